@@ -6,6 +6,10 @@ function(seekscape_glob_library name dir)
   target_link_libraries(${name} PRIVATE seekscape_options)
 endfunction()
 
+# Component and asset types register themselves from static initialisers; whole-archive linking
+# keeps those objects in every executable.
+set(SEEKSCAPE_LIBS "$<LINK_LIBRARY:WHOLE_ARCHIVE,seekscape_game>")
+
 # One test executable per sub-folder of a test tree (tests/engine/core -> test_engine_core).
 function(seekscape_test_folders tree)
   file(GLOB _dirs LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/${tree}/*")
@@ -16,7 +20,7 @@ function(seekscape_test_folders tree)
         get_filename_component(_leaf "${_dir}" NAME)
         set(_exe "test_${tree}_${_leaf}")
         add_executable(${_exe} ${_srcs})
-        target_link_libraries(${_exe} PRIVATE ${ARGN} seekscape_testkit GTest::gtest GTest::gmock seekscape_options)
+        target_link_libraries(${_exe} PRIVATE ${SEEKSCAPE_LIBS} seekscape_testkit GTest::gtest GTest::gmock seekscape_options)
         target_compile_definitions(${_exe} PRIVATE
           SEEKSCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
           SEEKSCAPE_CONTENT_DIR="${SEEKSCAPE_CONTENT_OUT}"

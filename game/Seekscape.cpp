@@ -1,0 +1,1 @@
+// The game library; its modules live in the sub-folders.

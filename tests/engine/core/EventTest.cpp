@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/Event.h"
+
+using namespace Engine;
+
+namespace {
+struct Listener {
+  int hits = 0;
+  void OnHit(int v) { hits += v; }
+};
+}  // namespace
+
+TEST(Event, HandlerRemovedAndAddedTwiceRunsOnce) {
+  Event<int> e;
+  Listener l;
+  e.Add(&l, &Listener::OnHit);
+  e.Remove(&l, &Listener::OnHit);
+  e.Add(&l, &Listener::OnHit);
+  e.Add(&l, &Listener::OnHit);
+  e.Invoke(1);
+  EXPECT_EQ(l.hits, 1);
+}
+
+TEST(Event, HandlersMayChangeWhileRaising) {
+  Event<> e;
+  std::vector<std::string> calls;
+  HandlerId second{};
+  HandlerId first = e.Add([&] {
+    calls.push_back("first");
+    e.Remove(second);  // removal is seen at once
+    e.Add([&] { calls.push_back("late"); });  // addition waits for the next raise
+  });
+  second = e.Add([&] { calls.push_back("second"); });
+  e.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+  e.Remove(first);
+  e.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST(Event, HandlerMayClearTheEvent) {
+  Event<> e;
+  int n = 0;
+  e.Add([&] { ++n; e.Clear(); });
+  e.Add([&] { ++n; });
+  e.Invoke();
+  e.Invoke();
+  EXPECT_EQ(n, 1);
+  EXPECT_TRUE(e.Empty());
+}
+
+TEST(Event, RemoveOwnerDropsAllItsHandlers) {
+  Event<> e;
+  int owner = 0, n = 0;
+  e.Add(&owner, [&] { ++n; });
+  e.Add(&owner, [&] { ++n; });
+  e.Add([&] { n += 10; });
+  e.RemoveOwner(&owner);
+  e.Invoke();
+  EXPECT_EQ(n, 10);
+}
+
+TEST(ThreadSafeEvent, RaisedFromManyThreads) {
+  ThreadSafeEvent<int> e;
+  std::atomic<int> sum{0};
+  e.Add([&](int v) { sum += v; });
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 1000; ++i) e.Invoke(1);
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(sum.load(), 4000);
+}
