@@ -1,22 +1,21 @@
 #include "engine/core/Report.h"
 
-#include <cstdio>
+#include "engine/log/EngineLog.h"
 
 namespace Engine::Report {
 
-void Warning(const std::string& message) { std::fprintf(stderr, "warning: %s\n", message.c_str()); }
+void Warning(const std::string& message) { Debug::LogWarning(message); }
 
-void Error(const std::string& message) { std::fprintf(stderr, "error: %s\n", message.c_str()); }
+void Error(const std::string& message) { Debug::LogError(message); }
 
 void Exception(std::exception_ptr e, std::string_view where) {
-  std::string what = "unknown exception";
   try {
     if (e) std::rethrow_exception(e);
   } catch (const std::exception& ex) {
-    what = ex.what();
+    Debug::LogException(std::runtime_error(std::string(where) + ": " + ex.what()));
   } catch (...) {
+    Debug::LogError(std::string(where) + ": an exception that is not a std::exception");
   }
-  std::fprintf(stderr, "exception in %.*s: %s\n", static_cast<int>(where.size()), where.data(), what.c_str());
 }
 
 }  // namespace Engine::Report

@@ -1,0 +1,62 @@
+#include "engine/host/Host.h"
+
+#include <chrono>
+
+#include "engine/input/Input.h"
+#include "engine/log/EngineLog.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+Host::Host(HostConfig config) {
+  CommandLine::Set(config.args);
+  Paths::SetDataPath(config.contentDir);
+  Paths::SetPersistentDataPath(config.dataDir.empty() ? Paths::DefaultPersistentDataPath() : config.dataDir);
+
+  preferences_ = std::make_unique<Preferences>(Paths::PersistentDataPath(),
+                                               [](const std::string& w) { Debug::LogWarning(w); });
+  Preferences::SetCurrent(preferences_.get());
+
+  auto platformBackend = std::move(config.platformBackend);
+  if (!platformBackend)
+    platformBackend = std::make_unique<HeadlessPlatformBackend>(HeadlessPlatformBackend::Config::FromCommandLine(config.args));
+  platform_ = std::make_unique<Platform>(std::move(platformBackend));
+  Platform::SetCurrent(platform_.get());
+
+  Random::InitState(config.seed ? static_cast<int>(*config.seed)
+                                : static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+  backend_ = config.backend ? std::move(config.backend) : std::make_unique<HeadlessBackend>();
+  runtime_ = std::make_unique<Runtime>();
+  AttachBackend(*runtime_, *backend_);
+  auto& input = runtime_->System<InputSystem>();
+  input.SetTouchSupported(config.mobile);
+  // Screen changes asked for during a frame apply between frames.
+  runtime_->AddPhaseHandler(FramePhase::Destroy, [this] { platform_->ApplyPendingChanges(); });
+}
+
+Host::~Host() {
+  Quit();
+  runtime_.reset();
+  Platform::SetCurrent(nullptr);
+  Preferences::SetCurrent(nullptr);
+}
+
+void Host::Start(const std::string& firstScene) {
+  runtime_->Scenes().LoadSceneAsync(firstScene, LoadSceneMode::Single);
+}
+
+void Host::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  runtime_->NotifyApplicationQuit();
+  preferences_->Save();
+}
+
+}  // namespace Engine

@@ -1,0 +1,172 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace Engine {
+
+namespace {
+struct Arity {
+  const char* verb;
+  std::size_t min, max;
+};
+constexpr Arity kArity[] = {{"click", 2, 3}, {"down", 2, 3}, {"up", 2, 3}, {"move", 2, 2}, {"drag", 5, 6},
+                            {"key", 1, 1},   {"keydown", 1, 1}, {"keyup", 1, 1}, {"text", 1, 99}, {"wheel", 2, 2},
+                            {"tap", 2, 3},   {"screenshot", 1, 1}, {"quit", 0, 0}};
+
+bool IsNumber(const std::string& s) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  std::strtod(s.c_str(), &end);
+  return end && *end == '\0';
+}
+}  // namespace
+
+InputScriptParseResult ParseInputScript(const std::string& text, const std::string& fileName) {
+  InputScriptParseResult r;
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+    auto fail = [&](const std::string& what) {
+      r.error = fileName + ":" + std::to_string(n) + ": " + what;
+      r.commands.clear();
+    };
+    if (w.size() < 2 || !IsNumber(w[0])) {
+      fail("expected '<seconds> <command> ...'");
+      return r;
+    }
+    InputScriptCommand c;
+    c.time = std::strtod(w[0].c_str(), nullptr);
+    c.verb = w[1];
+    c.args.assign(w.begin() + 2, w.end());
+    c.line = n;
+    const Arity* a = nullptr;
+    for (auto& x : kArity)
+      if (c.verb == x.verb) a = &x;
+    if (!a) {
+      fail("unknown command '" + c.verb + "'");
+      return r;
+    }
+    if (c.args.size() < a->min || c.args.size() > a->max) {
+      fail("wrong number of arguments for '" + c.verb + "'");
+      return r;
+    }
+    const bool numeric = c.verb != "key" && c.verb != "keydown" && c.verb != "keyup" && c.verb != "text" &&
+                         c.verb != "screenshot";
+    if (numeric)
+      for (auto& s : c.args)
+        if (!IsNumber(s)) {
+          fail("'" + s + "' is not a number");
+          return r;
+        }
+    if ((c.verb == "key" || c.verb == "keydown" || c.verb == "keyup") && KeyCodeFromName(c.args[0]) == KeyCode::None) {
+      fail("unknown key '" + c.args[0] + "'");
+      return r;
+    }
+    r.commands.push_back(std::move(c));
+  }
+  std::stable_sort(r.commands.begin(), r.commands.end(),
+                   [](const InputScriptCommand& a, const InputScriptCommand& b) { return a.time < b.time; });
+  return r;
+}
+
+InputScriptPlayer::InputScriptPlayer(Runtime& rt) : rt_(rt) {
+  rt.System<InputSystem>();  // input applies the events this player pushes
+  rt.frameStarted.Add([this] { Tick(); });
+}
+
+void InputScriptPlayer::Load(std::vector<InputScriptCommand> commands) {
+  commands_ = std::move(commands);
+  next_ = 0;
+}
+
+void InputScriptPlayer::Tick() {
+  const double now = Time::UnscaledTimeAsDouble();
+  // Delayed halves (releases, drag steps) of earlier commands first.
+  std::vector<Delayed> due;
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (it->time <= now + 1e-9) {
+      due.push_back(std::move(*it));
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& d : due) d.fn();
+  while (next_ < commands_.size() && commands_[next_].time <= now + 1e-9) Run(commands_[next_++]);
+}
+
+void InputScriptPlayer::Run(const InputScriptCommand& c) {
+  auto& input = rt_.System<InputSystem>();
+  auto num = [&](std::size_t i) { return static_cast<float>(std::strtod(c.args[i].c_str(), nullptr)); };
+  auto push = [&input](InputEvent::Type type, Vector2 pos, int button) {
+    InputEvent e;
+    e.type = type;
+    e.position = pos;
+    e.button = button;
+    input.Push(e);
+  };
+  const double now = Time::UnscaledTimeAsDouble();
+  // Releases land one frame later: any time after now works, as the next frame's start is later.
+  const double nextFrame = now + 1e-6;
+  if (c.verb == "click" || c.verb == "down" || c.verb == "up" || c.verb == "move") {
+    const Vector2 p = ToScreen(num(0), num(1));
+    const int button = c.args.size() > 2 ? static_cast<int>(num(2)) : 0;
+    push(InputEvent::Type::MouseMove, p, button);
+    if (c.verb == "click" || c.verb == "down") push(InputEvent::Type::MouseDown, p, button);
+    if (c.verb == "up") push(InputEvent::Type::MouseUp, p, button);
+    if (c.verb == "click") pending_.push_back({nextFrame, [push, p, button] { push(InputEvent::Type::MouseUp, p, button); }});
+  } else if (c.verb == "drag") {
+    const Vector2 a = ToScreen(num(0), num(1)), b = ToScreen(num(2), num(3));
+    const float duration = std::max(0.0f, num(4));
+    const int button = c.args.size() > 5 ? static_cast<int>(num(5)) : 0;
+    push(InputEvent::Type::MouseMove, a, button);
+    push(InputEvent::Type::MouseDown, a, button);
+    const int steps = std::max(1, static_cast<int>(duration * 60));
+    for (int i = 1; i <= steps; ++i) {
+      const Vector2 p = Vector2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
+      pending_.push_back({now + duration * i / steps + 1e-6, [push, p, button] { push(InputEvent::Type::MouseMove, p, button); }});
+    }
+    pending_.push_back({now + duration + 2e-6, [push, b, button] { push(InputEvent::Type::MouseUp, b, button); }});
+  } else if (c.verb == "key" || c.verb == "keydown" || c.verb == "keyup") {
+    InputEvent e;
+    e.key = KeyCodeFromName(c.args[0]);
+    e.type = c.verb == "keyup" ? InputEvent::Type::KeyUp : InputEvent::Type::KeyDown;
+    input.Push(e);
+    if (c.verb == "key") {
+      e.type = InputEvent::Type::KeyUp;
+      pending_.push_back({nextFrame, [&input, e] { input.Push(e); }});
+    }
+  } else if (c.verb == "text") {
+    InputEvent e;
+    e.type = InputEvent::Type::Text;
+    for (std::size_t i = 0; i < c.args.size(); ++i) e.text += (i ? " " : "") + c.args[i];
+    input.Push(e);
+  } else if (c.verb == "wheel") {
+    InputEvent e;
+    e.type = InputEvent::Type::Wheel;
+    e.wheel = {num(0), num(1)};
+    input.Push(e);
+  } else if (c.verb == "tap") {
+    const Vector2 p = ToScreen(num(0), num(1));
+    const int finger = c.args.size() > 2 ? static_cast<int>(num(2)) : 0;
+    push(InputEvent::Type::TouchBegin, p, finger);
+    pending_.push_back({nextFrame, [push, p, finger] { push(InputEvent::Type::TouchEnd, p, finger); }});
+  } else if (c.verb == "screenshot") {
+    if (onScreenshot) onScreenshot(c.args[0]);
+  } else if (c.verb == "quit") {
+    rt_.RequestQuit();
+  }
+}
+
+}  // namespace Engine

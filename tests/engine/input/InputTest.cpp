@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "testkit/Stepper.h"
+
+using namespace Engine;
+
+TEST(Input, KeyIsDownForOneFrameAndHeldUntilReleased) {
+  Testkit::Stepper s;
+  InputEvent e;
+  e.type = InputEvent::Type::KeyDown;
+  e.key = KeyCode::Escape;
+  Input::System().Push(e);
+  s.Frames(1);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+  s.Frames(1);
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+  e.type = InputEvent::Type::KeyUp;
+  Input::System().Push(e);
+  s.Frames(1);
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST(Input, PointerUsesBottomLeftOrigin) {
+  Testkit::Stepper s({1280, 800});
+  s.PointerDown(100, 50);
+  EXPECT_EQ(Input::MousePosition(), (Vector2{100, 750}));
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  s.Frames(1);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+}
+
+TEST(InputScript, ParsesAndRejectsWithLineNumbers) {
+  auto ok = ParseInputScript("# a click\n0.5 click 10 20\n0.1 key Escape\n1 quit\n", "s.txt");
+  ASSERT_TRUE(ok.error.empty()) << ok.error;
+  ASSERT_EQ(ok.commands.size(), 3u);
+  EXPECT_EQ(ok.commands[0].verb, "key");  // sorted by time
+
+  struct Bad {
+    const char* text;
+    const char* fragment;
+  };
+  for (const Bad& b : {Bad{"x click 1 2\n", "s.txt:1"}, Bad{"0 jump\n", "unknown command"},
+                       Bad{"\n0 click 1\n", "s.txt:2: wrong number"}, Bad{"0 key Nope\n", "unknown key"},
+                       Bad{"0 move 1 y\n", "not a number"}}) {
+    auto r = ParseInputScript(b.text, "s.txt");
+    EXPECT_NE(r.error.find(b.fragment), std::string::npos) << b.text << " -> " << r.error;
+    EXPECT_TRUE(r.commands.empty());
+  }
+}
+
+TEST(InputScript, PlaysClickKeyAndQuitOnTime) {
+  Testkit::Stepper s({1280, 800});
+  s.SetDeltaTime(0.1f);
+  auto& player = s.Runtime().System<InputScriptPlayer>();
+  player.SetScreenHeight(800);
+  player.Load(ParseInputScript("0.25 click 10 20\n0.5 key Space\n0.7 quit\n", "s").commands);
+  int downFrame = -1, upFrame = -1, keyFrame = -1;
+  s.Runtime().AddPhaseHandler(FramePhase::Update, [&] {
+    if (Input::GetMouseButtonDown(0)) downFrame = Time::FrameCount();
+    if (Input::GetMouseButtonUp(0)) upFrame = Time::FrameCount();
+    if (Input::GetKeyDown(KeyCode::Space)) keyFrame = Time::FrameCount();
+  });
+  s.Frames(8);
+  EXPECT_EQ(downFrame, 3);  // t = 0.3 is the first frame at or after 0.25
+  EXPECT_EQ(upFrame, 4);
+  EXPECT_EQ(keyFrame, 5);
+  EXPECT_EQ(Input::MousePosition(), (Vector2{10, 780}));
+  EXPECT_TRUE(s.Runtime().GetIsQuitRequested());
+  EXPECT_TRUE(player.GetIsFinished());
+}
