@@ -1,0 +1,33 @@
+#pragma once
+// Work handed to the main thread from any thread. The frame loop calls RunPending once per frame:
+// it runs, in the order they came, the items that were queued when the call began; items queued
+// while it runs (by an item or another thread) wait for the next frame, so an item that re-queues
+// itself cannot hold up the frame.
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+
+namespace Engine {
+
+class MainThreadQueue {
+ public:
+  using Item = std::function<void()>;
+  using ErrorHandler = std::function<void(std::exception_ptr)>;
+
+  // With a handler, an item that throws is handed to it and the run goes on. Without one, the
+  // exception leaves RunPending and the items after it stay queued, in order, for the next run.
+  explicit MainThreadQueue(ErrorHandler onError = {}) : onError_(std::move(onError)) {}
+
+  void Enqueue(Item item);  // any thread
+  std::size_t RunPending();  // main thread; returns how many items ran
+  std::size_t PendingCount() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::deque<Item> items_;
+  ErrorHandler onError_;
+};
+
+}  // namespace Engine
