@@ -35,7 +35,14 @@ Runtime::~Runtime() {
   // Scenes go first (their objects' OnDestroy may still use systems), then systems, newest first.
   scenes_->UnloadAll();
   RunDestroyQueue();
-  while (!systemOrder_.empty()) systemOrder_.pop_back();
+  // Each system leaves the map before it goes, so a dying system never finds a dead one.
+  while (!systemOrder_.empty()) {
+    IRuntimeSystem* sys = systemOrder_.back().get();
+    std::erase_if(systems_, [sys](const auto& kv) { return kv.second == sys; });
+    std::unique_ptr<IRuntimeSystem> dying = std::move(systemOrder_.back());
+    systemOrder_.pop_back();
+    dying.reset();
+  }
   systems_.clear();
   scenes_.reset();
   g_current = previous_;
