@@ -1,0 +1,176 @@
+#include "tools/contentgen/core/Backdrop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ContentGen {
+namespace {
+
+uint32_t Hash(int x, int y, uint32_t seed) {
+  uint32_t h = seed * 0x9E3779B9u;
+  h ^= static_cast<uint32_t>(x) * 0x85EBCA6Bu;
+  h = (h ^ (h >> 13)) * 0xC2B2AE35u;
+  h ^= static_cast<uint32_t>(y) * 0x27D4EB2Fu;
+  h = (h ^ (h >> 16)) * 0x85EBCA6Bu;
+  return h ^ (h >> 15);
+}
+
+float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+
+float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+// Coverage of the first half of each period along one axis, anti-aliased at both edges.
+float Band(float v, float period) {
+  const float local = v - std::floor(v / period) * period;
+  const float quarter = period * 0.25f;
+  return Coverage(std::abs(local - quarter) - quarter);
+}
+
+float PatternCoverage(const BackdropSpec& spec, float x, float y) {
+  const float p = std::max(spec.patternScale, 2.0f);
+  switch (spec.pattern) {
+    case PatternKind::None:
+      return 0.0f;
+    case PatternKind::Stripes:
+      return Band(x, p);
+    case PatternKind::Dots: {
+      // Every other row shifted by half a period, as on printed paper.
+      const float row = std::floor(y / p);
+      const float shift = std::fmod(row, 2.0f) != 0.0f ? p * 0.5f : 0.0f;
+      const float lx = x + shift - std::floor((x + shift) / p) * p - p * 0.5f;
+      const float ly = y - row * p - p * 0.5f;
+      return Coverage(std::hypot(lx, ly) - p * 0.18f);
+    }
+    case PatternKind::Checker: {
+      const float bx = Band(x, p);
+      const float by = Band(y, p);
+      return bx * by + (1.0f - bx) * (1.0f - by);
+    }
+    case PatternKind::Grid: {
+      const float half = std::max(0.5f, p * 0.03f);
+      const float lx = x - std::round(x / p) * p;
+      const float ly = y - std::round(y / p) * p;
+      return std::max(Coverage(std::abs(lx) - half), Coverage(std::abs(ly) - half));
+    }
+  }
+  return 0.0f;
+}
+
+float ShapeDistance(const BackdropShape& shape, float x, float y) {
+  if (shape.kind == BackdropShapeKind::Wave) {
+    // Height above the curve over the curve's slope: the distance to it for gentle waves.
+    const float k = 2.0f * std::numbers::pi_v<float> / std::max(shape.width, 1.0f);
+    const float angle = x * k + shape.x * std::numbers::pi_v<float> / 180.0f;
+    const float curve = shape.y + shape.height * std::sin(angle);
+    const float slope = shape.height * k * std::cos(angle);
+    return (curve - y) / std::sqrt(1.0f + slope * slope);
+  }
+  if (shape.kind == BackdropShapeKind::Rect) {
+    const float r = std::clamp(shape.radius, 0.0f, std::min(shape.width, shape.height) * 0.5f);
+    const float hw = shape.width * 0.5f;
+    const float hh = shape.height * 0.5f;
+    const float qx = std::abs(x - (shape.x + hw)) - (hw - r);
+    const float qy = std::abs(y - (shape.y + hh)) - (hh - r);
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+  }
+  // Scaled circle distance: exact for circles, close enough at an ellipse's edge for shading.
+  const float rx = std::max(shape.width, 0.5f);
+  const float ry = std::max(shape.height, 0.5f);
+  return (std::hypot((x - shape.x) / rx, (y - shape.y) / ry) - 1.0f) * std::min(rx, ry);
+}
+
+Color ShapeOver(const BackdropShape& shape, const Color& under, float x, float y, float pictureHeight) {
+  const float d = ShapeDistance(shape, x, y);
+  const float soft = std::max(shape.soft, 1.0f);
+  const float cover = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
+  if (cover <= 0.0f) return under;
+  float top = shape.y - shape.height;  // the gradient runs across the shape's height
+  float span = 2.0f * shape.height;
+  if (shape.kind == BackdropShapeKind::Rect) {
+    top = shape.y;
+    span = shape.height;
+  } else if (shape.kind == BackdropShapeKind::Wave) {
+    span = pictureHeight - top;
+  }
+  const Color c = Mix(shape.top, shape.bottom, std::clamp((y - top) / std::max(span, 1.0f), 0.0f, 1.0f));
+  return Mix(under, WithAlpha(c, under.a), cover * c.a);
+}
+
+}  // namespace
+
+Color GradientAt(const std::vector<GradientStop>& stops, float t) {
+  if (stops.empty()) return Color{};
+  if (t <= stops.front().at) return stops.front().color;
+  for (size_t i = 1; i < stops.size(); ++i) {
+    if (t <= stops[i].at) {
+      const float span = stops[i].at - stops[i - 1].at;
+      const float f = span > 0.0f ? (t - stops[i - 1].at) / span : 1.0f;
+      return Mix(stops[i - 1].color, stops[i].color, f);
+    }
+  }
+  return stops.back().color;
+}
+
+float ValueNoise(float x, float y, uint32_t seed) {
+  const float fx = std::floor(x);
+  const float fy = std::floor(y);
+  const int ix = static_cast<int>(fx);
+  const int iy = static_cast<int>(fy);
+  const float tx = Smooth(x - fx);
+  const float ty = Smooth(y - fy);
+  const auto corner = [&](int dx, int dy) {
+    return static_cast<float>(Hash(ix + dx, iy + dy, seed) & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
+  };
+  const float top = corner(0, 0) + (corner(1, 0) - corner(0, 0)) * tx;
+  const float bottom = corner(0, 1) + (corner(1, 1) - corner(0, 1)) * tx;
+  return top + (bottom - top) * ty;
+}
+
+Image MakeBackdrop(const BackdropSpec& spec) {
+  Image image(spec.width, spec.height);
+  const float w = static_cast<float>(spec.width);
+  const float h = static_cast<float>(spec.height);
+  const float cx = spec.centreX * w;
+  const float cy = spec.centreY * h;
+  const float farthest = std::max({std::hypot(cx, cy), std::hypot(w - cx, cy), std::hypot(cx, h - cy), std::hypot(w - cx, h - cy)});
+  for (int y = 0; y < spec.height; ++y) {
+    for (int x = 0; x < spec.width; ++x) {
+      const float px = static_cast<float>(x) + 0.5f;
+      const float py = static_cast<float>(y) + 0.5f;
+      float t = 0.0f;
+      switch (spec.gradient) {
+        case GradientKind::Vertical: t = py / h; break;
+        case GradientKind::Horizontal: t = px / w; break;
+        case GradientKind::Radial: t = std::hypot(px - cx, py - cy) / std::max(farthest, 1.0f); break;
+      }
+      Color color = GradientAt(spec.stops, t);
+      const float cover = PatternCoverage(spec, px, py) * spec.patternColor.a;
+      if (cover > 0.0f) color = Mix(color, WithAlpha(spec.patternColor, color.a), cover);
+      for (const BackdropShape& shape : spec.shapes) color = ShapeOver(shape, color, px, py, h);
+      float light = 1.0f;
+      if (spec.noise > 0.0f) {
+        // Three octaves, coarse to fine, centred on 0.
+        float n = 0.0f;
+        float amplitude = 0.5f;
+        float scale = std::max(spec.noiseScale, 1.0f);
+        for (int octave = 0; octave < 3; ++octave) {
+          n += amplitude * (ValueNoise(px / scale, py / scale, spec.seed + static_cast<uint32_t>(octave)) - 0.5f);
+          amplitude *= 0.5f;
+          scale *= 0.5f;
+        }
+        light += spec.noise * n * 2.0f;
+      }
+      if (spec.vignette > 0.0f) {
+        const float r = std::hypot(px / w - 0.5f, py / h - 0.5f) / 0.7071f;
+        light *= 1.0f - spec.vignette * r * r;
+      }
+      color = {color.r * light, color.g * light, color.b * light, color.a};
+      image.At(x, y) = Premultiply(Color{std::clamp(color.r, 0.0f, 1.0f), std::clamp(color.g, 0.0f, 1.0f),
+                                         std::clamp(color.b, 0.0f, 1.0f), color.a});
+    }
+  }
+  return image;
+}
+
+}  // namespace ContentGen

@@ -1,0 +1,796 @@
+#include "tools/contentgen/core/Generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <thread>
+
+#include "tools/contentgen/core/AlphaOps.h"
+#include "tools/contentgen/core/Backdrop.h"
+#include "tools/contentgen/core/Emoji.h"
+#include "tools/contentgen/core/Error.h"
+#include "tools/contentgen/core/Fields.h"
+#include "tools/contentgen/core/FileWriter.h"
+#include "tools/contentgen/core/Shapes.h"
+#include "tools/contentgen/core/Synth.h"
+
+namespace ContentGen {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string LastSegment(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Numbers inside lists: coordinates, sizes, times. Far past any picture is a mistake.
+float NumberIn(const Fields& f, const Json& value, const std::string& what) {
+  if (!value.is_number()) f.Fail(what + " must be a number");
+  const double number = value.get<double>();
+  if (!(std::abs(number) <= 1e5)) f.Fail(what + " is out of range");
+  return static_cast<float>(number);
+}
+
+Color ColorIn(const Fields& f, const Json& value, const std::string& what) {
+  if (!value.is_string()) f.Fail(what + " must be a colour like \"#rrggbb\"");
+  try {
+    return ParseColor(value.get<std::string>());
+  } catch (const Error& e) {
+    f.Fail(what + ": " + e.what());
+  }
+}
+
+Sidecar CommonSidecar(Fields& f) {
+  Sidecar sidecar;
+  sidecar.pixelsPerUnit = static_cast<float>(f.Number("pixelsPerUnit", 100.0, 0.01, 100000.0));
+  if (f.Has("pivot")) {
+    const Json& pivot = f.Raw("pivot");
+    if (!pivot.is_array() || pivot.size() != 2) f.Fail("\"pivot\" must be [x, y]");
+    sidecar.pivotX = NumberIn(f, pivot[0], "\"pivot\"");
+    sidecar.pivotY = NumberIn(f, pivot[1], "\"pivot\"");
+  }
+  return sidecar;
+}
+
+void ApplyCollider(Fields& f, const Image& image, Sidecar& sidecar, bool byDefault) {
+  const bool wanted = f.Bool("collider", byDefault);
+  const float tolerance = static_cast<float>(f.Number("tolerance", 1.0, 0.05, 100.0));
+  if (wanted) sidecar.outline = TraceCollider(image, tolerance);
+}
+
+ShapeStyle ReadStyle(Fields& f, ShapeStyle style, bool withFill) {
+  if (withFill && f.Has("fill")) {
+    const Json& fill = f.Raw("fill");
+    if (fill.is_array() && fill.size() == 2) {
+      style.fill = ColorIn(f, fill[0], "\"fill\"");
+      style.fillBottom = ColorIn(f, fill[1], "\"fill\"");
+    } else {
+      style.fill = style.fillBottom = ColorIn(f, fill, "\"fill\"");
+    }
+  }
+  style.gloss = static_cast<float>(f.Number("gloss", style.gloss, 0.0, 1.0));
+  style.radius = static_cast<float>(f.Number("radius", style.radius, 0.0, 4096.0));
+  if (f.Has("border")) {
+    const Json& border = f.Raw("border");
+    if (border.is_boolean() && !border.get<bool>()) {
+      style.border = Stroke{};
+    } else if (border.is_array() && border.size() == 2) {
+      style.border = Stroke{std::clamp(NumberIn(f, border[0], "\"border\" width"), 0.0f, 512.0f), ColorIn(f, border[1], "\"border\"")};
+    } else {
+      f.Fail("\"border\" must be [width, \"#colour\"] or false");
+    }
+  }
+  if (f.Has("shadow")) {
+    const Json& shadow = f.Raw("shadow");
+    if (shadow.is_boolean() && !shadow.get<bool>()) {
+      style.shadow = Shadow{};
+    } else if (shadow.is_array() && shadow.size() == 4) {
+      style.shadow = Shadow{std::clamp(NumberIn(f, shadow[0], "\"shadow\" dx"), -256.0f, 256.0f),
+                            std::clamp(NumberIn(f, shadow[1], "\"shadow\" dy"), -256.0f, 256.0f),
+                            std::clamp(NumberIn(f, shadow[2], "\"shadow\" blur"), 0.0f, 256.0f),
+                            ColorIn(f, shadow[3], "\"shadow\"")};
+    } else {
+      f.Fail("\"shadow\" must be [dx, dy, blur, \"#colour\"] or false");
+    }
+  }
+  return style;
+}
+
+Wave ReadWave(Fields& f, const std::string& key, Wave fallback) {
+  if (!f.Has(key)) return fallback;
+  const std::string name = f.String(key);
+  static const std::pair<const char*, Wave> kWaves[] = {{"sine", Wave::Sine}, {"triangle", Wave::Triangle},
+                                                        {"square", Wave::Square}, {"saw", Wave::Saw},
+                                                        {"bell", Wave::Bell}, {"soft", Wave::Soft}};
+  for (const auto& [waveName, wave] : kWaves) {
+    if (name == waveName) return wave;
+  }
+  f.Fail("unknown wave \"" + name + "\" (sine, triangle, square, saw, bell, soft)");
+}
+
+Envelope ReadEnvelope(Fields& f, const std::string& key, Envelope fallback) {
+  if (!f.Has(key)) return fallback;
+  const Json& adsr = f.Raw(key);
+  if (!adsr.is_array() || adsr.size() != 4) f.Fail("\"" + key + "\" must be [attack, decay, sustain, release]");
+  Envelope e{NumberIn(f, adsr[0], key), NumberIn(f, adsr[1], key), NumberIn(f, adsr[2], key), NumberIn(f, adsr[3], key)};
+  if (e.attack < 0.0 || e.decay < 0.0 || e.release < 0.0 || e.attack > 60.0 || e.decay > 60.0 || e.release > 60.0 ||
+      e.sustain < 0.0 || e.sustain > 1.0) {
+    f.Fail("\"" + key + "\" times must be 0..60 s and the sustain level 0..1");
+  }
+  e.attack = std::max(e.attack, 0.0005);  // a zero attack clicks
+  return e;
+}
+
+double ReadPitch(Fields& f, const std::string& key) {
+  try {
+    return NoteFrequency(f.String(key));
+  } catch (const Error& e) {
+    f.Fail(e.what());
+  }
+}
+
+std::vector<ScoreEvent> ReadScore(Fields& f, const std::string& key, bool chords, int octave) {
+  if (!f.Has(key)) return {};
+  try {
+    std::vector<ScoreEvent> events = ParseScore(f.String(key));
+    // Check every pitch now, so the error names this entry.
+    for (const ScoreEvent& e : events) {
+      if (e.pitch.empty()) continue;
+      if (chords) {
+        ChordFrequencies(e.pitch, octave);
+      } else {
+        NoteFrequency(e.pitch);
+      }
+    }
+    return events;
+  } catch (const Error& e) {
+    f.Fail("\"" + key + "\": " + e.what());
+  }
+}
+
+// [{"ellipse": [cx, cy, rx, ry]}, {"rect": [x, y, w, h], "radius": r} or
+// {"wave": [y, amplitude, period, phase]}, each with "fill" (a colour or [top, bottom]) and
+// "soft" (edge fade in pixels)].
+std::vector<BackdropShape> ReadBackdropShapes(Fields& f) {
+  const Json& list = f.Raw("shapes");
+  if (!list.is_array()) f.Fail("\"shapes\" must be a list");
+  std::vector<BackdropShape> shapes;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Fields s(list[i], f.Origin() + " shapes[" + std::to_string(i) + "]");
+    BackdropShape shape;
+    const char* kind = s.Has("rect") ? "rect" : s.Has("wave") ? "wave" : "ellipse";
+    shape.kind = s.Has("rect") ? BackdropShapeKind::Rect : s.Has("wave") ? BackdropShapeKind::Wave : BackdropShapeKind::Ellipse;
+    const Json& box = s.Raw(kind);
+    if (!box.is_array() || box.size() != 4) s.Fail(std::string("\"") + kind + "\" must be four numbers");
+    float v[4];
+    for (size_t k = 0; k < 4; ++k) v[k] = NumberIn(s, box[k], kind);
+    if (shape.kind == BackdropShapeKind::Wave) {
+      shape = BackdropShape{BackdropShapeKind::Wave, v[3], v[0], std::max(v[2], 1.0f), v[1]};
+    } else {
+      shape.x = v[0];
+      shape.y = v[1];
+      shape.width = v[2];
+      shape.height = v[3];
+    }
+    shape.radius = static_cast<float>(s.Number("radius", 0.0, 0.0, 8192.0));
+    shape.soft = static_cast<float>(s.Number("soft", 1.0, 0.0, 8192.0));
+    const Json& fill = s.Raw("fill");
+    if (fill.is_array() && fill.size() == 2) {
+      shape.top = ColorIn(s, fill[0], "\"fill\"");
+      shape.bottom = ColorIn(s, fill[1], "\"fill\"");
+    } else {
+      shape.top = shape.bottom = ColorIn(s, fill, "\"fill\"");
+    }
+    s.CheckAllRead();
+    shapes.push_back(shape);
+  }
+  return shapes;
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  if (!file) throw Error("cannot write " + path.string());
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!file) throw Error("cannot write " + path.string());
+}
+
+// The pictures an entry draws from, so only those are kept in memory.
+std::vector<std::string> References(const std::string& kind, const Json& spec) {
+  std::vector<std::string> out;
+  const auto add = [&out](const Json& v) {
+    if (v.is_string()) out.push_back(v.get<std::string>());
+  };
+  if (kind == "compose") {
+    if (spec.contains("background")) add(spec["background"]);
+    if (spec.contains("items") && spec["items"].is_array()) {
+      for (const Json& item : spec["items"]) {
+        if (item.is_object() && item.contains("item")) add(item["item"]);
+      }
+    }
+  } else if (kind == "silhouette" || kind == "outline") {
+    if (spec.contains("of")) add(spec["of"]);
+  } else if (kind == "sheet") {
+    if (spec.contains("of") && spec["of"].is_array()) {
+      for (const Json& v : spec["of"]) add(v);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool GetIsResourcePath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+  std::stringstream stream(path);
+  std::string segment;
+  while (std::getline(stream, segment, '/')) {
+    if (segment.empty() || segment == "." || segment == "..") return false;
+    for (char c : segment) {
+      const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '-' || c == '.';
+      if (!ok) return false;
+    }
+  }
+  return true;
+}
+
+// One producer per kind; each reads its fields and emits its outputs.
+class Generator::Kinds {
+ public:
+  static void Emoji(Generator& g, Fields& f, const std::string& path) {
+    const int size = f.Int("size", 128, 8, 4096);
+    const int padding = f.Int("padding", std::max(1, size / 32), 0, size / 4);
+    Image glyph = g.Font().Render(f.String("char"));
+    Image image = FitSquare(glyph, size, padding);
+    g.glyphs_[path] = Glyph{std::move(glyph), size, padding};
+    Sidecar sidecar = CommonSidecar(f);
+    ApplyCollider(f, image, sidecar, true);
+    g.EmitPicture(path, std::move(image), std::move(sidecar), false);
+  }
+
+  static void Background(Generator& g, Fields& f, const std::string& path) {
+    BackdropSpec spec;
+    std::tie(spec.width, spec.height) = f.Size("size", {1280, 720}, 8192);
+    const std::string gradient = f.String("gradient", "vertical");
+    if (gradient == "vertical") spec.gradient = GradientKind::Vertical;
+    else if (gradient == "horizontal") spec.gradient = GradientKind::Horizontal;
+    else if (gradient == "radial") spec.gradient = GradientKind::Radial;
+    else f.Fail("unknown gradient \"" + gradient + "\" (vertical, horizontal, radial)");
+    const Json& colors = f.Raw("colors");
+    if (!colors.is_array() || colors.empty()) f.Fail("\"colors\" must be a list of colours or [at, colour] pairs");
+    for (size_t i = 0; i < colors.size(); ++i) {
+      const Json& c = colors[i];
+      GradientStop stop;
+      if (c.is_array() && c.size() == 2) {
+        stop.at = NumberIn(f, c[0], "a gradient stop");
+        stop.color = ColorIn(f, c[1], "a gradient stop");
+      } else {
+        stop.at = colors.size() == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(colors.size() - 1);
+        stop.color = ColorIn(f, c, "a gradient stop");
+      }
+      if (!spec.stops.empty() && stop.at < spec.stops.back().at) f.Fail("gradient stops must not go backwards");
+      spec.stops.push_back(stop);
+    }
+    if (f.Has("center")) {
+      const Json& centre = f.Raw("center");
+      if (!centre.is_array() || centre.size() != 2) f.Fail("\"center\" must be [x, y] as fractions");
+      spec.centreX = NumberIn(f, centre[0], "\"center\"");
+      spec.centreY = NumberIn(f, centre[1], "\"center\"");
+    }
+    spec.noise = static_cast<float>(f.Number("noise", 0.0, 0.0, 1.0));
+    spec.noiseScale = static_cast<float>(f.Number("noiseScale", 64.0, 1.0, 8192.0));
+    spec.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
+    const std::string pattern = f.String("pattern", "none");
+    if (pattern == "none") spec.pattern = PatternKind::None;
+    else if (pattern == "stripes") spec.pattern = PatternKind::Stripes;
+    else if (pattern == "dots") spec.pattern = PatternKind::Dots;
+    else if (pattern == "checker") spec.pattern = PatternKind::Checker;
+    else if (pattern == "grid") spec.pattern = PatternKind::Grid;
+    else f.Fail("unknown pattern \"" + pattern + "\" (none, stripes, dots, checker, grid)");
+    spec.patternColor = f.ColorOf("patternColor", spec.patternColor);
+    spec.patternScale = static_cast<float>(f.Number("patternScale", 32.0, 2.0, 8192.0));
+    spec.vignette = static_cast<float>(f.Number("vignette", 0.0, 0.0, 1.0));
+    if (f.Has("shapes")) spec.shapes = ReadBackdropShapes(f);
+    Image image = MakeBackdrop(spec);
+    Sidecar sidecar = CommonSidecar(f);
+    ApplyCollider(f, image, sidecar, false);
+    g.EmitPicture(path, std::move(image), std::move(sidecar), true);
+  }
+
+  static void Compose(Generator& g, Fields& f, const std::string& path) {
+    const std::string backgroundPath = f.String("background");
+    const Picture& background = g.Need(backgroundPath, f.Origin());
+    const auto [w, h] = f.Size("size", {background.image.Width(), background.image.Height()}, 8192);
+    Image canvas = (w == background.image.Width() && h == background.image.Height()) ? background.image
+                                                                                      : Resample(background.image, w, h);
+    Sidecar sidecar = CommonSidecar(f);
+    const Json& items = f.Raw("items");
+    if (!items.is_array()) f.Fail("\"items\" must be a list");
+    for (size_t i = 0; i < items.size(); ++i) {
+      Fields it(items[i], f.Origin() + " items[" + std::to_string(i) + "]");
+      const std::string itemPath = it.String("item");
+      const Picture& item = g.Need(itemPath, it.Origin());
+      const Json& at = it.Raw("at");
+      if (!at.is_array() || at.size() != 2) it.Fail("\"at\" must be [x, y] in pixels from the top left");
+      float x = NumberIn(it, at[0], "\"at\"");
+      float y = NumberIn(it, at[1], "\"at\"");
+      const int longest = std::max(item.image.Width(), item.image.Height());
+      const double size = it.Number("size", longest, 1.0, 8192.0);
+      const float rotate = static_cast<float>(it.Number("rotate", 0.0, -3600.0, 3600.0));
+      const bool flip = it.Bool("flip", false);
+      const bool shadow = it.Bool("shadow", false);
+      const std::string name = it.String("name", LastSegment(itemPath));
+      it.CheckAllRead();
+
+      const double k = size / longest;
+      const int iw = std::max(1, static_cast<int>(std::lround(item.image.Width() * k)));
+      const int ih = std::max(1, static_cast<int>(std::lround(item.image.Height() * k)));
+      const Image scaled = g.ItemAt(itemPath, item, iw, ih);
+      if (std::fmod(rotate, 360.0f) == 0.0f) {
+        // Unturned items land on whole pixels, so filtering does not soften them.
+        x = std::round(x - static_cast<float>(iw) * 0.5f) + static_cast<float>(iw) * 0.5f;
+        y = std::round(y - static_cast<float>(ih) * 0.5f) + static_cast<float>(ih) * 0.5f;
+      }
+      if (shadow) {
+        // Drawn on a small layer first so the shadow is the blurred shape of the turned item.
+        const int blur = std::max(1, static_cast<int>(std::lround(size * 0.03)));
+        const int offset = std::max(1, static_cast<int>(std::lround(size * 0.04)));
+        const float reach = std::hypot(static_cast<float>(iw), static_cast<float>(ih)) * 0.5f + 2.0f;
+        const int margin = blur * 3 + offset;
+        const int ox = static_cast<int>(std::floor(x - reach)) - margin;
+        const int oy = static_cast<int>(std::floor(y - reach)) - margin;
+        const int side = static_cast<int>(std::ceil(2.0f * reach)) + 2 * margin + 1;
+        Image layer(side, side);
+        DrawRotated(layer, scaled, x - static_cast<float>(ox), y - static_cast<float>(oy), rotate, flip);
+        DrawAt(canvas, Blur(Silhouette(layer, Color{0.05f, 0.05f, 0.1f, 0.35f}), blur), ox + offset, oy + offset);
+        DrawAt(canvas, layer, ox, oy);
+      } else {
+        DrawRotated(canvas, scaled, x, y, rotate, flip);
+      }
+
+      PlacedItem placed;
+      placed.name = name;
+      placed.item = itemPath;
+      placed.centreX = x;
+      placed.centreY = static_cast<float>(h) - y;
+      placed.width = static_cast<float>(iw);
+      placed.height = static_cast<float>(ih);
+      placed.rotation = rotate;
+      placed.flipX = flip;
+      const Polygon own = item.sidecar.outline.empty() ? TraceCollider(item.image, 1.0f) : item.sidecar.outline;
+      const double radians = rotate * std::numbers::pi / 180.0;
+      const float c = static_cast<float>(std::cos(radians));
+      const float s = static_cast<float>(std::sin(radians));
+      const float kx = static_cast<float>(iw) / static_cast<float>(item.image.Width());
+      const float ky = static_cast<float>(ih) / static_cast<float>(item.image.Height());
+      for (const Point& q : own) {
+        // Item pixels (y up) to screen offsets (y down) from its centre, then turned and placed.
+        float u = (q.x - static_cast<float>(item.image.Width()) * 0.5f) * kx;
+        const float v = (static_cast<float>(item.image.Height()) * 0.5f - q.y) * ky;
+        if (flip) u = -u;
+        const float sx = x + u * c + v * s;
+        const float sy = y - u * s + v * c;
+        placed.outline.push_back({sx, static_cast<float>(h) - sy});
+      }
+      if (SignedArea(placed.outline) < 0.0f) std::reverse(placed.outline.begin(), placed.outline.end());
+      sidecar.items.push_back(std::move(placed));
+    }
+    ApplyCollider(f, canvas, sidecar, false);
+    g.EmitPicture(path, std::move(canvas), std::move(sidecar), true);
+  }
+
+  static void SilhouetteOf(Generator& g, Fields& f, const std::string& path) {
+    const Picture& source = g.Need(f.String("of"), f.Origin());
+    Image image = Silhouette(source.image, f.ColorOf("color", Color{0.1f, 0.1f, 0.18f, 1.0f}));
+    Sidecar sidecar = CommonSidecar(f);
+    ApplyCollider(f, image, sidecar, false);
+    g.EmitPicture(path, std::move(image), std::move(sidecar), false);
+  }
+
+  static void OutlineOf(Generator& g, Fields& f, const std::string& path) {
+    const Picture& source = g.Need(f.String("of"), f.Origin());
+    const Color color = f.ColorOf("color", Color{1.0f, 1.0f, 1.0f, 1.0f});
+    const float thickness = static_cast<float>(f.Number("thickness", 3.0, 0.25, 256.0));
+    const std::string align = f.String("align", "outside");
+    OutlineAlign where = OutlineAlign::Outside;
+    if (align == "centre" || align == "center") where = OutlineAlign::Centre;
+    else if (align == "inside") where = OutlineAlign::Inside;
+    else if (align != "outside") f.Fail("unknown align \"" + align + "\" (outside, centre, inside)");
+    Image image = Outline(source.image, color, thickness, where);
+    Sidecar sidecar = CommonSidecar(f);
+    ApplyCollider(f, image, sidecar, false);
+    g.EmitPicture(path, std::move(image), std::move(sidecar), false);
+  }
+
+  static void Panel(Generator& g, Fields& f, const std::string& path) {
+    const auto [w, h] = f.Size("size", {128, 128}, 4096);
+    ShapeStyle defaults;
+    defaults.fill = defaults.fillBottom = ParseColor("#fff8e7");
+    defaults.radius = 24.0f;
+    const ShapeStyle style = ReadStyle(f, defaults, true);
+    SlicedPicture panel = MakePanel(w, h, style);
+    EmitSliced(g, f, path, std::move(panel));
+  }
+
+  static void Button(Generator& g, Fields& f, const std::string& path) {
+    const auto [w, h] = f.Size("size", {240, 80}, 4096);
+    ShapeStyle defaults;
+    defaults.fill = defaults.fillBottom = ParseColor("#3f9be8");
+    defaults.gloss = 0.15f;
+    defaults.radius = 20.0f;
+    const ShapeStyle style = ReadStyle(f, defaults, true);
+    std::array<SlicedPicture, 3> states = MakeButton(w, h, style);
+    const Sidecar common = CommonSidecar(f);
+    const char* suffixes[3] = {"_normal", "_pressed", "_disabled"};
+    for (size_t i = 0; i < 3; ++i) {
+      Sidecar sidecar = common;
+      sidecar.border = states[i].border;
+      g.EmitPicture(path + suffixes[i], std::move(states[i].image), std::move(sidecar), false);
+    }
+  }
+
+  static void Bar(Generator& g, Fields& f, const std::string& path) {
+    const auto [w, h] = f.Size("size", {256, 32}, 4096);
+    ShapeStyle defaults;
+    defaults.fill = defaults.fillBottom = ParseColor("#00000066");
+    defaults.radius = static_cast<float>(h) * 0.5f;
+    const ShapeStyle background = ReadStyle(f, defaults, true);
+    ShapeStyle fill;
+    fill.fill = fill.fillBottom = f.ColorOf("barColor", ParseColor("#ffc233"));
+    fill.gloss = static_cast<float>(f.Number("barGloss", 0.25, 0.0, 1.0));
+    const float inset = static_cast<float>(f.Number("inset", 3.0, 0.0, h / 2.0));
+    std::array<SlicedPicture, 2> parts = MakeBar(w, h, background, fill, inset);
+    const Sidecar common = CommonSidecar(f);
+    const char* suffixes[2] = {"_background", "_fill"};
+    for (size_t i = 0; i < 2; ++i) {
+      Sidecar sidecar = common;
+      sidecar.border = parts[i].border;
+      g.EmitPicture(path + suffixes[i], std::move(parts[i].image), std::move(sidecar), false);
+    }
+  }
+
+  static void Toggle(Generator& g, Fields& f, const std::string& path) {
+    const auto [w, h] = f.Size("size", {96, 52}, 4096);
+    const ShapeStyle style = ReadStyle(f, ShapeStyle{}, false);
+    ShapeStyle off = style;
+    off.fill = off.fillBottom = f.ColorOf("off", ParseColor("#c7c7cc"));
+    ShapeStyle on = style;
+    on.fill = on.fillBottom = f.ColorOf("on", ParseColor("#4cd964"));
+    const Color knob = f.ColorOf("knob", Color{1.0f, 1.0f, 1.0f, 1.0f});
+    std::array<Image, 2> states = MakeToggle(w, h, off, on, knob);
+    const Sidecar common = CommonSidecar(f);
+    g.EmitPicture(path + "_off", std::move(states[0]), common, false);
+    g.EmitPicture(path + "_on", std::move(states[1]), common, false);
+  }
+
+  static void Bullet(Generator& g, Fields& f, const std::string& path) {
+    const int size = f.Int("size", 24, 2, 4096);
+    const ShapeStyle style = ReadStyle(f, ShapeStyle{}, false);
+    ShapeStyle off = style;
+    off.fill = off.fillBottom = f.ColorOf("off", ParseColor("#c8c8d0"));
+    ShapeStyle on = style;
+    on.fill = on.fillBottom = f.ColorOf("on", ParseColor("#ffb300"));
+    const Sidecar common = CommonSidecar(f);
+    g.EmitPicture(path + "_off", MakeCircle(size, off).image, common, false);
+    g.EmitPicture(path + "_on", MakeCircle(size, on).image, common, false);
+  }
+
+  static void Circle(Generator& g, Fields& f, const std::string& path) {
+    const int size = f.Int("size", 64, 2, 4096);
+    ShapeStyle defaults;
+    const ShapeStyle style = ReadStyle(f, defaults, true);
+    EmitSliced(g, f, path, MakeCircle(size, style));
+  }
+
+  static void Spinner(Generator& g, Fields& f, const std::string& path) {
+    const int size = f.Int("size", 96, 8, 4096);
+    const Color color = f.ColorOf("color", Color{1.0f, 1.0f, 1.0f, 1.0f});
+    const std::string style = f.String("style", "dots");
+    Image image;
+    if (style == "dots") {
+      image = MakeSpinnerDots(size, color, f.Int("count", 12, 1, 64));
+    } else if (style == "arc") {
+      const float thickness = static_cast<float>(f.Number("thickness", size / 10.0, 1.0, size / 2.0));
+      image = MakeSpinnerArc(size, color, thickness, static_cast<float>(f.Number("sweep", 270.0, 1.0, 359.0)));
+    } else {
+      f.Fail("unknown spinner style \"" + style + "\" (dots, arc)");
+    }
+    g.EmitPicture(path, std::move(image), CommonSidecar(f), false);
+  }
+
+  static void Dial(Generator& g, Fields& f, const std::string& path) {
+    const int size = f.Int("size", 128, 8, 4096);
+    ShapeStyle defaults;
+    defaults.fill = defaults.fillBottom = ParseColor("#fdfaf2");
+    const ShapeStyle style = ReadStyle(f, defaults, true);
+    const Color ticks = f.ColorOf("tickColor", ParseColor("#5a4a3a"));
+    Image image = MakeDial(size, style, ticks, f.Int("ticks", 12, 0, 360));
+    g.EmitPicture(path, std::move(image), CommonSidecar(f), false);
+  }
+
+  static void Sheet(Generator& g, Fields& f, const std::string& path) {
+    const Json& of = f.Raw("of");
+    if (!of.is_array() || of.empty()) f.Fail("\"of\" must be a list of picture paths");
+    const int gap = f.Int("gap", 2, 0, 256);
+    std::vector<const Picture*> parts;
+    std::vector<std::string> names;
+    int width = 0;
+    int height = 0;
+    for (const Json& p : of) {
+      if (!p.is_string()) f.Fail("\"of\" must be a list of picture paths");
+      parts.push_back(&g.Need(p.get<std::string>(), f.Origin()));
+      names.push_back(LastSegment(p.get<std::string>()));
+      width += parts.back()->image.Width() + (parts.size() > 1 ? gap : 0);
+      height = std::max(height, parts.back()->image.Height());
+    }
+    Image sheet(width, height);
+    Sidecar sidecar = CommonSidecar(f);
+    int x = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const Image& part = parts[i]->image;
+      DrawAt(sheet, part, x, 0);
+      sidecar.rects.push_back(SubRect{names[i], x, height - part.Height(), part.Width(), part.Height()});
+      x += part.Width() + gap;
+    }
+    g.EmitPicture(path, std::move(sheet), std::move(sidecar), false);
+  }
+
+  static void Tone(Generator& g, Fields& f, const std::string& path, bool chord) {
+    ToneSpec spec;
+    if (chord) {
+      const Json& notes = f.Raw("notes");
+      if (!notes.is_array() || notes.empty()) f.Fail("\"notes\" must be a list like [\"C5\", \"E5\", \"G5\"]");
+      for (const Json& n : notes) {
+        if (!n.is_string()) f.Fail("\"notes\" must be note names");
+        try {
+          spec.frequencies.push_back(NoteFrequency(n.get<std::string>()));
+        } catch (const Error& e) {
+          f.Fail(e.what());
+        }
+      }
+      spec.strum = f.Number("strum", 0.0, 0.0, 10.0);
+    } else if (f.Has("freq")) {
+      spec.frequencies = {f.Number("freq", 440.0, 10.0, 20000.0)};
+    } else {
+      spec.frequencies = {ReadPitch(f, "note")};
+    }
+    if (!chord && f.Has("slide")) spec.slide = ReadPitch(f, "slide") / spec.frequencies.front();
+    spec.length = f.Number("length", 0.3, 0.001, 600.0);
+    spec.noise = f.Number("noise", 0.0, 0.0, 1.0);
+    spec.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
+    spec.wave = ReadWave(f, "wave", Wave::Sine);
+    spec.envelope = ReadEnvelope(f, "adsr", Envelope{0.005, 0.1, 0.6, std::min(0.1, spec.length * 0.5)});
+    spec.stereo = f.Bool("stereo", false);
+    spec.volume = f.Number("volume", 0.8, 0.0, 1.0);
+    g.EmitSound(path, RenderTone(spec));
+  }
+
+  static void Noise(Generator& g, Fields& f, const std::string& path) {
+    NoiseSpec spec;
+    spec.length = f.Number("length", 0.2, 0.001, 600.0);
+    const std::string color = f.String("color", "white");
+    if (color == "white") spec.color = NoiseColor::White;
+    else if (color == "pink") spec.color = NoiseColor::Pink;
+    else if (color == "brown") spec.color = NoiseColor::Brown;
+    else f.Fail("unknown noise colour \"" + color + "\" (white, pink, brown)");
+    spec.lowpass = f.Number("lowpass", 0.0, 0.0, 22050.0);
+    spec.highpass = f.Number("highpass", 0.0, 0.0, 22050.0);
+    spec.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
+    spec.envelope = ReadEnvelope(f, "adsr", Envelope{0.002, 0.05, 0.3, std::min(0.1, spec.length * 0.5)});
+    spec.stereo = f.Bool("stereo", false);
+    spec.volume = f.Number("volume", 0.8, 0.0, 1.0);
+    g.EmitSound(path, RenderNoise(spec));
+  }
+
+  static void Score(Generator& g, Fields& f, const std::string& path, bool loop) {
+    ScoreSpec spec;
+    spec.loop = loop;
+    spec.bpm = f.Number("bpm", 120.0, 20.0, 400.0);
+    spec.chordOctave = f.Int("octave", 4, 1, 7);
+    spec.melody = ReadScore(f, "melody", false, spec.chordOctave);
+    spec.chords = ReadScore(f, "chords", true, spec.chordOctave);
+    if (spec.melody.empty() && spec.chords.empty()) f.Fail("a score needs a \"melody\" or \"chords\"");
+    spec.melodyWave = ReadWave(f, "wave", spec.melodyWave);
+    spec.padWave = ReadWave(f, "pad", spec.padWave);
+    spec.melodyEnvelope = ReadEnvelope(f, "adsr", spec.melodyEnvelope);
+    spec.padEnvelope = ReadEnvelope(f, "padAdsr", spec.padEnvelope);
+    spec.bass = f.Bool("bass", false);
+    spec.drums = f.Bool("drums", false);
+    spec.stereo = f.Bool("stereo", false);
+    spec.volume = f.Number("volume", 0.8, 0.0, 1.0);
+    spec.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
+    g.EmitSound(path, RenderScore(spec));
+  }
+
+  static void Chord(Generator& g, Fields& f, const std::string& path) { Tone(g, f, path, true); }
+  static void SingleTone(Generator& g, Fields& f, const std::string& path) { Tone(g, f, path, false); }
+  static void Jingle(Generator& g, Fields& f, const std::string& path) { Score(g, f, path, false); }
+  static void Loop(Generator& g, Fields& f, const std::string& path) { Score(g, f, path, true); }
+
+  struct Info {
+    const char* name;
+    std::vector<const char*> suffixes;  // one output per suffix, appended to the entry's path
+    void (*produce)(Generator&, Fields&, const std::string&);
+  };
+
+  static const Info* Find(const std::string& name) {
+    static const std::vector<Info> kinds = {
+        {"emoji", {""}, Emoji},
+        {"background", {""}, Background},
+        {"compose", {""}, Compose},
+        {"silhouette", {""}, SilhouetteOf},
+        {"outline", {""}, OutlineOf},
+        {"panel", {""}, Panel},
+        {"button", {"_normal", "_pressed", "_disabled"}, Button},
+        {"bar", {"_background", "_fill"}, Bar},
+        {"toggle", {"_off", "_on"}, Toggle},
+        {"bullet", {"_off", "_on"}, Bullet},
+        {"circle", {""}, Circle},
+        {"spinner", {""}, Spinner},
+        {"dial", {""}, Dial},
+        {"sheet", {""}, Sheet},
+        {"tone", {""}, SingleTone},
+        {"chord", {""}, Chord},
+        {"noise", {""}, Noise},
+        {"jingle", {""}, Jingle},
+        {"loop", {""}, Loop},
+    };
+    for (const Info& kind : kinds) {
+      if (name == kind.name) return &kind;
+    }
+    return nullptr;
+  }
+
+ private:
+  static void EmitSliced(Generator& g, Fields& f, const std::string& path, SlicedPicture picture) {
+    Sidecar sidecar = CommonSidecar(f);
+    sidecar.border = picture.border;
+    g.EmitPicture(path, std::move(picture.image), std::move(sidecar), false);
+  }
+};
+
+Generator::Generator(Options options) : options_(std::move(options)) {}
+
+Generator::~Generator() = default;
+
+void Generator::AddFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw Error("cannot read " + file.string());
+  std::stringstream text;
+  text << in.rdbuf();
+  Json entries;
+  try {
+    entries = Json::parse(text.str(), nullptr, true, true);
+  } catch (const Json::parse_error& e) {
+    throw Error(file.filename().string() + ": not valid JSON: " + e.what());
+  }
+  AddEntries(entries, file.filename().string());
+}
+
+void Generator::AddFolder(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
+    if (item.is_regular_file() && item.path().extension() == ".json") files.push_back(item.path());
+  }
+  if (ec) throw Error("cannot list " + folder.string() + ": " + ec.message());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) AddFile(file);
+}
+
+void Generator::AddEntries(const Json& entries, const std::string& origin) {
+  if (!entries.is_array()) throw Error(origin + ": a description file is a JSON array of entries");
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Json& spec = entries[i];
+    const std::string where = origin + " entry " + std::to_string(i + 1);
+    if (!spec.is_object()) throw Error(where + ": an entry must be a JSON object");
+    // The first key names the kind and the output, so later keys may reuse kind names.
+    const Kinds::Info* kind = spec.empty() ? nullptr : Kinds::Find(spec.begin().key());
+    if (kind == nullptr) throw Error(where + ": the first key must be the kind (emoji, background, compose, tone, ...)");
+    const Json& target = spec.at(kind->name);
+    if (!target.is_string() || !GetIsResourcePath(target.get<std::string>())) {
+      throw Error(where + ": \"" + kind->name + "\" must be a resource path like \"Items/apple\"");
+    }
+    const std::string path = target.get<std::string>();
+    for (const char* suffix : kind->suffixes) {
+      const std::string output = path + suffix;
+      if (owners_.count(output)) {
+        throw Error(where + ": \"" + output + "\" is already made by " + entries_[owners_.at(output)].origin);
+      }
+      owners_[output] = entries_.size();
+    }
+    for (std::string& reference : References(kind->name, spec)) referenced_.insert(std::move(reference));
+    entries_.push_back(Entry{kind->name, path, spec, where + " (" + path + ")"});
+  }
+}
+
+std::vector<std::string> Generator::Run() {
+  FileWriter writer(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  writer_ = &writer;
+  try {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].state == State::Pending) Produce(i);
+    }
+    writer.Finish();
+  } catch (...) {
+    writer_ = nullptr;
+    throw;
+  }
+  writer_ = nullptr;
+  std::vector<std::string> written = written_;
+  std::sort(written.begin(), written.end());
+  return written;
+}
+
+void Generator::Produce(size_t index) {
+  Entry& entry = entries_[index];
+  entry.state = State::Busy;
+  Fields f(entry.spec, entry.origin);
+  f.String(entry.kind);
+  Kinds::Find(entry.kind)->produce(*this, f, entry.path);
+  f.CheckAllRead();
+  entry.state = State::Done;
+}
+
+const Generator::Picture& Generator::Need(const std::string& path, const std::string& by) {
+  const auto made = pictures_.find(path);
+  if (made != pictures_.end()) return made->second;
+  const auto owner = owners_.find(path);
+  if (owner == owners_.end()) throw Error(by + ": no entry makes the picture \"" + path + "\"");
+  Entry& entry = entries_[owner->second];
+  if (entry.state == State::Busy) throw Error(by + ": \"" + path + "\" depends on itself");
+  if (entry.state == State::Pending) Produce(owner->second);
+  const auto now = pictures_.find(path);
+  if (now == pictures_.end()) throw Error(by + ": \"" + path + "\" is a sound, not a picture");
+  return now->second;
+}
+
+Image Generator::ItemAt(const std::string& path, const Picture& picture, int width, int height) {
+  const auto glyph = glyphs_.find(path);
+  if (glyph != glyphs_.end() && width == height) {
+    const Glyph& g = glyph->second;
+    const int padding = static_cast<int>(std::lround(static_cast<double>(g.padding) * width / g.size));
+    return FitSquare(g.image, width, padding);
+  }
+  if (width == picture.image.Width() && height == picture.image.Height()) return picture.image;
+  return Resample(picture.image, width, height);
+}
+
+void Generator::EmitPicture(const std::string& path, Image image, Sidecar sidecar, bool dither) {
+  const std::string relative = "Resources/" + path + ".png";
+  const std::filesystem::path file = options_.output / relative;
+  std::filesystem::create_directories(file.parent_path());
+  writer_->Post([file, w = image.Width(), h = image.Height(), rgba = ToRgba8(image, dither),
+                 json = SidecarJson(sidecar)] {
+    SaveRgba8Png(rgba, w, h, file);
+    WriteText(file.string() + ".json", json);
+  });
+  Emit(relative);
+  Emit(relative + ".json");
+  if (referenced_.count(path)) pictures_[path] = Picture{std::move(image), std::move(sidecar)};
+}
+
+void Generator::EmitSound(const std::string& path, const Sound& sound) {
+  const std::string relative = "Resources/" + path + ".wav";
+  const std::filesystem::path file = options_.output / relative;
+  std::filesystem::create_directories(file.parent_path());
+  writer_->Post([file, bytes = EncodeWav(sound)] { WriteBytes(file, bytes); });
+  Emit(relative);
+}
+
+void Generator::Emit(const std::string& relative) { written_.push_back(relative); }
+
+const EmojiFont& Generator::Font() {
+  if (!font_) font_ = std::make_unique<EmojiFont>(options_.emojiFont);
+  return *font_;
+}
+
+}  // namespace ContentGen

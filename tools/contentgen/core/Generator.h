@@ -1,0 +1,94 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/contentgen/core/Image.h"
+#include "tools/contentgen/core/Sidecar.h"
+
+namespace ContentGen {
+
+class EmojiFont;
+class FileWriter;
+struct Sound;
+
+inline constexpr const char* kDefaultEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+
+// Turns description entries into pictures, sidecars and sounds under `output`, laid out as
+// resource paths (`Resources/<path>.png`). An entry may use another entry's picture by its
+// path wherever it stands; each is made once.
+class Generator {
+ public:
+  struct Options {
+    std::filesystem::path output;
+    std::filesystem::path emojiFont = kDefaultEmojiFont;
+  };
+
+  explicit Generator(Options options);
+  ~Generator();
+  Generator(const Generator&) = delete;
+  Generator& operator=(const Generator&) = delete;
+
+  // A description file is a JSON array of entries; // and /* */ comments are allowed.
+  void AddFile(const std::filesystem::path& file);
+  // Every *.json directly in `folder`, in name order.
+  void AddFolder(const std::filesystem::path& folder);
+  void AddEntries(const nlohmann::ordered_json& entries, const std::string& origin);
+
+  // Writes every output and returns the files written, relative to the output folder, sorted.
+  // Throws ContentGen::Error naming the entry at the first bad one.
+  std::vector<std::string> Run();
+
+ private:
+  enum class State { Pending, Busy, Done };
+  struct Entry {
+    std::string kind;
+    std::string path;
+    nlohmann::ordered_json spec;
+    std::string origin;
+    State state = State::Pending;
+  };
+  struct Picture {
+    Image image;
+    Sidecar sidecar;
+  };
+  // An emoji's glyph at the font's strike, kept to draw the item again at another size.
+  struct Glyph {
+    Image image;
+    int size = 0;
+    int padding = 0;
+  };
+
+  void Produce(size_t index);
+  const Picture& Need(const std::string& path, const std::string& by);
+  // The item at `size` pixels across: re-fitted from the glyph when it is an emoji, else resampled.
+  Image ItemAt(const std::string& path, const Picture& picture, int width, int height);
+  void EmitPicture(const std::string& path, Image image, Sidecar sidecar, bool dither);
+  void EmitSound(const std::string& path, const Sound& sound);
+  void Emit(const std::string& relative);
+  const EmojiFont& Font();
+
+  class Kinds;
+  friend class Kinds;
+
+  Options options_;
+  std::vector<Entry> entries_;
+  std::map<std::string, size_t> owners_;  // output path -> entry
+  std::map<std::string, Picture> pictures_;
+  std::map<std::string, Glyph> glyphs_;  // by emoji path
+  std::set<std::string> referenced_;  // pictures some entry draws from; only these are kept
+  std::unique_ptr<EmojiFont> font_;
+  FileWriter* writer_ = nullptr;  // during Run
+  std::vector<std::string> written_;
+};
+
+// A resource path: segments of letters, digits, '_', '-', '.', joined by '/', never "." or "..".
+bool GetIsResourcePath(const std::string& path);
+
+}  // namespace ContentGen
