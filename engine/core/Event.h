@@ -2,6 +2,7 @@
 // Multicast events. A handler is known by an identity, so adding the same one twice keeps it once
 // and removing it needs no stored token. Handlers may be added or removed while the event runs:
 // removals take effect at once, additions from the next raise on.
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -28,9 +29,8 @@ std::uintptr_t MemberTag(M member) {
   return h | 1u;  // odd: never collides with the counter tags below, which are even
 }
 inline std::uintptr_t NextTag() {
-  static std::uintptr_t counter = 0;
-  counter += 2;
-  return counter;
+  static std::atomic<std::uintptr_t> counter{0};
+  return counter.fetch_add(2) + 2;
 }
 }  // namespace Detail
 
