@@ -24,10 +24,11 @@ bool ToLong(const std::string& s, long& out) {
 
 const char* Usage() {
   return "usage: seekscape [options] [game arguments]\n"
+         "With neither --headless nor --offscreen it opens a window and plays in real time.\n"
          "  --data-dir DIR       persistent-data folder (default: the XDG data folder)\n"
          "  --content DIR        content pack (default: 'content' beside the binary)\n"
          "  --headless           no window, no sound\n"
-         "  --offscreen          render without a window\n"
+         "  --offscreen          render without a window (no display needed)\n"
          "  --mobile             the phone and tablet variants, with touch input\n"
          "  --fixed-dt S         advance the clock by S seconds each frame\n"
          "  --frames N           quit after N frames\n"
@@ -36,7 +37,8 @@ const char* Usage() {
          "  --input-script FILE  play timed pointer and key events\n"
          "  --seed N             seed the engine's random source\n"
          "  --scene NAME         open this scene first\n"
-         "game arguments: --log-level LEVEL, -screen-width N, -screen-height N\n";
+         "game arguments: --log-level LEVEL, -screen-width N, -screen-height N (also the first\n"
+         "  window size; else the window's last size, else 1280 x 800)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {

@@ -1,16 +1,23 @@
 // seekscape: reads the automation options, makes the run and steps it until it quits.
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <sstream>
 
 #include "Options.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/EngineLog.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
 
 namespace {
 
@@ -27,6 +34,21 @@ bool ReadFile(const std::filesystem::path& p, std::string& out) {
   ss << in.rdbuf();
   out = ss.str();
   return true;
+}
+
+// The first window: -screen-width/-screen-height, else the size the window last had (the engine
+// keeps it in the preferences), else 1280 x 800.
+void FirstWindowSize(const App::Options& o, const std::filesystem::path& dataDir, int& width, int& height) {
+  int w = 0, h = 0;
+  std::error_code ec;
+  if (std::filesystem::exists(dataDir / Engine::Preferences::FileName, ec)) {
+    const Engine::Preferences prefs(dataDir);
+    w = prefs.GetInt(Engine::PreferenceKeys::ScreenWidthDefault);
+    h = prefs.GetInt(Engine::PreferenceKeys::ScreenHeightDefault);
+  }
+  const bool stored = w > 0 && h > 0 && w <= 16384 && h <= 16384;
+  width = o.width > 0 ? o.width : stored ? w : 1280;
+  height = o.height > 0 ? o.height : stored ? h : 800;
 }
 
 }  // namespace
@@ -48,12 +70,12 @@ int main(int argc, char** argv) {
   if (!o.inputScript.empty()) {
     std::string text;
     if (!ReadFile(o.inputScript, text)) {
-      std::fprintf(stderr, "seekscape: --input-script: cannot read '%s'\n", o.inputScript.c_str());
+      std::fprintf(stderr, "seekscape: --input-script: cannot read '%s'\n%s", o.inputScript.c_str(), App::Usage());
       return 2;
     }
     auto r = Engine::ParseInputScript(text, o.inputScript);
     if (!r.error.empty()) {
-      std::fprintf(stderr, "seekscape: --input-script: %s\n", r.error.c_str());
+      std::fprintf(stderr, "seekscape: --input-script: %s\n%s", r.error.c_str(), App::Usage());
       return 2;
     }
     script = std::move(r.commands);
@@ -61,12 +83,9 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path content = o.contentDir.empty() ? ExecutableDir() / "content" : std::filesystem::path(o.contentDir);
   if (!std::filesystem::is_directory(content)) {
-    std::fprintf(stderr, "seekscape: no content pack at '%s' (give one with --content DIR)\n", content.c_str());
+    std::fprintf(stderr, "seekscape: no content pack at '%s' (give one with --content DIR)\n%s", content.c_str(),
+                 App::Usage());
     return 2;
-  }
-  if (!o.headless) {
-    std::fprintf(stderr, "seekscape: this build has no window backend yet; run it with --headless\n");
-    return 1;
   }
 
   Engine::HostConfig config;
@@ -75,12 +94,35 @@ int main(int argc, char** argv) {
   config.dataDir = o.dataDir;
   config.mobile = o.mobile;
   config.seed = o.seed;
+  // A window unless told otherwise; offscreen draws the same frames with no display at all.
+  Engine::SdlBackend* sdl = nullptr;
+  if (!o.headless) {
+    Engine::SdlBackendConfig sc;
+    sc.offscreen = o.offscreen;
+    sc.mobile = o.mobile;
+    sc.contentDir = content;
+    FirstWindowSize(o, o.dataDir.empty() ? Engine::Paths::DefaultPersistentDataPath() : std::filesystem::path(o.dataDir),
+                    sc.width, sc.height);
+    Engine::SdlBackends made = Engine::CreateSdlBackends(sc);
+    if (!made.backend) {
+      if (made.noDisplay)
+        std::fprintf(stderr, "seekscape: %s; run with --offscreen to render without a window, or --headless\n",
+                     made.error.c_str());
+      else
+        std::fprintf(stderr, "seekscape: %s\n", made.error.c_str());
+      return 1;
+    }
+    sdl = made.backend.get();
+    config.backend = std::move(made.backend);
+    config.platformBackend = std::move(made.platform);
+  }
   Engine::Host host(std::move(config));
   Engine::Runtime& rt = host.GetRuntime();
 
   std::string pendingShot;
   auto saveShot = [&host](const std::string& path) {
-    if (!host.Backend().SaveScreenshot(path))
+    // The SDL backend says itself why a picture was not written.
+    if (!host.Backend().SaveScreenshot(path) && host.Backend().GetIsHeadless())
       Engine::Debug::LogWarning("screenshot '" + path + "' not written: the " + host.Backend().Name() +
                                 " backend renders nothing");
   };
@@ -99,14 +141,32 @@ int main(int argc, char** argv) {
 
   host.Start(o.scene.empty() ? "startup" : o.scene);
 
-  const float dt = static_cast<float>(o.fixedDt.value_or(1.0 / 60));
+  // Headless and offscreen runs (and --fixed-dt) step a virtual clock, so they repeat; a window
+  // plays in real time, a long stall counting as at most a tenth of a second.
+  const bool realTime = sdl && !sdl->GetIsOffscreen() && !o.fixedDt;
+  const float fixedDt = static_cast<float>(o.fixedDt.value_or(1.0 / 60));
+  constexpr float MaxRealDt = 0.1f;
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
   long frames = 0;
   while (!rt.GetIsQuitRequested()) {
     if (o.frames && frames >= *o.frames) break;
     // The run's clock, not scaled game time: a paused game (time scale 0) still ends.
     if (o.seconds && Engine::Time::UnscaledTimeAsDouble() >= *o.seconds - 1e-9) break;
+    float dt = fixedDt;
+    if (realTime) {
+      const Clock::time_point now = Clock::now();
+      dt = frames == 0 ? fixedDt : std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, MaxRealDt);
+      last = now;
+    }
     rt.Step(dt);
     ++frames;
+    if (realTime && !sdl->GetHasVsync()) {
+      // Without vsync nothing holds the loop back: keep to the target frame rate (60 by default).
+      const int fps = Engine::Platform::Current().Application().TargetFrameRate();
+      const auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
+      std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));
+    }
   }
   if (!o.screenshot.empty()) saveShot(o.screenshot);
   host.Quit();

@@ -10,24 +10,32 @@ endfunction()
 # keeps those objects in every executable.
 set(SEEKSCAPE_LIBS "$<LINK_LIBRARY:WHOLE_ARCHIVE,seekscape_game>")
 
-# One test executable per sub-folder of a test tree (tests/engine/core -> test_engine_core).
+# One test executable per sub-folder of a test tree (tests/engine/core -> test_engine_core); files
+# directly in the tree make one more (tests/e2e/*.cpp -> test_e2e).
+function(seekscape_add_test_exe exe label)
+  add_executable(${exe} ${ARGN})
+  target_link_libraries(${exe} PRIVATE ${SEEKSCAPE_LIBS} seekscape_testkit GTest::gtest GTest::gmock seekscape_options)
+  target_compile_definitions(${exe} PRIVATE
+    SEEKSCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    SEEKSCAPE_CONTENT_DIR="${SEEKSCAPE_CONTENT_OUT}"
+    SEEKSCAPE_BINARY="$<TARGET_FILE:seekscape>")
+  add_dependencies(${exe} seekscape_content seekscape)
+  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${label}" ENVIRONMENT "SEEKSCAPE_TEST=1")
+endfunction()
+
 function(seekscape_test_folders tree)
+  file(GLOB _top CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${tree}/*.cpp")
+  if(_top)
+    seekscape_add_test_exe("test_${tree}" "${tree}" ${_top})
+  endif()
   file(GLOB _dirs LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/${tree}/*")
   foreach(_dir IN LISTS _dirs)
     if(IS_DIRECTORY "${_dir}")
       file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${_dir}/*.cpp")
       if(_srcs)
         get_filename_component(_leaf "${_dir}" NAME)
-        set(_exe "test_${tree}_${_leaf}")
-        add_executable(${_exe} ${_srcs})
-        target_link_libraries(${_exe} PRIVATE ${SEEKSCAPE_LIBS} seekscape_testkit GTest::gtest GTest::gmock seekscape_options)
-        target_compile_definitions(${_exe} PRIVATE
-          SEEKSCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-          SEEKSCAPE_CONTENT_DIR="${SEEKSCAPE_CONTENT_OUT}"
-          SEEKSCAPE_BINARY="$<TARGET_FILE:seekscape>")
-        add_dependencies(${_exe} seekscape_content)
-        gtest_discover_tests(${_exe} DISCOVERY_TIMEOUT 60
-          PROPERTIES LABELS "${tree}_${_leaf}" ENVIRONMENT "SEEKSCAPE_TEST=1")
+        seekscape_add_test_exe("test_${tree}_${_leaf}" "${tree}_${_leaf}" ${_srcs})
       endif()
     endif()
   endforeach()

@@ -105,4 +105,188 @@ nlohmann::json ParseJson(const std::string& text, const std::string& fileName, s
   }
 }
 
+JsonPath JsonPath::Key(std::string_view key) const {
+  JsonPath p = *this;
+  p.segments_.push_back({std::string(key), 0, false});
+  return p;
+}
+
+JsonPath JsonPath::Index(std::size_t index) const {
+  JsonPath p = *this;
+  p.segments_.push_back({{}, index, true});
+  return p;
+}
+
+JsonPath JsonPath::Append(const JsonPath& tail) const {
+  JsonPath p = *this;
+  p.segments_.insert(p.segments_.end(), tail.segments_.begin(), tail.segments_.end());
+  return p;
+}
+
+std::string JsonPath::ToString() const {
+  std::string out;
+  for (auto& s : segments_) {
+    if (s.isIndex) {
+      out += fmt::format("[{}]", s.index);
+    } else {
+      if (!out.empty()) out += '.';
+      // A key that would read as path syntax is quoted.
+      if (s.key.empty() || s.key.find_first_of(".[]\"") != std::string::npos) {
+        out += nlohmann::json(s.key).dump();
+      } else {
+        out += s.key;
+      }
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// A forward scanner over text that is known to parse: it only needs to find where values start.
+class Scanner {
+ public:
+  explicit Scanner(const std::string& text) : t_(text) {}
+
+  std::size_t SkipSpace(std::size_t i) const {
+    while (i < t_.size() && (t_[i] == ' ' || t_[i] == '\t' || t_[i] == '\n' || t_[i] == '\r')) ++i;
+    return i;
+  }
+
+  // Reads the string starting at t_[i] == '"'; returns the index after it.
+  std::size_t ReadString(std::size_t i, std::string* out) const {
+    ++i;
+    while (i < t_.size() && t_[i] != '"') {
+      if (t_[i] == '\\' && i + 1 < t_.size()) {
+        const char e = t_[i + 1];
+        if (e == 'u' && i + 5 < t_.size()) {
+          // Keys with \u escapes are compared through the parser's own decoding.
+          if (out) {
+            try {
+              *out += nlohmann::json::parse("\"" + t_.substr(i, 6) + "\"").get<std::string>();
+            } catch (...) {
+            }
+          }
+          i += 6;
+          continue;
+        }
+        if (out) {
+          switch (e) {
+            case 'n': *out += '\n'; break;
+            case 't': *out += '\t'; break;
+            case 'r': *out += '\r'; break;
+            case 'b': *out += '\b'; break;
+            case 'f': *out += '\f'; break;
+            default: *out += e; break;
+          }
+        }
+        i += 2;
+        continue;
+      }
+      if (out) *out += t_[i];
+      ++i;
+    }
+    return i < t_.size() ? i + 1 : i;
+  }
+
+  // Skips the value starting at i; returns the index after it.
+  std::size_t SkipValue(std::size_t i) const {
+    if (i >= t_.size()) return i;
+    if (t_[i] == '"') return ReadString(i, nullptr);
+    if (t_[i] == '{' || t_[i] == '[') {
+      int depth = 0;
+      while (i < t_.size()) {
+        const char c = t_[i];
+        if (c == '"') {
+          i = ReadString(i, nullptr);
+          continue;
+        }
+        if (c == '{' || c == '[') ++depth;
+        if (c == '}' || c == ']') {
+          if (--depth == 0) return i + 1;
+        }
+        ++i;
+      }
+      return i;
+    }
+    while (i < t_.size() && t_[i] != ',' && t_[i] != '}' && t_[i] != ']' && t_[i] != ' ' && t_[i] != '\n' &&
+           t_[i] != '\r' && t_[i] != '\t')
+      ++i;
+    return i;
+  }
+
+  // The start of the member `key` of the object at i (the last one, as the parser keeps it).
+  std::optional<std::size_t> Member(std::size_t i, const std::string& key) const {
+    if (i >= t_.size() || t_[i] != '{') return std::nullopt;
+    std::optional<std::size_t> found;
+    i = SkipSpace(i + 1);
+    while (i < t_.size() && t_[i] == '"') {
+      std::string name;
+      i = SkipSpace(ReadString(i, &name));
+      if (i >= t_.size() || t_[i] != ':') return found;
+      const std::size_t v = SkipSpace(i + 1);
+      if (name == key) found = v;
+      i = SkipSpace(SkipValue(v));
+      if (i < t_.size() && t_[i] == ',') i = SkipSpace(i + 1);
+    }
+    return found;
+  }
+
+  std::optional<std::size_t> Element(std::size_t i, std::size_t index) const {
+    if (i >= t_.size() || t_[i] != '[') return std::nullopt;
+    i = SkipSpace(i + 1);
+    for (std::size_t n = 0; i < t_.size() && t_[i] != ']'; ++n) {
+      if (n == index) return i;
+      i = SkipSpace(SkipValue(i));
+      if (i < t_.size() && t_[i] == ',') i = SkipSpace(i + 1);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const std::string& t_;
+};
+
+bool FindPathIn(const nlohmann::json& node, const nlohmann::json* value, JsonPath& path) {
+  if (&node == value) return true;
+  if (node.is_object()) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      JsonPath sub = path.Key(it.key());
+      if (FindPathIn(*it, value, sub)) {
+        path = std::move(sub);
+        return true;
+      }
+    }
+  } else if (node.is_array()) {
+    for (std::size_t i = 0; i < node.size(); ++i) {
+      JsonPath sub = path.Index(i);
+      if (FindPathIn(node[i], value, sub)) {
+        path = std::move(sub);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<TextPosition> FindPosition(const std::string& text, const JsonPath& path) {
+  Scanner s(text);
+  std::size_t at = s.SkipSpace(0);
+  if (at >= text.size()) return std::nullopt;
+  for (auto& seg : path.Segments()) {
+    auto next = seg.isIndex ? s.Element(at, seg.index) : s.Member(at, seg.key);
+    if (!next) break;
+    at = *next;
+  }
+  return PositionOf(text, at);
+}
+
+std::optional<JsonPath> FindPathOf(const nlohmann::json& root, const nlohmann::json* value) {
+  JsonPath path;
+  if (FindPathIn(root, value, path)) return path;
+  return std::nullopt;
+}
+
 }  // namespace Engine::Authoring

@@ -1,7 +1,10 @@
 #pragma once
 // Readers for authored fields: a missing or mistyped field keeps the default.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -28,5 +31,33 @@ TextPosition PositionOf(const std::string& text, std::size_t byteOffset);
 
 // Parses JSON text; on failure fills `error` with "file:line:column: what" and returns discarded.
 nlohmann::json ParseJson(const std::string& text, const std::string& fileName, std::string& error);
+
+// Where a value sits in a document, as messages print it: objects[0].components[2].sprite
+class JsonPath {
+ public:
+  struct Segment {
+    std::string key;
+    std::size_t index = 0;
+    bool isIndex = false;
+  };
+
+  JsonPath() = default;
+  JsonPath Key(std::string_view key) const;
+  JsonPath Index(std::size_t index) const;
+  JsonPath Append(const JsonPath& tail) const;
+  bool Empty() const { return segments_.empty(); }
+  const std::vector<Segment>& Segments() const { return segments_; }
+  std::string ToString() const;
+
+ private:
+  std::vector<Segment> segments_;
+};
+
+// Where the value at `path` starts in `text` (a document that parsed). When part of the path is not
+// in the text, the position of the deepest part that is; none only when the text is not JSON.
+std::optional<TextPosition> FindPosition(const std::string& text, const JsonPath& path);
+
+// The path of `value` inside `root` when it is one of its values (found by address), else none.
+std::optional<JsonPath> FindPathOf(const nlohmann::json& root, const nlohmann::json* value);
 
 }  // namespace Engine::Authoring

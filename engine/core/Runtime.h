@@ -5,6 +5,7 @@
 // Facilities outside the core (tasks, tweens, UI events, physics, audio) are systems owned by the
 // runtime that hook into phases; tests make a fresh runtime and get fresh systems.
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -112,7 +113,8 @@ class Runtime {
   template <class Fn>
   void ForEachLiveComponent(Fn&& fn);
 
-  std::array<std::vector<std::function<void()>>, static_cast<std::size_t>(FramePhase::Count)> handlers_;
+  // A deque: a handler may add handlers to its own phase without moving itself.
+  std::array<std::deque<std::function<void()>>, static_cast<std::size_t>(FramePhase::Count)> handlers_;
   std::unordered_map<std::type_index, IRuntimeSystem*> systems_;
   std::vector<std::unique_ptr<IRuntimeSystem>> systemOrder_;
   std::unique_ptr<SceneManager> scenes_;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/authoring/SceneBuilder.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/input/Input.h"
 #include "engine/log/EngineLog.h"
 #include "engine/platform/CommandLine.h"
@@ -35,6 +37,7 @@ Host::Host(HostConfig config) {
   backend_ = config.backend ? std::move(config.backend) : std::make_unique<HeadlessBackend>();
   runtime_ = std::make_unique<Runtime>();
   AttachBackend(*runtime_, *backend_);
+  Authoring::InstallSceneBuilder(*runtime_, config.contentDir);
   auto& input = runtime_->System<InputSystem>();
   input.SetTouchSupported(config.mobile);
   // Screen changes asked for during a frame apply between frames.
@@ -49,6 +52,8 @@ Host::~Host() {
 }
 
 void Host::Start(const std::string& firstScene) {
+  // The run-long services exist before any scene, whichever scene opens first.
+  Di::ProjectContext::Install(*runtime_);
   runtime_->Scenes().LoadSceneAsync(firstScene, LoadSceneMode::Single);
 }
 

@@ -1,0 +1,181 @@
+#pragma once
+// The content pack's resources: `Resources::Load<T>("UI/Button")` finds <content>/Resources/UI/
+// Button.<ext> through the loader registered for that extension (.json: data assets, templates and
+// text; .txt: text; .png: sprites; other modules add audio and fonts). One path gives one object for
+// the whole run, owned here and destroyed with the runtime. A missing or mistyped resource is none
+// and a warning; a path that would leave the content folder is refused the same way. Main thread
+// only. The app makes it early (Authoring::InstallSceneBuilder does): systems go newest first, so
+// the assets outlive the systems that hold them.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/resources/AssetType.h"
+#include "engine/resources/DataAsset.h"
+
+namespace Engine {
+
+class ResourceSystem;
+namespace Authoring {
+struct AssetType;
+}
+
+// What a loader gets for one file.
+struct ResourceFile {
+  std::string path;             // "UI/Button"
+  std::filesystem::path file;   // <content>/Resources/UI/Button.json
+  std::string displayName;      // "Resources/UI/Button.json", for messages
+  std::string name;             // "Button": the asset's name
+  ResourceSystem* resources = nullptr;
+  // Makes the object reachable by its path before it is filled in, so assets that name each other
+  // get each other.
+  std::function<void(Object*)> publish;
+};
+
+// Makes the asset of one file; none (having reported why) when the file is not one.
+using ResourceLoader = std::function<std::unique_ptr<Object>(ResourceFile& file)>;
+
+class ResourceLoaders {
+ public:
+  // A loader for files named "<path>.<extension>"; the first registration of an extension is kept.
+  static void Register(std::string extension, ResourceLoader loader);
+  static const ResourceLoader* Find(std::string_view extension);
+  // In the order files are looked for when several exist for one path.
+  static std::vector<std::string> Extensions();
+};
+
+struct ResourceLoaderRegistration {
+  ResourceLoaderRegistration(const char* extension, ResourceLoader loader) {
+    ResourceLoaders::Register(extension, std::move(loader));
+  }
+};
+
+#define SEEKSCAPE_RESOURCES_CONCAT_(a, b) a##b
+#define SEEKSCAPE_RESOURCES_CONCAT(a, b) SEEKSCAPE_RESOURCES_CONCAT_(a, b)
+// At namespace scope in a .cpp: SEEKSCAPE_REGISTER_RESOURCE_LOADER("wav", LoadClip);
+#define SEEKSCAPE_REGISTER_RESOURCE_LOADER(Extension, Loader)                 \
+  [[maybe_unused]] static const ::Engine::ResourceLoaderRegistration \
+      SEEKSCAPE_RESOURCES_CONCAT(seekscapeResourceLoader_, __LINE__){Extension, Loader}
+
+// An asynchronous load: done in the next frame, before that frame's Starts and Updates.
+class ResourceRequestBase {
+ public:
+  virtual ~ResourceRequestBase() = default;
+  const std::string& Path() const { return path_; }
+  bool GetIsDone() const { return done_; }
+  float Progress() const { return done_ ? 1.0f : 0.0f; }
+  Object* AssetObject() const { return asset_.Get(); }
+  // Runs once when the load is done (at once when it is already).
+  void OnCompleted(std::function<void()> fn);
+
+ private:
+  friend class ResourceSystem;
+  void Complete(Object* asset);
+  std::string path_;
+  AssetTypeCheck type_;
+  int requestFrame_ = 0;
+  bool done_ = false;
+  Ref<Object> asset_;
+  std::vector<std::function<void()>> completed_;
+};
+
+template <class T>
+class ResourceRequest final : public ResourceRequestBase {
+ public:
+  // None when the resource is missing or of another type (a warning said so).
+  T* Asset() const { return dynamic_cast<T*>(AssetObject()); }
+};
+
+class ResourceSystem final : public IRuntimeSystem {
+ public:
+  explicit ResourceSystem(Runtime& runtime);
+  ~ResourceSystem() override;
+
+  // Resources are read from <content>/Resources.
+  void SetContentRoot(const std::filesystem::path& contentRoot);
+  const std::filesystem::path& ResourcesFolder() const { return folder_; }
+
+  template <class T>
+  T* Load(const std::string& path) {
+    Object* o = LoadObject(path, AssetTypeOf<T>());
+    return o ? dynamic_cast<T*>(o) : nullptr;
+  }
+  template <class T>
+  std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path) {
+    auto r = std::make_shared<ResourceRequest<T>>();
+    Queue(r, path, AssetTypeOf<T>());
+    return r;
+  }
+  // A new copy of the data asset at `path`: a separate object read from the same authored JSON, its
+  // own enable hook run; the loaded asset stays as it is. The caller owns it.
+  std::unique_ptr<DataAsset> NewCopy(const std::string& path) { return NewCopyChecked(path, AssetTypeOf<DataAsset>()); }
+  template <class T>
+  std::unique_ptr<T> NewCopy(const std::string& path) {
+    static_assert(std::is_base_of_v<DataAsset, T>, "only data assets have new copies");
+    auto copy = NewCopyChecked(path, AssetTypeOf<T>());
+    return std::unique_ptr<T>(static_cast<T*>(copy.release()));
+  }
+
+  // The loading behind Load: `where`, when given, names the authored place that asked, for messages.
+  Object* LoadObject(const std::string& path, const AssetTypeCheck& type,
+                     const std::function<std::string()>* where = nullptr);
+  bool GetIsLoaded(const std::string& path) const { return entries_.count(path) != 0; }
+  // Paths whose loading is under way, outermost first (a template nesting templates).
+  const std::vector<std::string>& LoadingChain() const { return loading_; }
+  bool GetIsLoading(const std::string& path) const;
+  std::size_t LoadedCount() const { return entries_.size(); }
+
+  // Relative, '/' separated, no "..", "." or empty parts, no backslash or NUL.
+  static bool GetIsValidPath(std::string_view path, std::string* why = nullptr);
+
+  // --- for loaders ---
+  // A data asset of `type` read from `source`; `publish` (when given) makes it reachable first.
+  std::unique_ptr<DataAsset> ReadDataAsset(const Authoring::AssetType& type,
+                                           std::shared_ptr<const Authoring::Detail::AssetSource> source,
+                                           const std::string& path, const std::string& name,
+                                           const std::function<void(Object*)>& publish);
+
+ private:
+  struct Entry {
+    std::unique_ptr<Object> object;
+  };
+  std::unique_ptr<DataAsset> NewCopyChecked(const std::string& path, const AssetTypeCheck& type);
+  Object* LoadFile(const std::string& path, const std::function<std::string()>* where);
+  void Queue(std::shared_ptr<ResourceRequestBase> request, const std::string& path, const AssetTypeCheck& type);
+  void CompleteRequests();
+  static void Enable(DataAsset& asset);
+
+  std::filesystem::path folder_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, Object*> published_;
+  std::vector<std::string> loading_;
+  std::vector<std::shared_ptr<ResourceRequestBase>> requests_;
+};
+
+// The resources of the current runtime.
+class Resources {
+ public:
+  static ResourceSystem& System() { return Runtime::Current().System<ResourceSystem>(); }
+  template <class T>
+  static T* Load(const std::string& path) {
+    return System().Load<T>(path);
+  }
+  template <class T>
+  static std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path) {
+    return System().LoadAsync<T>(path);
+  }
+  static std::unique_ptr<DataAsset> NewCopy(const std::string& path) { return System().NewCopy(path); }
+  template <class T>
+  static std::unique_ptr<T> NewCopy(const std::string& path) {
+    return System().NewCopy<T>(path);
+  }
+};
+
+}  // namespace Engine

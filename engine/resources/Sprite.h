@@ -1,0 +1,84 @@
+#pragma once
+// A picture of the content pack: <path>.png decoded to RGBA, with an optional sidecar
+// <path>.png.json for its placement and parts:
+//   {"pixelsPerUnit": 100, "pivot": [0.5, 0.5], "rect": [x, y, w, h], "border": [l, b, r, t],
+//    "outline": [[x, y], ...], "rects": {"name": {"rect": [x, y, w, h], "pivot": [0.5, 0.5],
+//                                                 "border": [l, b, r, t], "outline": [...]}}}
+// Pixel coordinates have their origin at the picture's bottom-left corner, y up (the world's and
+// the UI's direction); an outline's points are relative to its rect's bottom-left corner.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/resources/AssetType.h"
+
+namespace Engine {
+
+// The decoded pixels a picture and its sub-sprites share: RGBA, 4 bytes a pixel, rows top to bottom
+// as in the file.
+struct SpriteTexture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+  // The renderer's handle for the uploaded texture; 0 until the renderer sets it.
+  std::uintptr_t textureId = 0;
+};
+
+// The 9-slice border in pixels: the edges that keep their size when the sprite is stretched.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool GetIsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+  bool operator==(const SpriteBorder&) const = default;
+};
+
+class Sprite final : public Object, public IHasSubAssets {
+ public:
+  // A sprite over `rect` of the texture (pixels), its pivot a fraction of the rect.
+  Sprite(std::shared_ptr<SpriteTexture> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
+         SpriteBorder border = {}, std::vector<Vector2> outline = {});
+
+  const SpriteTexture& Texture() const { return *texture_; }
+  const std::shared_ptr<SpriteTexture>& SharedTexture() const { return texture_; }
+  std::uintptr_t TextureId() const { return texture_->textureId; }
+  void SetTextureId(std::uintptr_t id) { texture_->textureId = id; }
+
+  Rect GetRect() const { return rect_; }
+  Vector2 Pivot() const { return pivot_; }
+  Vector2 PivotPixels() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+  SpriteBorder Border() const { return border_; }
+  // In world units: the rect's size over the pixels per unit.
+  Vector2 Size() const { return rect_.Size() / pixelsPerUnit_; }
+  // The authored polygon outline (pixels from the rect's bottom-left); empty when none is authored.
+  const std::vector<Vector2>& Outline() const { return outline_; }
+  bool GetHasOutline() const { return !outline_.empty(); }
+  // A point in the rect's pixels as local units around the pivot (colliders from the outline).
+  Vector2 PixelToLocal(Vector2 pixel) const { return (pixel - PivotPixels()) / pixelsPerUnit_; }
+
+  // Alpha (0..1) at (u, v) across the rect, (0, 0) its bottom-left corner, sampled bilinearly as the
+  // alpha hit test does; 0 outside the rect.
+  float GetAlphaAt(float u, float v) const;
+  // A pixel of the rect (x right, y up from its bottom-left); clear outside.
+  Color GetPixel(int x, int y) const;
+
+  Sprite* GetSubSprite(std::string_view name) const;
+  const std::vector<std::unique_ptr<Sprite>>& SubSprites() const { return subSprites_; }
+  void AddSubSprite(std::unique_ptr<Sprite> sprite);
+  Object* FindSubAsset(std::string_view name) const override { return GetSubSprite(name); }
+
+ private:
+  float TexelAlpha(int x, int y) const;  // texture pixel, y up, clamped to the edges
+
+  std::shared_ptr<SpriteTexture> texture_;
+  Rect rect_;
+  Vector2 pivot_;
+  float pixelsPerUnit_;
+  SpriteBorder border_;
+  std::vector<Vector2> outline_;
+  std::vector<std::unique_ptr<Sprite>> subSprites_;
+};
+
+}  // namespace Engine

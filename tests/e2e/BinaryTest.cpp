@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "PngCompare.h"
+#include "RunBinary.h"
+
+using E2e::RunSeekscape;
+
+namespace {
+
+// The variables SDL finds a display through, all removed.
+const std::vector<std::pair<std::string, std::optional<std::string>>> NoDisplay = {
+    {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
+
+E2e::RunResult RunOffscreen(std::vector<std::string> args, const std::string& script = {}) {
+  E2e::RunOptions o;
+  o.args = {"--offscreen"};
+  o.args.insert(o.args.end(), args.begin(), args.end());
+  o.inputScript = script;
+  o.env = NoDisplay;  // offscreen needs no display, and must not find one by accident
+  return E2e::Run(o);
+}
+
+}  // namespace
+
+TEST(Binary, HeadlessRunOfTheFirstSceneExitsCleanly) {
+  const auto data = E2e::FreshFolder("headless");
+  const auto r = RunSeekscape({"--headless", "--seconds", "5", "--data-dir", data.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output.find("couldn't be loaded"), std::string::npos) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(data / "prefs.json"));
+}
+
+TEST(Binary, HeadlessTenFramesExitZeroAndDrawNothing) {
+  const auto shot = E2e::FreshFolder("headless-shot") / "frame.png";
+  const auto r = RunSeekscape({"--headless", "--frames", "10", "--screenshot", shot.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_FALSE(std::filesystem::exists(shot));
+  EXPECT_TRUE(r.GetHasOutput("renders nothing")) << r.output;
+}
+
+TEST(Binary, BadAutomationValuesGiveUsageAndExitCode2) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* fragment;
+  };
+  for (const Case& c : {Case{{"--frames", "ten"}, "--frames"}, Case{{"--fixed-dt", "0"}, "--fixed-dt"},
+                        Case{{"--seconds", "-1"}, "--seconds"}, Case{{"--seed"}, "needs a value"},
+                        Case{{"--offscreen", "--frames", "-3"}, "--frames"},
+                        Case{{"--headless", "--input-script", "/nonexistent/script"}, "--input-script"}}) {
+    const auto r = RunSeekscape(c.args);
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.err.find(c.fragment), std::string::npos) << r.output;
+    EXPECT_NE(r.err.find("usage:"), std::string::npos) << r.output;
+  }
+}
+
+TEST(Binary, UnknownArgumentsBelongToTheGame) {
+  const auto data = E2e::FreshFolder("unknown");
+  const auto r = RunSeekscape({"--headless", "--frames", "3", "--data-dir", data.string(), "--log-level", "Debug",
+                               "-screen-width", "1024", "--whatever"});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST(Binary, MissingFirstSceneIsAnErrorButTheRunGoesOn) {
+  const auto data = E2e::FreshFolder("noscene");
+  const auto r = RunSeekscape({"--headless", "--frames", "5", "--data-dir", data.string(), "--scene", "nowhere"});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("nowhere"), std::string::npos) << r.output;
+}
+
+TEST(Binary, WithoutADisplayAWindowedRunSaysSoNamesOffscreenAndExits1) {
+  E2e::RunOptions o;
+  o.args = {"--frames", "3"};
+  o.env = NoDisplay;
+  const auto r = E2e::Run(o);
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.err.find("display"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--offscreen"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(r.dataDir / "prefs.json"));  // it stopped before the run
+}
+
+TEST(Binary, OffscreenWritesAScreenshotOfTheWindowsSize) {
+  struct Case {
+    std::vector<std::string> size;
+    int width, height;
+  };
+  for (const Case& c : {Case{{}, 1280, 800}, Case{{"-screen-width", "320", "-screen-height", "200"}, 320, 200},
+                        Case{{"-screen-height", "240"}, 1280, 240}}) {
+    const auto shot = E2e::FreshFolder("offscreen") / "frame.png";
+    std::vector<std::string> args = {"--frames", "3", "--screenshot", shot.string()};
+    args.insert(args.end(), c.size.begin(), c.size.end());
+    const auto r = RunOffscreen(args);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    E2e::Image img;
+    std::string error;
+    ASSERT_TRUE(E2e::LoadPng(shot, img, &error)) << error;
+    EXPECT_EQ(img.width, c.width);
+    EXPECT_EQ(img.height, c.height);
+    // The first scene shows nothing yet: the frame is the clear colour throughout.
+    const auto cmp = E2e::ComparePng(img, E2e::Image::Filled(c.width, c.height, 0, 0, 0), {0, 0});
+    EXPECT_TRUE(cmp.match) << cmp.why;
+  }
+}
+
+TEST(Binary, TheWindowsSizeIsKeptForTheNextRun) {
+  const auto data = E2e::FreshFolder("remember");
+  auto r = RunOffscreen({"--frames", "2", "--data-dir", data.string(), "-screen-width", "400", "-screen-height", "300"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const std::string prefs = r.DataFile("prefs.json");
+  EXPECT_NE(prefs.find("\"Screenmanager Resolution Width Default\": 400"), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find("\"Screenmanager Resolution Height Default\": 300"), std::string::npos) << prefs;
+
+  const auto shot = data / "next.png";
+  r = RunOffscreen({"--frames", "2", "--data-dir", data.string(), "--screenshot", shot.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  E2e::Image img;
+  ASSERT_TRUE(E2e::LoadPng(shot, img));
+  EXPECT_EQ(img.width, 400);
+  EXPECT_EQ(img.height, 300);
+}
+
+TEST(Binary, AnInputScriptTakesScreenshotsAndQuits) {
+  const auto dir = E2e::FreshFolder("script");
+  const auto early = dir / "early.png";
+  const std::string script = "0.05 click 10 10\n0.1 screenshot " + early.string() + "\n0.2 quit\n";
+  const auto r = RunOffscreen({"--seconds", "30", "-screen-width", "200", "-screen-height", "100"}, script);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_LT(r.seconds, 20);  // the script's quit ended it, not the 30 s limit
+  E2e::Image img;
+  ASSERT_TRUE(E2e::LoadPng(early, img));
+  EXPECT_EQ(img.width, 200);
+  EXPECT_EQ(img.height, 100);
+}
+
+TEST(Binary, AWindowedRunPlaysInRealTimeUnderXvfb) {
+  if (E2e::FindProgram("xvfb-run").empty()) GTEST_SKIP() << "no xvfb-run: the windowed run needs a display";
+  const auto shot = E2e::FreshFolder("window") / "frame.png";
+  E2e::RunOptions o;
+  o.wrapper = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
+  o.args = {"--seconds", "0.5", "--screenshot", shot.string(), "-screen-width", "640", "-screen-height", "400"};
+  const auto r = E2e::Run(o);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  // Half a second of the real clock: a virtual clock would be done in a blink.
+  EXPECT_GE(r.seconds, 0.45);
+  E2e::Image img;
+  ASSERT_TRUE(E2e::LoadPng(shot, img));
+  EXPECT_EQ(img.width, 640);
+  EXPECT_EQ(img.height, 400);
+  EXPECT_NE(r.DataFile("prefs.json").find("\"Screenmanager Resolution Width Default\": 640"), std::string::npos);
+}
+
+TEST(Binary, AnOffscreenFrameOfACanvasMatchesItsGoldenPicture) {
+  // A pack of its own: one scene with a canvas of two images (one half transparent) and a label.
+  const auto pack = E2e::FreshFolder("pack");
+  std::filesystem::create_directories(pack / "Scenes");
+  std::filesystem::create_directories(pack / "Resources");
+  const auto context = std::filesystem::path(SEEKSCAPE_CONTENT_DIR) / "Resources" / "ProjectContext.json";
+  if (std::filesystem::exists(context)) std::filesystem::copy_file(context, pack / "Resources" / "ProjectContext.json");
+  std::ofstream(pack / "Scenes" / "canvas.json") << R"({"objects": [
+ {"name": "Canvas", "ui": true,
+  "components": [{"type": "Canvas", "scaleMode": "ConstantPixelSize", "scaleFactor": 1}],
+  "children": [
+    {"name": "Panel", "components": [
+      {"type": "LayoutRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+       "anchoredPosition": [20, 20], "sizeDelta": [120, 80]},
+      {"type": "Image", "color": "#3366ccff"}]},
+    {"name": "Inset", "components": [
+      {"type": "LayoutRect", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+       "anchoredPosition": [-20, -20], "sizeDelta": [100, 60]},
+      {"type": "Image", "color": "#ff990080"}]},
+    {"name": "Title", "components": [
+      {"type": "LayoutRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+       "anchoredPosition": [160, 20], "sizeDelta": [150, 40]},
+      {"type": "Label", "text": "Seek <b>and</b> find", "fontSize": 20, "color": "#ffffffff"}]}]}]})";
+  const auto shot = pack / "canvas.png";
+  const auto r = RunOffscreen({"--content", pack.string(), "--scene", "canvas", "--frames", "3", "--screenshot",
+                               shot.string(), "-screen-width", "320", "-screen-height", "200"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  // Anti-aliased text edges may move a little between font and SDL versions.
+  const auto cmp = E2e::CompareToGolden(shot, "canvas-320x200", {16, 0.01});
+  EXPECT_TRUE(cmp.match) << cmp.why;
+}

@@ -1,0 +1,149 @@
+#include "RunBinary.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace E2e {
+
+namespace {
+
+bool GetHasArg(const std::vector<std::string>& args, const std::string& name) {
+  for (const auto& a : args)
+    if (a == name) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string RunResult::DataFile(const std::filesystem::path& relative) const {
+  std::ifstream in(dataDir / relative, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+RunResult Run(const RunOptions& options) {
+  RunResult r;
+  std::vector<std::string> argv = options.wrapper;
+  argv.push_back(SEEKSCAPE_BINARY);
+  if (!GetHasArg(options.args, "--content")) {
+    argv.push_back("--content");
+    argv.push_back(SEEKSCAPE_CONTENT_DIR);
+  }
+  if (GetHasArg(options.args, "--data-dir")) {
+    for (std::size_t i = 0; i + 1 < options.args.size(); ++i)
+      if (options.args[i] == "--data-dir") r.dataDir = options.args[i + 1];
+  } else {
+    r.dataDir = options.dataDir.empty() ? FreshFolder("data") : options.dataDir;
+    argv.push_back("--data-dir");
+    argv.push_back(r.dataDir.string());
+  }
+  if (!options.inputScript.empty()) {
+    std::filesystem::create_directories(r.dataDir);
+    const auto script = r.dataDir / "input-script.txt";
+    std::ofstream(script) << options.inputScript;
+    argv.push_back("--input-script");
+    argv.push_back(script.string());
+  }
+  argv.insert(argv.end(), options.args.begin(), options.args.end());
+
+  int outPipe[2], errPipe[2];
+  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return r;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid < 0) return r;
+  if (pid == 0) {
+    // Its own process group, so a time-out also ends what a wrapper started.
+    setpgid(0, 0);
+    for (const auto& [name, value] : options.env) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+    const int devNull = open("/dev/null", O_RDONLY);
+    dup2(devNull, 0);
+    dup2(outPipe[1], 1);
+    dup2(errPipe[1], 2);
+    for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1], devNull})
+      if (fd > 2) close(fd);
+    std::vector<char*> cargs;
+    for (auto& a : argv) cargs.push_back(const_cast<char*>(a.c_str()));
+    cargs.push_back(nullptr);
+    execvp(cargs[0], cargs.data());
+    _exit(127);
+  }
+  close(outPipe[1]);
+  close(errPipe[1]);
+  pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+  int openPipes = 2;
+  const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(options.timeoutSeconds));
+  while (openPipes > 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      r.timedOut = true;
+      kill(-pid, SIGKILL);
+      break;
+    }
+    if (poll(fds, 2, static_cast<int>(std::min<long long>(left.count(), 1000))) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char buf[4096];
+      const ssize_t n = read(fds[i].fd, buf, sizeof buf);
+      if (n <= 0) {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --openPipes;
+        continue;
+      }
+      (i == 0 ? r.out : r.err).append(buf, static_cast<std::size_t>(n));
+      r.output.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  for (auto& f : fds)
+    if (f.fd >= 0) close(f.fd);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return r;
+}
+
+RunResult RunSeekscape(const std::vector<std::string>& args) {
+  RunOptions o;
+  o.args = args;
+  return Run(o);
+}
+
+std::filesystem::path FreshFolder(const std::string& name) {
+  static std::atomic<int> counter{0};
+  auto dir = std::filesystem::path(::testing::TempDir()) /
+             ("seekscape-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+std::filesystem::path FindProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':'))
+    if (!dir.empty() && access((std::filesystem::path(dir) / name).c_str(), X_OK) == 0)
+      return std::filesystem::path(dir) / name;
+  return {};
+}
+
+}  // namespace E2e

@@ -1,0 +1,50 @@
+#pragma once
+// Runs the real seekscape binary with a fresh data folder and captures what it prints.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace E2e {
+
+struct RunOptions {
+  std::vector<std::string> args;
+  // The persistent-data folder; empty: a fresh one is made. Not passed when args name one.
+  std::filesystem::path dataDir;
+  // Non-empty: written to a file in the data folder and passed as --input-script.
+  std::string inputScript;
+  // Environment changes for the run: a value sets the variable, none removes it.
+  std::vector<std::pair<std::string, std::optional<std::string>>> env;
+  // A program to run the binary under (e.g. {"xvfb-run", "-a"}).
+  std::vector<std::string> wrapper;
+  // The run is killed past this, and reported as timed out.
+  double timeoutSeconds = 120;
+};
+
+struct RunResult {
+  int exitCode = -1;
+  bool timedOut = false;
+  std::string output;  // stdout and stderr as they came, together
+  std::string out;     // stdout alone
+  std::string err;     // stderr alone
+  std::filesystem::path dataDir;
+  double seconds = 0;  // wall-clock time of the run
+
+  bool GetHasOutput(const std::string& fragment) const { return output.find(fragment) != std::string::npos; }
+  // A file the run left in its data folder ("" when missing).
+  std::string DataFile(const std::filesystem::path& relative) const;
+};
+
+// Runs SEEKSCAPE_BINARY: the build's content pack unless args name one, a data folder unless
+// args name one, then args.
+RunResult Run(const RunOptions& options);
+RunResult RunSeekscape(const std::vector<std::string>& args);
+
+// A new empty folder under the test temp folder.
+std::filesystem::path FreshFolder(const std::string& name);
+
+// The full path of a program on PATH; empty when there is none.
+std::filesystem::path FindProgram(const std::string& name);
+
+}  // namespace E2e
