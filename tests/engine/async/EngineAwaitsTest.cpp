@@ -13,7 +13,8 @@ namespace {
 std::vector<std::string>* g_events = nullptr;
 
 // What the game's application service does: await the load, then make the scene active.
-Task<void> LoadAndActivate(const std::string& name) {
+// By value: a coroutine outlives the caller's temporaries.
+Task<void> LoadAndActivate(std::string name) {
   auto op = Runtime::Current().Scenes().LoadSceneAsync(name, LoadSceneMode::Additive);
   co_await Tasks::ToTask(op);
   g_events->push_back("resumed@" + std::to_string(Time::FrameCount()));
