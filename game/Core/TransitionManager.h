@@ -1,0 +1,34 @@
+#pragma once
+// The state of a screen transition, carried from the screen that starts it to the screens that
+// finish it: the map sets FromMap before a level, the loading screen and the postcard screen run
+// the completion action and set None, a level that leaves sets ReturnToMap or ReturnToMainMenu.
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace Core {
+
+class TransitionManager : public Engine::Component {
+ public:
+  enum class State { None = 0, FromMap = 1, ReturnToMap = 2, ReturnToMainMenu = 3 };
+
+  State TransitionState() const { return transitionState_; }
+  void SetTransitionState(State value) { transitionState_ = value; }
+
+  // A copy, so the caller may run it while the action empties the property (a level's action
+  // does exactly that): the running function object must not be the one being replaced.
+  std::function<void()> OnTransitionComplete() const { return onTransitionComplete_; }
+  void SetOnTransitionComplete(std::function<void()> value) { onTransitionComplete_ = std::move(value); }
+
+ protected:
+  bool GetWantsUpdate() const override { return false; }
+
+ private:
+  State transitionState_ = State::None;
+  std::function<void()> onTransitionComplete_;
+};
+
+std::string_view ToString(TransitionManager::State value);
+
+}  // namespace Core

@@ -1,0 +1,31 @@
+#include "game/Monetization/Impl/BaseImplAds.h"
+
+namespace Monetization::Impl {
+
+Engine::Task<bool> BaseImplAds::GetIsRewardedHintsSupported(std::string gameId) {
+  log->Method("gameId {GameId}", gameId, "GetIsRewardedHintsSupported");
+  return Engine::Tasks::FromResult(false);
+}
+
+Engine::Task<bool> BaseImplAds::GetIsAdSupported() {
+  log->Method("GetIsAdSupported");
+  return Engine::Tasks::FromResult(false);
+}
+
+Engine::Task<bool> BaseImplAds::GetCanShowAd() {
+  log->Method("GetCanShowAd");
+  return Engine::Tasks::FromResult(false);
+}
+
+Engine::Task<bool> BaseImplAds::ShowAd(bool showRewarded, EventParams /*eventParams*/) {
+  log->Method("isRewarded {ShowRewarded}", showRewarded, "ShowAd");
+  return Engine::Tasks::FromResult(true);
+}
+
+Engine::Task<void> BaseImplAds::ShowInterstitialAd(std::string sceneName, EventParams /*eventParams*/,
+                                                   bool isBonusMap) {
+  log->Debug("sceneName {SceneName} isBonusMap {IsBonusMap}", sceneName, isBonusMap);
+  return Engine::Tasks::CompletedTask();
+}
+
+}  // namespace Monetization::Impl

@@ -1,0 +1,32 @@
+#pragma once
+// The ads service with no publisher behind it: every operation logs and answers at once. The
+// publisher's implementation derives from it and overrides what it does itself.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/Loomlog/LogManager.h"
+#include "game/Monetization/IMonetizationAds.h"
+
+namespace Monetization::Impl {
+
+class BaseImplAds : public Engine::Component, public IMonetizationAds {
+ public:
+  // False.
+  Engine::Task<bool> GetIsRewardedHintsSupported(std::string gameId) override;
+  // False.
+  Engine::Task<bool> GetIsAdSupported() override;
+  // False.
+  Engine::Task<bool> GetCanShowAd() override;
+  // True, as if the ad had earned its reward.
+  Engine::Task<bool> ShowAd(bool showRewarded, EventParams eventParams) override;
+  Engine::Task<void> ShowInterstitialAd(std::string sceneName, EventParams eventParams, bool isBonusMap) override;
+
+ protected:
+  bool GetWantsUpdate() const override { return false; }
+
+ private:
+  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("BaseImplAds");
+};
+
+}  // namespace Monetization::Impl
