@@ -1,0 +1,70 @@
+// One frame of the engine under a steady load: 10,000 objects with an updating component,
+// 1,000 running tweens and 1,000 suspended tasks.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/async/Async.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweening.h"
+
+using namespace Engine;
+
+// Counts heap allocations so the steady-state frame can show it makes none. (g++ 12 takes the
+// replaced operator delete's free() for a mismatch.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long> g_allocations{0};
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Spinner : public Component {
+ protected:
+  void Update() override { GetTransform()->SetLocalEulerZ(GetTransform()->LocalEulerZ() + 1.0f); }
+};
+
+Task<void> Waiter(const bool* stop) {
+  while (!*stop) co_await Tasks::Delay(1000.0f);
+}
+
+void BM_FrameStep(benchmark::State& state) {
+  Runtime rt;
+  std::vector<SceneObject*> roots;
+  for (int i = 0; i < 100; ++i) {
+    auto* root = SceneObject::Create("group");
+    for (int j = 0; j < 99; ++j) SceneObject::Create("leaf", root)->AddComponent<Spinner>();
+    roots.push_back(root);
+  }
+  std::vector<float> values(1000);
+  for (auto& v : values)
+    Tweening::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1e6f).SetLoops(-1);
+  bool stop = false;
+  std::vector<Task<void>> tasks;
+  for (int i = 0; i < 1000; ++i) tasks.push_back(Waiter(&stop));
+  rt.StepFrames(3, 1.0f / 60);  // starts and first allocations out of the way
+  const long before = g_allocations.load();
+  for (auto _ : state) rt.Step(1.0f / 60);
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+  stop = true;
+}
+BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyFrame(benchmark::State& state) {
+  Runtime rt;
+  for (auto _ : state) rt.Step(1.0f / 60);
+}
+BENCHMARK(BM_EmptyFrame);
+
+}  // namespace
