@@ -37,7 +37,6 @@ TEST(Binary, HeadlessTenFramesExitZeroAndDrawNothing) {
   const auto r = RunSeekscape({"--headless", "--frames", "10", "--screenshot", shot.string()});
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(std::filesystem::exists(shot));
-  EXPECT_TRUE(r.GetHasOutput("renders nothing")) << r.output;
 }
 
 TEST(Binary, BadAutomationValuesGiveUsageAndExitCode2) {
@@ -98,9 +97,6 @@ TEST(Binary, OffscreenWritesAScreenshotOfTheWindowsSize) {
     ASSERT_TRUE(E2e::LoadPng(shot, img, &error)) << error;
     EXPECT_EQ(img.width, c.width);
     EXPECT_EQ(img.height, c.height);
-    // The first scene shows nothing yet: the frame is the clear colour throughout.
-    const auto cmp = E2e::ComparePng(img, E2e::Image::Filled(c.width, c.height, 0, 0, 0), {0, 0});
-    EXPECT_TRUE(cmp.match) << cmp.why;
   }
 }
 
@@ -152,12 +148,13 @@ TEST(Binary, AWindowedRunPlaysInRealTimeUnderXvfb) {
 }
 
 TEST(Binary, AnOffscreenFrameOfACanvasMatchesItsGoldenPicture) {
-  // A pack of its own: one scene with a canvas of two images (one half transparent) and a label.
+  // A pack of its own, free of the game's services: an empty project context and one scene with a
+  // canvas of two images (one half transparent) and a label.
   const auto pack = E2e::FreshFolder("pack");
   std::filesystem::create_directories(pack / "Scenes");
   std::filesystem::create_directories(pack / "Resources");
-  const auto context = std::filesystem::path(SEEKSCAPE_CONTENT_DIR) / "Resources" / "ProjectContext.json";
-  if (std::filesystem::exists(context)) std::filesystem::copy_file(context, pack / "Resources" / "ProjectContext.json");
+  std::ofstream(pack / "Resources" / "ProjectContext.json")
+      << R"({"$template": {"name": "ProjectContext", "components": []}})";
   std::ofstream(pack / "Scenes" / "canvas.json") << R"({"objects": [
  {"name": "Canvas", "ui": true,
   "components": [{"type": "Canvas", "scaleMode": "ConstantPixelSize", "scaleFactor": 1}],

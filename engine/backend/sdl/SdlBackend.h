@@ -1,0 +1,85 @@
+#pragma once
+// The SDL2 backend: a window (or offscreen rendering with no display), SDL events as input and as
+// the application's focus, pause and quit, the frame's draw list drawn with SDL's renderer and
+// SDL_ttf, PNG screenshots of the last frame. While it runs, the UI lays text out with its fonts.
+//
+// Each frame it also keeps the window's size in the preferences ("Screenmanager Resolution
+// Width/Height Default") while the window is not full screen, so the next run opens at that size.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+class SdlVideo;
+class SdlFonts;
+class SdlFontMetrics;
+class SdlDrawListRenderer;
+
+struct SdlBackends;
+
+struct SdlBackendConfig {
+  bool offscreen = false;
+  int width = 1280;   // the first window (or offscreen frame) size
+  int height = 800;
+  bool vsync = true;
+  bool mobile = false;  // touch input, the phone platform
+  std::string title = "Seekscape";
+  std::filesystem::path contentDir;  // fonts by resource path
+  SdlPlatformBackend::Config platform;  // `mobile` is copied in
+};
+
+class SdlBackend : public IBackend {
+ public:
+  ~SdlBackend() override;
+
+  const char* Name() const override { return GetIsOffscreen() ? "sdl-offscreen" : "sdl"; }
+  bool GetIsHeadless() const override { return false; }
+  void PumpEvents(Runtime& rt) override;
+  void Render(Runtime& rt) override;
+  bool SaveScreenshot(const std::string& path) override;
+  Vector2 ScreenSize() const override;
+
+  bool GetIsOffscreen() const;
+  bool GetHasVsync() const;
+  // Draws a list as a frame, as Render does with the runtime's (tests draw lists of their own).
+  bool DrawFrame(const Render::DrawList& list);
+  // The last frame's pixels, RGBA rows from the top. False before the first frame.
+  bool ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);
+  SdlDrawListRenderer& Renderer() { return *renderer_; }
+  SdlFonts& Fonts() { return *fonts_; }
+
+ private:
+  friend SdlBackends CreateSdlBackends(const SdlBackendConfig& config);
+  SdlBackend() = default;
+  void HandleWindowEvent(Runtime& rt, const SDL_WindowEvent& e);
+  void SetFocused(Runtime& rt, bool focused);
+  void SetPaused(Runtime& rt, bool paused);
+  void RememberWindowSize();
+
+  std::shared_ptr<SdlVideo> video_;
+  std::shared_ptr<SdlFonts> fonts_;
+  std::shared_ptr<SdlFontMetrics> metrics_;
+  std::unique_ptr<SdlDrawListRenderer> renderer_;
+  SdlInputMapper input_;
+  Render::DrawList list_;
+  int savedWidth_ = 0;
+  int savedHeight_ = 0;
+};
+
+// The backend and its platform, sharing one window. On failure both are null and `error` says
+// why; `noDisplay` marks the case where a window was asked for and there is no display.
+struct SdlBackends {
+  std::unique_ptr<SdlBackend> backend;
+  std::unique_ptr<SdlPlatformBackend> platform;
+  std::string error;
+  bool noDisplay = false;
+};
+SdlBackends CreateSdlBackends(const SdlBackendConfig& config);
+
+}  // namespace Engine

@@ -1,0 +1,262 @@
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "SdlTestSupport.h"
+#include "engine/backend/sdl/SdlDrawListRenderer.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/FontMetrics.h"
+
+using Engine::Color;
+using Engine::Rect;
+using Engine::Render::DrawList;
+using SdlTest::AddRect;
+using SdlTest::Near;
+using SdlTest::Offscreen;
+using SdlTest::Rgba;
+
+namespace {
+
+// A 2 x 2 picture, rows top to bottom as decoded: red, green over blue, white.
+std::shared_ptr<Engine::SpriteTexture> Checker() {
+  auto t = std::make_shared<Engine::SpriteTexture>();
+  t->width = 2;
+  t->height = 2;
+  t->pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  return t;
+}
+
+}  // namespace
+
+TEST(SdlRenderer, ColouredQuadLandsWithTheOriginAtTheBottomLeft) {
+  Offscreen o(64, 48);
+  DrawList list;
+  AddRect(list, nullptr, 10, 5, 20, 15, Color(1, 0, 0, 1));
+  o.Draw(list);
+  EXPECT_EQ(o.At(10, 5), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(o.At(19, 14), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(o.At(15, 15), (Rgba{0, 0, 0, 255}));  // above the top edge
+  EXPECT_EQ(o.At(15, 4), (Rgba{0, 0, 0, 255}));   // below the bottom edge
+  EXPECT_EQ(o.At(15, 40), (Rgba{0, 0, 0, 255}));  // where it would be were y down
+  EXPECT_EQ(o.CountLit(0, 0, 64, 48), 100);
+}
+
+TEST(SdlRenderer, VertexColoursBlendAcrossATriangleAndAlphaBlendsOver) {
+  Offscreen o(64, 48);
+  DrawList list;
+  const Engine::Render::Vertex v[6] = {{{0, 0}, {}, Color(1, 0, 0)},  {{0, 48}, {}, Color(1, 0, 0)},
+                                       {{64, 48}, {}, Color(0, 0, 1)}, {{0, 0}, {}, Color(1, 0, 0)},
+                                       {{64, 48}, {}, Color(0, 0, 1)}, {{64, 0}, {}, Color(0, 0, 1)}};
+  list.AddTriangles(nullptr, v, 6);
+  AddRect(list, nullptr, 40, 0, 64, 10, Color(1, 1, 1, 0.5f));
+  o.Draw(list);
+  const Rgba left = o.At(1, 24), mid = o.At(32, 24), right = o.At(62, 24);
+  EXPECT_GT(left.r, 240);
+  EXPECT_LT(left.b, 15);
+  EXPECT_GT(right.b, 240);
+  EXPECT_TRUE(Near(mid, Rgba{128, 0, 128, 255}, 12)) << mid;
+  // Half-transparent white over the blue end: halfway to white.
+  const Rgba under = o.At(60, 30), over = o.At(60, 5);
+  EXPECT_TRUE(Near(over, Rgba{(under.r + 255) / 2, (under.g + 255) / 2, (under.b + 255) / 2, 255}, 4)) << over;
+}
+
+TEST(SdlRenderer, TexturedQuadShowsThePictureUprightTintedByItsVertexColour) {
+  Offscreen o(64, 48);
+  Engine::Sprite sprite(Checker(), Rect(0, 0, 2, 2));
+  DrawList list;
+  AddRect(list, &sprite, 0, 0, 32, 32, Color(1, 1, 1, 1));
+  AddRect(list, &sprite, 32, 0, 64, 32, Color(1, 1, 1, 0.5f) * Color(0.5f, 1, 1, 1));
+  o.Draw(list);
+  // The picture's first row is its top.
+  EXPECT_TRUE(Near(o.At(4, 28), Rgba{255, 0, 0, 255}, 2)) << o.At(4, 28);
+  EXPECT_TRUE(Near(o.At(28, 28), Rgba{0, 255, 0, 255}, 2)) << o.At(28, 28);
+  EXPECT_TRUE(Near(o.At(4, 4), Rgba{0, 0, 255, 255}, 2)) << o.At(4, 4);
+  EXPECT_TRUE(Near(o.At(28, 4), Rgba{255, 255, 255, 255}, 2)) << o.At(28, 4);
+  // Tinted: white times (0.5, 1, 1) at half alpha over black.
+  EXPECT_TRUE(Near(o.At(60, 4), Rgba{64, 128, 128, 255}, 4)) << o.At(60, 4);
+  EXPECT_EQ(o.Backend().Renderer().SpriteTextureCount(), 1u);
+}
+
+TEST(SdlRenderer, SpriteTexturesAreSharedPerPictureAndLetGoWithIt) {
+  Offscreen o(32, 32);
+  auto picture = Checker();
+  auto whole = std::make_unique<Engine::Sprite>(picture, Rect(0, 0, 2, 2));
+  auto part = std::make_unique<Engine::Sprite>(picture, Rect(0, 0, 1, 1));
+  DrawList list;
+  AddRect(list, whole.get(), 0, 0, 16, 16, Color::White());
+  AddRect(list, part.get(), 16, 0, 32, 16, Color::White());
+  o.Draw(list);
+  EXPECT_EQ(o.Backend().Renderer().SpriteTextureCount(), 1u);
+  whole.reset();
+  part.reset();
+  picture.reset();
+  o.Draw(DrawList{});
+  EXPECT_EQ(o.Backend().Renderer().SpriteTextureCount(), 0u);
+}
+
+TEST(SdlRenderer, APictureWithoutPixelsDrawsNothing) {
+  Offscreen o(16, 16);
+  auto empty = std::make_shared<Engine::SpriteTexture>();
+  Engine::Sprite sprite(empty, Rect(0, 0, 0, 0));
+  DrawList list;
+  AddRect(list, &sprite, 0, 0, 16, 16, Color::White());
+  o.Draw(list);
+  EXPECT_EQ(o.CountLit(0, 0, 16, 16), 0);
+}
+
+TEST(SdlRenderer, NestedClipsIntersectAndPopRestoresTheOuterClip) {
+  Offscreen o(64, 48);
+  DrawList list;
+  list.PushClip(Rect(0, 0, 32, 48));
+  list.PushClip(Rect(16, 8, 32, 16));  // reaches past the outer clip's right edge
+  AddRect(list, nullptr, 0, 0, 64, 48, Color(0, 1, 0));
+  list.PopClip();
+  AddRect(list, nullptr, 0, 40, 64, 48, Color(1, 0, 0));  // the outer clip holds again
+  list.PopClip();
+  AddRect(list, nullptr, 60, 0, 64, 4, Color(0, 0, 1));  // no clip at all
+  o.Draw(list);
+  EXPECT_EQ(o.CountLit(0, 0, 64, 40), 16 * 16 + 4 * 4);
+  EXPECT_EQ(o.At(16, 8), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(o.At(31, 23), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(o.At(32, 23), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(o.CountLit(0, 40, 32, 48), 32 * 8);
+  EXPECT_EQ(o.CountLit(32, 40, 64, 48), 0);
+  EXPECT_EQ(o.At(62, 2), (Rgba{0, 0, 255, 255}));
+}
+
+TEST(SdlRenderer, DisjointClipsDrawNothingAndAStrayPopIsIgnored) {
+  Offscreen o(32, 32);
+  DrawList list;
+  list.PopClip();
+  list.PushClip(Rect(0, 0, 8, 8));
+  list.PushClip(Rect(16, 16, 8, 8));
+  AddRect(list, nullptr, 0, 0, 32, 32, Color::White());
+  list.AddText({"", 12, 0, Color::White(), "Hi", {0, 20}});
+  list.PopClip();
+  list.PopClip();
+  o.Draw(list);
+  EXPECT_EQ(o.CountLit(0, 0, 32, 32), 0);
+}
+
+TEST(SdlRenderer, TextSitsOnItsBaselineAsWideAsTheMetricsSay) {
+  Offscreen o(160, 48);
+  DrawList list;
+  list.AddText({"", 24, 0, Color::White(), "HHHH", {10, 12}});
+  o.Draw(list);
+  auto& metrics = Engine::UI::FontMetrics();
+  const float ascent = metrics.Ascent("", 24, 0);
+  const float advance = metrics.Advance("", 24, 0, "HHHH");
+  ASSERT_GT(advance, 40);
+  // Capitals stand on the baseline: ink above it, none below.
+  EXPECT_GT(o.CountLit(10, 12, 160, 48), 200);
+  EXPECT_EQ(o.CountLit(0, 0, 160, 11), 0);
+  EXPECT_EQ(o.CountLit(0, static_cast<int>(12 + ascent) + 1, 160, 48), 0);
+  int right = 0;
+  for (int x = 0; x < 160; ++x)
+    if (o.CountLit(x, 0, x + 1, 48) > 0) right = x;
+  EXPECT_NEAR(right, 10 + advance, 4);
+}
+
+TEST(SdlRenderer, TextColourAndAlphaApplyAndRunsAreCachedByLookNotAlpha) {
+  Offscreen o(128, 32);
+  DrawList list;
+  list.AddText({"", 28, 0, Color(1, 0, 0, 1), "\xE2\x96\x88", {4, 6}});            // a full block
+  list.AddText({"", 28, 0, Color(1, 0, 0, 0.5f), "\xE2\x96\x88", {64, 6}});
+  o.Draw(list);
+  EXPECT_TRUE(Near(o.At(10, 14), Rgba{255, 0, 0, 255}, 2)) << o.At(10, 14);
+  EXPECT_TRUE(Near(o.At(70, 14), Rgba{128, 0, 0, 255}, 3)) << o.At(70, 14);
+  EXPECT_EQ(o.Backend().Renderer().TextTextureCount(), 1u);
+  for (std::uint64_t i = 0; i <= Engine::SdlDrawListRenderer::TextIdleFrames; ++i) o.Draw(DrawList{});
+  EXPECT_EQ(o.Backend().Renderer().TextTextureCount(), 0u);
+}
+
+TEST(SdlRenderer, BoldTextHasMoreInkAndUnderlineDrawsBelowTheBaseline) {
+  auto inkOf = [](std::uint8_t style, int& below) {
+    Offscreen o(200, 48);
+    DrawList list;
+    list.AddText({"", 24, style, Color::White(), "Seek", {4, 16}});
+    o.Draw(list);
+    below = o.CountLit(0, 0, 200, 16);  // every row under the baseline at y = 16
+    return o.CountLit(0, 0, 200, 48);
+  };
+  int belowPlain = 0, belowBold = 0, belowUnder = 0;
+  const int plain = inkOf(0, belowPlain);
+  const int bold = inkOf(Engine::Render::Bold, belowBold);
+  inkOf(Engine::Render::Underline, belowUnder);
+  EXPECT_GT(bold, plain * 6 / 5);
+  EXPECT_GT(belowUnder, belowPlain + 20);
+}
+
+TEST(SdlRenderer, ColourEmojiStandsInForWhatTheFontLacks) {
+  if (!std::filesystem::exists("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"))
+    GTEST_SKIP() << "no colour emoji font installed";
+  Offscreen o(96, 48);
+  DrawList list;
+  // A grinning face and a red apple: pictures, not text, even where the text font has a glyph.
+  list.AddText({"", 32, 0, Color::White(), "\xF0\x9F\x98\x80\xF0\x9F\x8D\x8E", {4, 12}});
+  o.Draw(list);
+  int coloured = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 96; ++x) {
+      const Rgba c = o.At(x, y);
+      if (std::abs(c.r - c.g) > 60 || std::abs(c.g - c.b) > 60) ++coloured;
+    }
+  EXPECT_GT(coloured, 300);
+  // Measured as drawn: two pictures about an em wide each.
+  const float advance = Engine::UI::FontMetrics().Advance("", 32, 0, "\xF0\x9F\x98\x80\xF0\x9F\x8D\x8E");
+  EXPECT_GT(advance, 50);
+  EXPECT_LT(advance, 100);
+}
+
+TEST(SdlRenderer, BlurBackdropSoftensEdgesOnlyInsideItsArea) {
+  Offscreen o(64, 32);
+  DrawList list;
+  AddRect(list, nullptr, 0, 0, 32, 32, Color::White());
+  list.BlurBackdrop(Rect(0, 16, 64, 16), 1.0f);  // the top half only
+  o.Draw(list);
+  // Inside the area the edge at x = 32 is a ramp; below the area it stays hard.
+  const Rgba nearLeft = o.At(30, 24), nearRight = o.At(34, 24);
+  EXPECT_LT(nearLeft.r, 250);
+  EXPECT_GT(nearRight.r, 5);
+  EXPECT_GT(nearLeft.r, nearRight.r);
+  EXPECT_EQ(o.At(31, 8), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(o.At(32, 8), (Rgba{0, 0, 0, 255}));
+  // Far from the edge the picture is as it was.
+  EXPECT_TRUE(Near(o.At(4, 24), Rgba{255, 255, 255, 255}, 3)) << o.At(4, 24);
+  EXPECT_TRUE(Near(o.At(60, 24), Rgba{0, 0, 0, 255}, 3)) << o.At(60, 24);
+}
+
+TEST(SdlRenderer, BlurOfNothingChangesNothing) {
+  Offscreen o(32, 32);
+  DrawList list;
+  AddRect(list, nullptr, 0, 0, 16, 32, Color::White());
+  list.BlurBackdrop(Rect(0, 0, 32, 32), 0.0f);
+  o.Draw(list);
+  EXPECT_EQ(o.At(15, 10), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(o.At(16, 10), (Rgba{0, 0, 0, 255}));
+}
+
+TEST(SdlRenderer, ScreenshotIsAPngOfTheLastFrame) {
+  Offscreen o(40, 30);
+  const auto dir = SdlTest::TempFolder("shot");
+  const auto path = dir / "sub" / "frame.png";
+  EXPECT_FALSE(o.Backend().SaveScreenshot(path.string()));  // nothing drawn yet
+  DrawList list;
+  AddRect(list, nullptr, 0, 0, 10, 10, Color(0, 0, 1));
+  o.Draw(list);
+  ASSERT_TRUE(o.Backend().SaveScreenshot(path.string()));
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(rgba->w, 40);
+  EXPECT_EQ(rgba->h, 30);
+  const auto* px = static_cast<const std::uint8_t*>(rgba->pixels);
+  const std::size_t bottomLeft = static_cast<std::size_t>(29) * rgba->pitch;
+  EXPECT_EQ((Rgba{px[bottomLeft], px[bottomLeft + 1], px[bottomLeft + 2], px[bottomLeft + 3]}), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ((Rgba{px[0], px[1], px[2], px[3]}), (Rgba{0, 0, 0, 255}));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(png);
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+}
