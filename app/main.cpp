@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
   config.dataDir = o.dataDir;
   config.mobile = o.mobile;
   config.seed = o.seed;
+  config.sound = !o.headless && !o.offscreen;
   // A window unless told otherwise; offscreen draws the same frames with no display at all.
   Engine::SdlBackend* sdl = nullptr;
   if (!o.headless) {

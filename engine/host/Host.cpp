@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlMixerAudio.h"
 #include "engine/authoring/SceneBuilder.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/input/Input.h"
@@ -40,8 +42,21 @@ Host::Host(HostConfig config) {
   Authoring::InstallSceneBuilder(*runtime_, config.contentDir);
   auto& input = runtime_->System<InputSystem>();
   input.SetTouchSupported(config.mobile);
-  // Screen changes asked for during a frame apply between frames.
-  runtime_->AddPhaseHandler(FramePhase::Destroy, [this] { platform_->ApplyPendingChanges(); });
+  // Screen changes asked for during a frame apply between frames; a quit asked for through the
+  // application ends the run after this frame.
+  runtime_->AddPhaseHandler(FramePhase::Destroy, [this] {
+    platform_->ApplyPendingChanges();
+    if (platform_->Application().GetIsQuitRequested()) runtime_->RequestQuit();
+  });
+  if (config.sound) {
+    auto mixer = std::make_unique<SdlMixerAudio>();
+    std::string error;
+    if (mixer->Open(error)) {
+      runtime_->System<AudioSystem>().SetBackend(std::move(mixer));
+    } else {
+      Debug::LogWarning("no sound: " + error);
+    }
+  }
 }
 
 Host::~Host() {

@@ -21,6 +21,7 @@ struct HostConfig {
   std::filesystem::path contentDir;      // the content pack
   std::filesystem::path dataDir;         // persistent data; empty: the platform default
   bool mobile = false;
+  bool sound = false;                    // open the sound device (windowed runs)
   std::unique_ptr<IBackend> backend;     // none: headless
   std::unique_ptr<IPlatformBackend> platformBackend;  // none: the headless platform
   std::optional<unsigned> seed;

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <string>
+
+#include "AudioFixture.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "tests/engine/authoring/ContentFolder.h"
+
+using namespace Engine;
+
+namespace {
+
+// The real mixer on SDL's silent "dummy" device, so the test needs no sound card.
+class SdlMixerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    if (!mixer.Open(error, 22050, 2)) GTEST_SKIP() << error;
+  }
+  SdlMixerAudio mixer;
+};
+
+TEST_F(SdlMixerTest, PlaysStopsAndFindsMoreChannels) {
+  auto clip = AudioClip::Create("tone", 22050, 1, 22050);
+  const VoiceId a = mixer.Start(*clip, true, 0.5f);
+  const VoiceId b = mixer.Start(*clip, false, 1);
+  const VoiceId c = mixer.Start(*clip, false, 1);  // two channels were open: a third is made
+  EXPECT_NE(a, 0u);
+  EXPECT_NE(b, 0u);
+  EXPECT_NE(c, 0u);
+  EXPECT_NE(a, b);
+  mixer.SetVolume(a, 0.25f);
+  mixer.SetPaused(a, true);
+  mixer.SetPaused(a, false);
+  mixer.Stop(b);
+  mixer.Stop(b);      // already stopped
+  mixer.Stop(12345);  // never was
+  // A clip that goes away stops its voices and frees what was decoded from it.
+  clip.reset();
+  mixer.Stop(a);
+  mixer.Close();
+  EXPECT_FALSE(mixer.GetIsOpen());
+  auto late = AudioClip::Create("late", 10, 1, 22050);
+  EXPECT_EQ(mixer.Start(*late, false, 1), 0u);
+}
+
+TEST_F(SdlMixerTest, UndecodableSoundsWarnOnceAndStaySilent) {
+  AuthoringTest::LogCapture log;
+  // A valid header of a format the mixer can't decode.
+  std::vector<std::uint8_t> bytes = AudioClip::Create("x", 100, 1, 22050)->EncodedData();
+  bytes[20] = 0x55;  // an MPEG layer 3 format tag
+  std::string why;
+  auto clip = AudioClip::FromEncoded("odd", bytes, why);
+  ASSERT_NE(clip, nullptr) << why;
+  EXPECT_EQ(mixer.Start(*clip, false, 1), 0u);
+  EXPECT_EQ(mixer.Start(*clip, false, 1), 0u);
+  EXPECT_EQ(log.Count(LogType::Warning), 1);
+  EXPECT_TRUE(log.Has(LogType::Warning, "sound 'odd' can't be decoded"));
+}
+
+TEST_F(SdlMixerTest, SourcesPlayThroughIt) {
+  mixer.Close();  // one device at a time
+  Runtime rt;
+  auto owned = std::make_unique<SdlMixerAudio>();
+  std::string error;
+  ASSERT_TRUE(owned->Open(error)) << error;
+  rt.System<AudioSystem>().SetBackend(std::move(owned));
+  auto clip = AudioClip::Create("tone", 2205, 1, 22050);
+  auto* s = SceneObject::Create("Sfx")->AddComponent<AudioSource>();
+  s->SetClip(clip.get());
+  s->Play();
+  EXPECT_TRUE(s->GetIsPlaying());
+  rt.StepFrames(2, 0.1f);
+  EXPECT_FALSE(s->GetIsPlaying());
+}
+
+}  // namespace
