@@ -1,0 +1,183 @@
+#pragma once
+// What the three player files share: the JSON text writer (compact or indented), the float form
+// they write, the typed member readers that skip a value of the wrong type instead of failing the
+// whole file, and the handling of a file that does not parse (kept beside, under a new name).
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/IoResult.h"
+
+namespace Player::StoredFiles {
+
+// A float as the files write it: the general format with 7 significant digits, or 9 when 7 do not
+// read back to the same value; a point as decimal separator (whatever the locale); ".0" appended
+// when there is neither a point nor an exponent ("12.0", "0.5", "1E-05", "1.00000012"). NaN and
+// the infinities, which JSON cannot hold, are written as 0.0.
+std::string FormatFloat(float value);
+
+// A JSON string literal, quotes included. Invalid UTF-8 becomes U+FFFD rather than a file that no
+// reader takes.
+std::string Quote(std::string_view text);
+
+// Writes JSON text token by token. Indent 0 gives the compact form (no whitespace at all); any
+// other gives one member or element per line, `indent` blanks per level and ": " after keys.
+// Empty objects and arrays stay "{}" and "[]".
+class JsonTextWriter {
+ public:
+  explicit JsonTextWriter(int indent) : indent_(indent) {}
+
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
+  void Key(std::string_view key);
+  void String(std::string_view value) { Raw(Quote(value)); }
+  void Null() { Raw("null"); }
+  void Bool(bool value) { Raw(value ? "true" : "false"); }
+  void Int(std::int64_t value) { Raw(std::to_string(value)); }
+  void Float(float value) { Raw(FormatFloat(value)); }
+
+  const std::string& Text() const { return text_; }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  void Open(char bracket);
+  void Close(char bracket);
+  // A value (or an opening bracket) in the current container.
+  void BeforeValue();
+  void Raw(std::string_view token);
+  void NewLine();
+
+  struct Level {
+    bool isEmpty = true;
+  };
+  int indent_;
+  std::string text_;
+  std::vector<Level> levels_;
+  bool afterKey_ = false;
+};
+
+// What a reader had to leave out of a file: values of the wrong type or out of range, entries it
+// could not use. The rest of the file is read as usual.
+class ReadProblems {
+ public:
+  void Add(std::string where, std::string what);
+  bool empty() const { return count_ == 0; }
+  int Count() const { return count_; }
+  // The first few, one per line part: "scenes.a.passes: not an integer; ...".
+  std::string Summary() const;
+
+ private:
+  static constexpr int kKept = 5;
+  std::vector<std::string> first_;
+  int count_ = 0;
+};
+
+// Member readers over a parsed object (either JSON flavour). A missing member or a null leaves
+// `out` as it is and says nothing; a value of the wrong type or out of range leaves it too and is
+// recorded in `problems` under `where`.`key`.
+template <class Json>
+bool ReadInt(const Json& value, std::string_view where, ReadProblems& problems, int& out) {
+  if (value.is_number_integer()) {
+    // Both signed and unsigned tokens: the limits decide.
+    if (value.is_number_unsigned()) {
+      const auto v = value.template get<std::uint64_t>();
+      if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+        out = static_cast<int>(v);
+        return true;
+      }
+    } else {
+      const auto v = value.template get<std::int64_t>();
+      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+        out = static_cast<int>(v);
+        return true;
+      }
+    }
+    problems.Add(std::string(where), "integer out of range");
+    return false;
+  }
+  if (!value.is_null()) problems.Add(std::string(where), "not an integer");
+  return false;
+}
+
+template <class Json>
+bool ReadFloat(const Json& value, std::string_view where, ReadProblems& problems, float& out) {
+  if (value.is_number()) {
+    const double v = value.template get<double>();
+    // Half a step above the largest float: anything below rounds to a finite float.
+    const double limit = static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    if (v > -limit && v < limit) {
+      out = static_cast<float>(v);
+      return true;
+    }
+    problems.Add(std::string(where), "number out of range");
+    return false;
+  }
+  if (!value.is_null()) problems.Add(std::string(where), "not a number");
+  return false;
+}
+
+template <class Json>
+bool ReadBool(const Json& value, std::string_view where, ReadProblems& problems, bool& out) {
+  if (value.is_boolean()) {
+    out = value.template get<bool>();
+    return true;
+  }
+  if (!value.is_null()) problems.Add(std::string(where), "not true or false");
+  return false;
+}
+
+template <class Json>
+bool ReadString(const Json& value, std::string_view where, ReadProblems& problems, std::string& out) {
+  if (value.is_string()) {
+    out = value.template get<std::string>();
+    return true;
+  }
+  if (!value.is_null()) problems.Add(std::string(where), "not a string");
+  return false;
+}
+
+// A string member that may be null in the file (null is kept as none).
+template <class Json>
+bool ReadNullableString(const Json& value, std::string_view where, ReadProblems& problems,
+                        std::optional<std::string>& out) {
+  if (value.is_null()) {
+    out.reset();
+    return true;
+  }
+  if (value.is_string()) {
+    out = value.template get<std::string>();
+    return true;
+  }
+  problems.Add(std::string(where), "not a string");
+  return false;
+}
+
+inline std::string Join(std::string_view where, std::string_view key) {
+  return where.empty() ? std::string(key) : std::string(where) + "." + std::string(key);
+}
+inline std::string JoinIndex(std::string_view where, std::size_t index) {
+  return std::string(where) + "[" + std::to_string(index) + "]";
+}
+
+// The outcome of reading one stored file.
+enum class LoadOutcome {
+  Missing,     // no file: the defaults stand
+  Loaded,      // read (perhaps with some values left out, see the problems)
+  Unreadable,  // the file could not be read: the defaults stand, the file stays
+  Damaged,     // not JSON of the expected form: set aside, the defaults stand
+};
+
+// Moves a damaged file aside in its own folder as "<name>.damaged-<YYYYMMDD-HHMMSS>" (with "-2",
+// "-3"... when that name is taken) so that the next save does not destroy what may still be
+// mended by hand. Returns the new path.
+Engine::IoResult<std::filesystem::path> SetAsideDamagedFile(const std::filesystem::path& file);
+
+}  // namespace Player::StoredFiles
