@@ -141,25 +141,37 @@ void SceneObject::DisableComponent(Component& c) {
 }
 
 void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
-  const bool now = parentActive && activeSelf_ && !destroying_;
-  if (now == activeInHierarchy_) {
-    return;
-  }
-  activeInHierarchy_ = now;
-  if (!building_ && !IsBuildingTree()) {
-    // Index loops: a hook may add components or children.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component& c = *components_[i];
+  // Flags first for the whole subtree, hooks after, so an Awake or OnEnable sees its children as
+  // active as they are about to be.
+  std::vector<SceneObject*> changed;
+  struct Flags {
+    static void Set(SceneObject& o, bool parentActive, std::vector<SceneObject*>& out) {
+      const bool now = parentActive && o.activeSelf_ && !o.destroying_;
+      if (now == o.activeInHierarchy_) return;
+      o.activeInHierarchy_ = now;
+      out.push_back(&o);
+      for (auto& ch : o.children_) Set(*ch, now, out);
+    }
+  };
+  Flags::Set(*this, parentActive, changed);
+  if (changed.empty() || building_ || IsBuildingTree()) return;
+  std::vector<Ref<SceneObject>> refs(changed.begin(), changed.end());
+  for (auto& ref : refs) {
+    SceneObject* o = ref.Get();
+    if (!o) continue;
+    const bool now = o->activeInHierarchy_;
+    // Index loops: a hook may add components.
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
       if (now) {
-        AwakeComponent(c);
-        if (c.enabled_ && activeInHierarchy_) EnableComponent(c);
+        o->AwakeComponent(c);
+        if (c.enabled_ && o->activeInHierarchy_) o->EnableComponent(c);
       } else {
-        DisableComponent(c);
+        o->DisableComponent(c);
       }
-      if (activeInHierarchy_ != now) return;  // a hook flipped us back
+      if (o->activeInHierarchy_ != now) break;  // a hook flipped it back
     }
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 void SceneObject::SetActive(bool active) {

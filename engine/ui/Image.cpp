@@ -208,7 +208,8 @@ void Image::Deserialize(const nlohmann::json& data, Authoring::ReadContext& ctx)
   if (ctx.ReadAsset(data, "sprite", s)) sprite_ = s;
   Sprite* o = nullptr;
   if (ctx.ReadAsset(data, "overrideSprite", o)) overrideSprite_ = o;
-  Detail::ReadEnum(ctx, data, "type", type_, types);
+  // "type" names the component in the authoring format, so the image type has a key of its own.
+  Detail::ReadEnum(ctx, data, "imageType", type_, types);
   ctx.Read(data, "preserveAspect", preserveAspect_);
   ctx.Read(data, "fillCenter", fillCenter_);
   Detail::ReadEnum(ctx, data, "fillMethod", fillMethod_, methods);

@@ -213,3 +213,29 @@ TEST_F(LifecycleTest, GetComponentsInChildrenIncludesInactiveOnlyWhenAsked) {
   EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 1u);
   EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
 }
+
+namespace {
+class SeesChildren : public Component {
+ public:
+  bool childActiveAtAwake = false;
+
+ protected:
+  void Awake() override { childActiveAtAwake = Owner()->GetChild(0)->ActiveInHierarchy(); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AwakeOfAWakingTreeSeesItsChildrenActive) {
+  auto* root = SceneObject::CreateDetached("root");
+  auto* probe = root->AddComponent<SeesChildren>();
+  root->AdoptChild(SceneObject::CreateDetached("child"));
+  root->AttachTo(rt.Scenes().TargetScene());
+  root->Wake();
+  EXPECT_TRUE(probe->childActiveAtAwake);
+  // And when an inactive parent is switched on.
+  auto* p = SceneObject::Create("p");
+  p->SetActive(false);
+  SceneObject::Create("c", p);
+  auto* late = p->AddComponent<SeesChildren>();
+  p->SetActive(true);
+  EXPECT_TRUE(late->childActiveAtAwake);
+}
