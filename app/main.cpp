@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "Options.h"
+#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/LogSystem.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -117,6 +119,15 @@ int main(int argc, char** argv) {
     config.backend = std::move(made.backend);
     config.platformBackend = std::move(made.platform);
   }
+  // The game's log: the console line form of the platform, the level from --log-level, and
+  // console.log in the persistent-data folder.
+  Loomlog::LogOptions logOptions;
+  logOptions.commandLine = args;
+  logOptions.isMobile = o.mobile;
+  logOptions.logFolder = o.dataDir.empty() ? Engine::Paths::DefaultPersistentDataPath() : std::filesystem::path(o.dataDir);
+  logOptions.engineVersion = std::string(Engine::Application::EngineVersion);
+  Loomlog::LogManager::Initialize(std::move(logOptions));
+
   Engine::Host host(std::move(config));
   Engine::Runtime& rt = host.GetRuntime();
 
