@@ -32,7 +32,9 @@ Runtime::Runtime() : scenes_(std::make_unique<SceneManager>(*this)), previous_(g
 }
 
 Runtime::~Runtime() {
-  // Scenes go first (their objects' OnDestroy may still use systems), then systems, newest first.
+  // Queued destroys first, then the scenes (their objects' OnDestroy may still use systems), then
+  // systems, newest first.
+  RunDestroyQueue();
   scenes_->UnloadAll();
   RunDestroyQueue();
   // Each system leaves the map before it goes, so a dying system never finds a dead one.
@@ -89,7 +91,9 @@ void Runtime::UnregisterComponent(Component* c) {
 void Runtime::QueueStart(Component* c) { pendingStart_.push_back(c); }
 
 void Runtime::QueueDestroy(Object* o) {
-  if (std::find(destroyQueue_.begin(), destroyQueue_.end(), o) == destroyQueue_.end()) destroyQueue_.push_back(o);
+  for (auto& q : destroyQueue_)
+    if (q.first == o && q.second->alive) return;
+  destroyQueue_.emplace_back(o, o->Life());
 }
 
 template <class Fn>
@@ -120,11 +124,8 @@ void Runtime::RunStarts() {
 void Runtime::RunDestroyQueue() {
   // Destroys queued by OnDestroy run in the same pass.
   for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
-    Object* o = destroyQueue_[i];
-    destroyQueue_[i] = nullptr;
-    // DestroyImmediate ignores objects already gone with their parent; queued objects are kept
-    // alive by their owners until here, so the pointer is still valid.
-    if (o) SceneObject::DestroyImmediate(o);
+    auto [o, life] = destroyQueue_[i];
+    if (life && life->alive) SceneObject::DestroyImmediate(o);
   }
   destroyQueue_.clear();
   if (deadComponents_ > 64 && deadComponents_ * 4 > components_.size()) {

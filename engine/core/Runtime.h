@@ -123,7 +123,8 @@ class Runtime {
   std::vector<Component*> components_;  // every live component, in creation order
   std::size_t deadComponents_ = 0;
   std::vector<Component*> pendingStart_;
-  std::vector<class Object*> destroyQueue_;
+  // With each object its life, so one already freed (with its parent, or at once) is skipped.
+  std::vector<std::pair<class Object*, std::shared_ptr<struct ObjectLife>>> destroyQueue_;
   FramePhase phase_ = FramePhase::Destroy;
   bool inFrame_ = false;
   bool paused_ = false;

@@ -239,3 +239,14 @@ TEST_F(LifecycleTest, AwakeOfAWakingTreeSeesItsChildrenActive) {
   p->SetActive(true);
   EXPECT_TRUE(late->childActiveAtAwake);
 }
+
+TEST_F(LifecycleTest, QueuedDestroyOfAnObjectFreedMeanwhileIsSkipped) {
+  auto* parent = SceneObject::Create("p");
+  auto* child = SceneObject::Create("c", parent);
+  SceneObject::Destroy(child);
+  SceneObject::DestroyImmediate(parent);  // frees the child before the queue runs
+  rt.Step(0.1f);
+  auto* again = SceneObject::Create("q");
+  SceneObject::Destroy(again);  // still queued when the runtime goes
+  EXPECT_EQ(rt.Scenes().GetActiveScene()->RootCount(), 1);
+}
