@@ -1,0 +1,26 @@
+#include "game/Controllers/BadgeAchievementUnlocked.h"
+
+#include "engine/authoring/Registry.h"
+#include "game/Achievements/Achievement.h"
+#include "game/UI/Localize.h"
+
+SEEKSCAPE_REGISTER_ASSET(Controllers::BadgeAchievementUnlocked, "Controllers.BadgeAchievementUnlocked");
+
+namespace Controllers {
+
+void BadgeAchievementUnlocked::Setup(const Achievements::Achievement& achievement) {
+  Setup(achievement.Unlocked(), achievement.IconResource());
+}
+
+void BadgeAchievementUnlocked::Setup(const std::string& unlockedTerm, const std::string& iconResource) {
+  log->Method("unlockedTerm {UnlockedTerm}", unlockedTerm, "Setup");
+  Views::BadgeAchievementUnlocked* view = BadgeView();
+  if (!view) return;
+  view->Setup(UI::Localize::GetText(unlockedTerm), iconResource);
+  const Engine::Ref<Views::BadgeAchievementUnlocked> target(view);
+  OnAfterOpen([target](BadgeAchievementUnlocked&) {
+    if (target) target->Hold();
+  });
+}
+
+}  // namespace Controllers

@@ -1,0 +1,27 @@
+#include "game/Installers/GameInstaller.h"
+
+#include "engine/authoring/ReadContext.h"
+#include "engine/authoring/Registry.h"
+#include "engine/di/Container.h"
+#include "game/Achievements/AchievementsManager.h"
+#include "game/Core/TransitionManager.h"
+#include "game/Player/DebugCheats.h"
+
+SEEKSCAPE_REGISTER_COMPONENT(Installers::GameInstaller, "Installers.GameInstaller");
+
+namespace Installers {
+
+void GameInstaller::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
+  ctx.ReadRef(data, "achievementsManager", achievementsManager);
+  ctx.ReadRef(data, "transitionManager", transitionManager);
+  ctx.ReadRef(data, "debugCheats", debugCheats);
+}
+
+void GameInstaller::InstallBindings(Engine::Di::Container& container) {
+  log->Method("InstallBindings");
+  container.Bind<Achievements::AchievementsManager>().FromInstance(achievementsManager.Get());
+  container.Bind<Core::TransitionManager>().FromInstance(transitionManager.Get());
+  // Extension point: the game-state service, as an existing instance, once it exists.
+}
+
+}  // namespace Installers

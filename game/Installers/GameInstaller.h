@@ -1,0 +1,37 @@
+#pragma once
+// The run-long game-state services, each an authored object bound as an existing instance: the
+// achievements and the transition state between screens. The game-state service joins them here
+// when it exists (bound after the transition manager). The developer cheats are referenced but
+// never bound.
+#include <memory>
+
+#include "engine/di/Installer.h"
+#include "game/Loomlog/LogManager.h"
+
+namespace Achievements {
+class AchievementsManager;
+}
+namespace Core {
+class TransitionManager;
+}
+namespace Player {
+class DebugCheats;
+}
+
+namespace Installers {
+
+class GameInstaller : public Engine::Di::Installer {
+ public:
+  // Authored references; an unset one is bound empty.
+  Engine::Ref<Achievements::AchievementsManager> achievementsManager;
+  Engine::Ref<Core::TransitionManager> transitionManager;
+  Engine::Ref<Player::DebugCheats> debugCheats;  // not bound
+
+  void InstallBindings(Engine::Di::Container& container) override;
+  void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
+
+ private:
+  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("GameInstaller");
+};
+
+}  // namespace Installers

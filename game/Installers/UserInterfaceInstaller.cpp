@@ -1,0 +1,47 @@
+#include "game/Installers/UserInterfaceInstaller.h"
+
+#include "engine/authoring/ReadContext.h"
+#include "engine/authoring/Registry.h"
+#include "engine/di/Container.h"
+#include "game/Core/ConnectionManager.h"
+#include "game/UI/BusyIndicator.h"
+#include "game/UI/DialogManager.h"
+#include "game/UI/LoadingProgressManager.h"
+#include "game/UI/TooltipManager.h"
+#include "game/UI/UICanvas.h"
+#include "game/Views/Dialog.h"
+
+SEEKSCAPE_REGISTER_COMPONENT(Installers::UserInterfaceInstaller, "Installers.UserInterfaceInstaller");
+
+namespace Installers {
+
+namespace {
+
+template <class T>
+void BindIfSet(Engine::Di::Container& container, const Engine::Ref<T>& reference) {
+  if (T* instance = reference.Get()) container.Bind<T>().FromInstance(instance);
+}
+
+}  // namespace
+
+void UserInterfaceInstaller::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
+  ctx.ReadRef(data, "dialogManager", dialogManager);
+  ctx.ReadRef(data, "tooltipManager", tooltipManager);
+  ctx.ReadRef(data, "loadingProgressManager", loadingProgressManager);
+  ctx.ReadRef(data, "busyIndicator", busyIndicator);
+  ctx.ReadRef(data, "connectionManager", connectionManager);
+  ctx.ReadRef(data, "uiCanvas", uiCanvas);
+}
+
+void UserInterfaceInstaller::InstallBindings(Engine::Di::Container& container) {
+  log->Method("InstallBindings");
+  container.Bind<Views::Dialog::Factory>().AsSingle();
+  BindIfSet(container, tooltipManager);
+  BindIfSet(container, dialogManager);
+  BindIfSet(container, loadingProgressManager);
+  BindIfSet(container, busyIndicator);
+  BindIfSet(container, connectionManager);
+  BindIfSet(container, uiCanvas);
+}
+
+}  // namespace Installers

@@ -1,0 +1,59 @@
+#pragma once
+// The base of the screen controllers: the services every screen needs, injected, and the sound
+// shortcuts. A screen controller awaits App::Init before anything else.
+//
+// The game-state service joins these fields once it is part of the game.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/di/Container.h"
+
+namespace Core {
+class App;
+class TransitionManager;
+}  // namespace Core
+namespace Player {
+class PlayerProfiles;
+class PlayerProgress;
+class PlayerSettings;
+}  // namespace Player
+namespace Achievements {
+class AchievementsManager;
+}
+namespace Monetization {
+class IMonetizationAds;
+class IMonetizationCore;
+class IMonetizationEvents;
+class IMonetizationStartup;
+}  // namespace Monetization
+
+namespace UI {
+
+class ISfxPlayer;
+
+class ControllerBase : public Engine::Component {
+ public:
+  void Inject(Engine::Di::Container& container) override;
+
+  // Through the sound player when one is bound; nothing otherwise.
+  void PlaySfx(const std::string& sfxId);
+  void PlayOnly(const std::string& sfxId);
+  void PlaySfx(const std::string& sfxId, float delay);
+
+ protected:
+  Engine::Ref<Core::App> app;
+  Engine::Ref<Core::TransitionManager> transitionManager;
+  ISfxPlayer* sfxPlayer = nullptr;
+  Engine::Ref<Player::PlayerProfiles> playerProfiles;
+  Player::PlayerProgress* playerProgress = nullptr;
+  Player::PlayerSettings* playerSettings = nullptr;
+  Engine::Ref<Achievements::AchievementsManager> achievementsManager;
+  Engine::Di::Container* container = nullptr;
+  Monetization::IMonetizationStartup* monetizationStartup = nullptr;
+  Monetization::IMonetizationCore* monetizationCore = nullptr;
+  Monetization::IMonetizationEvents* monetizationEvents = nullptr;
+  Monetization::IMonetizationAds* monetizationAds = nullptr;
+};
+
+}  // namespace UI

@@ -1,0 +1,46 @@
+#include "game/UI/UIButton.h"
+
+#include "engine/async/Waits.h"
+#include "engine/authoring/Registry.h"
+
+SEEKSCAPE_REGISTER_COMPONENT(UI::UIButton, "UI.UIButton");
+
+namespace UI {
+
+void UIButton::OnPointerClick(Engine::UI::PointerEventData&) { Click(); }
+
+void UIButton::Click() {
+  if (isClicked_ || !IsInteractable()) return;
+  if (clickDelay_ != 0) {
+    isClicked_ = true;
+    OnClick(Engine::GetDestroyCancellationToken(*this)).Forget();
+  } else {
+    RunClick();
+  }
+  ShowSelected();
+}
+
+void UIButton::RunClick() {
+  PlaySfx();
+  SetHighlights(false);
+  onClick.Invoke();
+}
+
+Engine::Task<void> UIButton::OnClick(Engine::CancellationToken cancellation) {
+  try {
+    co_await Engine::Tasks::Delay(clickDelay_, cancellation);
+  } catch (const Engine::OperationCanceledException& e) {
+    log->LogException(e);
+    co_return;
+  }
+  isClicked_ = false;
+  if (!IsInteractable()) {
+    // The view closes (or the button was switched off) while the click waited: too late to act.
+    SetHighlights(false);
+    log->Debug("delayed click dropped: {Button} is no longer interactable", Owner() ? Owner()->Name() : std::string());
+    co_return;
+  }
+  RunClick();
+}
+
+}  // namespace UI

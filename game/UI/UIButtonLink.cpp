@@ -1,0 +1,56 @@
+#include "game/UI/UIButtonLink.h"
+
+#include "engine/authoring/ReadContext.h"
+#include "engine/authoring/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
+#include "game/Core/ConnectionManager.h"
+#include "game/UI/UIButton.h"
+
+SEEKSCAPE_REGISTER_COMPONENT(UI::UIButtonLink, "UI.UIButtonLink");
+
+namespace UI {
+
+namespace {
+void OpenInBrowser(const std::string& link) {
+  if (Engine::Platform::GetHasCurrent()) Engine::Platform::Current().Application().OpenURL(link);
+}
+}  // namespace
+
+void UIButtonLink::Inject(Engine::Di::Container& container) {
+  connectionManager_ = container.TryResolve<Core::ConnectionManager>();
+}
+
+std::string UIButtonLink::LinkText(const std::string& address) {
+  return "<u><link=\"" + address + "\">" + address + "</link></u>";
+}
+
+void UIButtonLink::Start() {
+  if (Engine::UI::Label* l = label.Get()) {
+    l->SetText(LinkText(link));
+    if (l->Owner()) l->Owner()->SetActive(showLink);
+  }
+  if (UIButton* b = button.Get()) {
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener(this, &UIButtonLink::OpenLink);
+  }
+}
+
+void UIButtonLink::OpenLink() {
+  const std::string address = link;
+  if (Core::ConnectionManager* manager = connectionManager_.Get()) {
+    manager->Open([address] { OpenInBrowser(address); }, nullptr, true, {}, {}, {}).Forget();
+    return;
+  }
+  // No check in this scene: the browser says for itself when it is offline.
+  OpenInBrowser(address);
+}
+
+void UIButtonLink::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
+  ctx.ReadRef(data, "button", button);
+  ctx.ReadRef(data, "label", label);
+  ctx.Read(data, "link", link);
+  ctx.Read(data, "showLink", showLink);
+}
+
+}  // namespace UI
