@@ -11,8 +11,9 @@
 
 namespace Engine::Authoring::Detail {
 
-// The objects one build made, by the spec each came from. A copy of a live object falls back to
-// the record of the build it was copied from, so its references outside the copy reach the originals.
+// The objects one build made, by the authored description each came from. A copy of a live object
+// falls back to the record of the build it was copied from, so its references outside the copy
+// reach the originals.
 struct InstanceRecord {
   std::shared_ptr<const TreeSpec> tree;
   std::unordered_map<const ObjectSpec*, Ref<SceneObject>> objects;
