@@ -322,34 +322,31 @@ bool ReadList(const nlohmann::json* v, std::vector<T>& out, Check isElement) {
 }
 }  // namespace
 
-bool ReadContext::Read(const nlohmann::json& j, const char* key, std::vector<std::string>& out) {
-  const nlohmann::json* v = Member(j, key);
+namespace {
+// One list field: none when absent, a wrong-type warning when an element doesn't fit.
+template <class T, class Fits, class Warn>
+bool ReadListField(const nlohmann::json* v, std::vector<T>& out, Fits fits, Warn wrongType) {
   if (!v) return false;
-  if (!ReadList(v, out, [](const nlohmann::json& e) { return e.is_string(); })) {
-    WrongType(j, key, "a list of strings");
+  if (!ReadList(v, out, fits)) {
+    wrongType();
     return false;
   }
   return true;
+}
+bool IsString(const nlohmann::json& e) { return e.is_string(); }
+bool IsNumber(const nlohmann::json& e) { return e.is_number(); }
+}  // namespace
+
+bool ReadContext::Read(const nlohmann::json& j, const char* key, std::vector<std::string>& out) {
+  return ReadListField(Member(j, key), out, IsString, [&] { WrongType(j, key, "a list of strings"); });
 }
 
 bool ReadContext::Read(const nlohmann::json& j, const char* key, std::vector<int>& out) {
-  const nlohmann::json* v = Member(j, key);
-  if (!v) return false;
-  if (!ReadList(v, out, [](const nlohmann::json& e) { return e.is_number(); })) {
-    WrongType(j, key, "a list of numbers");
-    return false;
-  }
-  return true;
+  return ReadListField(Member(j, key), out, IsNumber, [&] { WrongType(j, key, "a list of numbers"); });
 }
 
 bool ReadContext::Read(const nlohmann::json& j, const char* key, std::vector<float>& out) {
-  const nlohmann::json* v = Member(j, key);
-  if (!v) return false;
-  if (!ReadList(v, out, [](const nlohmann::json& e) { return e.is_number(); })) {
-    WrongType(j, key, "a list of numbers");
-    return false;
-  }
-  return true;
+  return ReadListField(Member(j, key), out, IsNumber, [&] { WrongType(j, key, "a list of numbers"); });
 }
 
 }  // namespace Engine::Authoring
