@@ -15,6 +15,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TermsFolder.h"
 
 namespace Engine {
 
@@ -32,6 +34,12 @@ Host::Host(HostConfig config) {
     platformBackend = std::make_unique<HeadlessPlatformBackend>(HeadlessPlatformBackend::Config::FromCommandLine(config.args));
   platform_ = std::make_unique<Platform>(std::move(platformBackend));
   Platform::SetCurrent(platform_.get());
+
+  // The pack's terms are there before any component asks for a translation.
+  localization_ = std::make_unique<Text::Localization>();
+  Text::Localization::SetCurrent(localization_.get());
+  Text::LoadTermsFolder(*localization_, config.contentDir / "Resources" / "Terms",
+                        [](const std::string& w) { Debug::LogWarning(w); });
 
   Random::InitState(config.seed ? static_cast<int>(*config.seed)
                                 : static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -62,6 +70,7 @@ Host::Host(HostConfig config) {
 Host::~Host() {
   Quit();
   runtime_.reset();
+  Text::Localization::SetCurrent(nullptr);
   Platform::SetCurrent(nullptr);
   Preferences::SetCurrent(nullptr);
 }

@@ -15,6 +15,9 @@ namespace Engine {
 
 class Platform;
 class Preferences;
+namespace Text {
+class Localization;
+}
 
 struct HostConfig {
   std::vector<std::string> args;         // the whole command line, program first
@@ -43,6 +46,7 @@ class Host {
   std::unique_ptr<IBackend> backend_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<Text::Localization> localization_;
   std::unique_ptr<Runtime> runtime_;
   bool quit_ = false;
 };
