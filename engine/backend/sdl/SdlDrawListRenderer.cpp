@@ -193,7 +193,77 @@ void SdlDrawListRenderer::DrawTriangles(const Render::DrawList& list, const Rend
     const Render::Vertex& v = list.vertices[c.firstVertex + i];
     scratch_[i] = SDL_Vertex{{v.position.x, h - v.position.y}, ToSdlColor(v.color), {v.uv.x, 1.0f - v.uv.y}};
   }
-  SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(count), nullptr, 0);
+  if (software_ && tex) SplitLargeTriangles(tex);
+  SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+}
+
+void SdlDrawListRenderer::SplitLargeTriangles(SDL_Texture* tex) {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return;
+  const std::size_t n = scratch_.size();
+  bool any = false;
+  for (std::size_t i = 0; i < n && !any; i += 3) any = GetIsTooLarge(&scratch_[i], tw, th);
+  if (!any) return;
+
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  auto offTarget = [w, h](const SDL_Vertex* t) {
+    const float x0 = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
+    const float x1 = std::max({t[0].position.x, t[1].position.x, t[2].position.x});
+    const float y0 = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
+    const float y1 = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
+    return x1 < 0 || y1 < 0 || x0 > w || y0 > h;
+  };
+  auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+    auto byte = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return SDL_Vertex{{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                      {byte(p.color.r, q.color.r), byte(p.color.g, q.color.g), byte(p.color.b, q.color.b),
+                       byte(p.color.a, q.color.a)},
+                      {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+  };
+  struct Piece {
+    SDL_Vertex v[3];
+    int depth;
+  };
+  split_.clear();
+  std::vector<Piece> todo;
+  for (std::size_t i = 0; i < n; i += 3) {
+    todo.push_back({{scratch_[i], scratch_[i + 1], scratch_[i + 2]}, 0});
+    while (!todo.empty()) {
+      const Piece p = todo.back();
+      todo.pop_back();
+      // Pieces wholly off the target draw nothing; leaving them out also keeps a zoomed-in
+      // picture from being cut into pieces nobody sees.
+      if (offTarget(p.v)) continue;
+      if (p.depth >= MaxSplitDepth || !GetIsTooLarge(p.v, tw, th)) {
+        split_.insert(split_.end(), p.v, p.v + 3);
+        continue;
+      }
+      // Four pieces cut at the sides' midpoints, each a quarter of the area, turning the same way.
+      const SDL_Vertex a = mid(p.v[0], p.v[1]), b = mid(p.v[1], p.v[2]), c = mid(p.v[2], p.v[0]);
+      const int d = p.depth + 1;
+      todo.push_back({{p.v[0], a, c}, d});
+      todo.push_back({{a, p.v[1], b}, d});
+      todo.push_back({{c, b, p.v[2]}, d});
+      todo.push_back({{a, b, c}, d});
+    }
+  }
+  scratch_.swap(split_);
+}
+
+bool SdlDrawListRenderer::GetIsTooLarge(const SDL_Vertex* t, int textureW, int textureH) {
+  // SDL's software triangles multiply a vertex's texel coordinate by the triangle's cross product
+  // in half pixels (four times ours) in a 32-bit int: a picture near the screen's size drawn over
+  // the screen overflows it and shows garbage or reads out of bounds. Half the int's range leaves
+  // room for SDL's rounding.
+  constexpr double kBudget = 1u << 30;
+  const double cross =
+      std::fabs(static_cast<double>(t[1].position.x - t[0].position.x) * (t[2].position.y - t[0].position.y) -
+                static_cast<double>(t[1].position.y - t[0].position.y) * (t[2].position.x - t[0].position.x));
+  double texel = 1;
+  for (int i = 0; i < 3; ++i)
+    texel = std::max({texel, std::fabs(static_cast<double>(t[i].tex_coord.x) * textureW),
+                      std::fabs(static_cast<double>(t[i].tex_coord.y) * textureH)});
+  return 4 * cross * texel > kBudget;
 }
 
 void SdlDrawListRenderer::DrawText(const Render::TextRun& run) {

@@ -54,6 +54,12 @@ class SdlDrawListRenderer {
 
   SDL_Texture* TextureOf(const Sprite& sprite);
   void DrawTriangles(const Render::DrawList& list, const Render::DrawCommand& command);
+  // Cuts the triangles in scratch_ that SDL's software rasterizer can't take whole into pieces.
+  void SplitLargeTriangles(SDL_Texture* texture);
+  // Whether SDL's software rasterizer would overflow on the triangle.
+  static bool GetIsTooLarge(const SDL_Vertex* triangle, int textureW, int textureH);
+  // Halvings of a triangle's sides at the most (pieces 4096 times smaller across).
+  static constexpr int MaxSplitDepth = 12;
   void DrawText(const Render::TextRun& run);
   void BlurBackdrop(Rect area, float amount);
   void PushClip(Rect clip);
@@ -71,6 +77,7 @@ class SdlDrawListRenderer {
   std::uint64_t frame_ = 0;
   std::vector<SDL_Rect> clips_;
   std::vector<SDL_Vertex> scratch_;
+  std::vector<SDL_Vertex> split_;
   std::map<const SpriteTexture*, SpriteEntry> sprites_;
   std::map<TextKey, TextEntry> texts_;
   SDL_Texture* blur_ = nullptr;
