@@ -97,11 +97,12 @@ int main(int argc, char** argv) {
   config.mobile = o.mobile;
   config.seed = o.seed;
   config.sound = !o.headless && !o.offscreen;
-  // A window unless told otherwise; offscreen draws the same frames with no display at all.
+  // A window unless told otherwise; offscreen draws the frames it writes, with no display at all.
   Engine::SdlBackend* sdl = nullptr;
   if (!o.headless) {
     Engine::SdlBackendConfig sc;
     sc.offscreen = o.offscreen;
+    sc.drawOnlyReadFrames = true;
     sc.mobile = o.mobile;
     sc.contentDir = content;
     FirstWindowSize(o, o.dataDir.empty() ? Engine::Paths::DefaultPersistentDataPath() : std::filesystem::path(o.dataDir),

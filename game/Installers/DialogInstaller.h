@@ -19,6 +19,29 @@
 
 namespace Controllers {
 class BadgeAchievementUnlocked;
+class DialogAchievementUnlocked;
+class DialogAchievements;
+class DialogConfirmation;
+class DialogCredits;
+class DialogHelp;
+class DialogHighScores;
+class DialogMenu;
+class DialogNotification;
+class DialogOptions;
+class DialogPrivacy;
+class DialogSettings;
+class DialogSettingsAudio;
+class DialogSettingsLanguages;
+class DialogSettingsVideo;
+class DialogSettingsDifficulty;
+class DialogSettingsDifficultySet1;
+class DialogSettingsDifficultySet2;
+class DialogRestartOrMap;
+class DialogSelectPlayer;
+class DialogNewPlayer;
+class DialogRestartSceneLevels;
+class DialogSceneLevelsCompleted;
+class DialogSkip;
 }
 
 namespace Installers {
@@ -26,6 +49,29 @@ namespace Installers {
 class DialogInstaller : public Engine::Di::AssetInstaller {
  public:
   // Authored resource paths of the controller assets; an unset one is not offered.
+  Controllers::DialogPrivacy* dialogPrivacy = nullptr;
+  Controllers::DialogMenu* dialogMenu = nullptr;
+  Controllers::DialogHelp* dialogHelp = nullptr;
+  Controllers::DialogNotification* dialogNotification = nullptr;
+  Controllers::DialogConfirmation* dialogConfirmation = nullptr;
+  Controllers::DialogSkip* dialogSkip = nullptr;
+  Controllers::DialogCredits* dialogCredits = nullptr;
+  Controllers::DialogOptions* dialogOptions = nullptr;
+  Controllers::DialogSettings* dialogSettings = nullptr;
+  Controllers::DialogSettingsLanguages* dialogSettingsLanguages = nullptr;
+  Controllers::DialogSettingsAudio* dialogSettingsAudio = nullptr;
+  Controllers::DialogSettingsVideo* dialogSettingsVideo = nullptr;
+  Controllers::DialogSettingsDifficulty* dialogSettingsDifficulty = nullptr;
+  Controllers::DialogSettingsDifficultySet1* dialogSettingsDifficultySet1 = nullptr;
+  Controllers::DialogSettingsDifficultySet2* dialogSettingsDifficultySet2 = nullptr;
+  Controllers::DialogRestartOrMap* dialogRestartOrMap = nullptr;
+  Controllers::DialogSelectPlayer* dialogSelectPlayer = nullptr;
+  Controllers::DialogNewPlayer* dialogNewPlayer = nullptr;
+  Controllers::DialogRestartSceneLevels* dialogRestartSceneLevels = nullptr;
+  Controllers::DialogSceneLevelsCompleted* dialogSceneLevelsCompleted = nullptr;
+  Controllers::DialogHighScores* dialogHighScores = nullptr;
+  Controllers::DialogAchievementUnlocked* dialogAchievementUnlocked = nullptr;
+  Controllers::DialogAchievements* dialogAchievements = nullptr;
   Controllers::BadgeAchievementUnlocked* badgeAchievementUnlocked = nullptr;
 
   void InstallBindings(Engine::Di::Container& container) override;

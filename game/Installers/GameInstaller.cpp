@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Core/TransitionManager.h"
+#include "game/Game/GameManager.h"
 #include "game/Player/DebugCheats.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Installers::GameInstaller, "Installers.GameInstaller");
@@ -14,6 +15,7 @@ namespace Installers {
 void GameInstaller::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   ctx.ReadRef(data, "achievementsManager", achievementsManager);
   ctx.ReadRef(data, "transitionManager", transitionManager);
+  ctx.ReadRef(data, "gameManager", gameManager);
   ctx.ReadRef(data, "debugCheats", debugCheats);
 }
 
@@ -21,7 +23,7 @@ void GameInstaller::InstallBindings(Engine::Di::Container& container) {
   log->Method("InstallBindings");
   container.Bind<Achievements::AchievementsManager>().FromInstance(achievementsManager.Get());
   container.Bind<Core::TransitionManager>().FromInstance(transitionManager.Get());
-  // Extension point: the game-state service, as an existing instance, once it exists.
+  container.Bind<Game::GameManager>().FromInstance(gameManager.Get());
 }
 
 }  // namespace Installers

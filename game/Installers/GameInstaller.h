@@ -1,8 +1,7 @@
 #pragma once
 // The run-long game-state services, each an authored object bound as an existing instance: the
-// achievements and the transition state between screens. The game-state service joins them here
-// when it exists (bound after the transition manager). The developer cheats are referenced but
-// never bound.
+// achievements, the transition state between screens and the game-state service. The developer
+// cheats are referenced but never bound.
 #include <memory>
 
 #include "engine/di/Installer.h"
@@ -13,6 +12,9 @@ class AchievementsManager;
 }
 namespace Core {
 class TransitionManager;
+}
+namespace Game {
+class GameManager;
 }
 namespace Player {
 class DebugCheats;
@@ -25,6 +27,7 @@ class GameInstaller : public Engine::Di::Installer {
   // Authored references; an unset one is bound empty.
   Engine::Ref<Achievements::AchievementsManager> achievementsManager;
   Engine::Ref<Core::TransitionManager> transitionManager;
+  Engine::Ref<Game::GameManager> gameManager;
   Engine::Ref<Player::DebugCheats> debugCheats;  // not bound
 
   void InstallBindings(Engine::Di::Container& container) override;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/backend/sdl/SdlDrawListRenderer.h"
 #include "engine/backend/sdl/SdlFontMetrics.h"
@@ -39,6 +40,7 @@ SdlBackends CreateSdlBackends(const SdlBackendConfig& config) {
   UI::SetFontMetrics(b->metrics_);
   b->renderer_ = std::make_unique<SdlDrawListRenderer>(video->Renderer(), b->fonts_);
   b->input_.SetTouch(config.mobile);
+  b->drawOnlyReadFrames_ = config.offscreen && config.drawOnlyReadFrames;
   SDL_StartTextInput();
 
   SdlPlatformBackend::Config pc = config.platform;
@@ -147,6 +149,10 @@ void SdlBackend::RememberWindowSize() {
 }
 
 void SdlBackend::Render(Runtime& rt) {
+  if (drawOnlyReadFrames_) {
+    undrawn_ = &rt;
+    return;
+  }
   rt.System<Render::RenderSystem>().BuildFrame(list_, ScreenSize());
   DrawFrame(list_);
 }
@@ -159,6 +165,10 @@ bool SdlBackend::DrawFrame(const Render::DrawList& list) {
 }
 
 bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  if (Runtime* rt = std::exchange(undrawn_, nullptr)) {
+    rt->System<Render::RenderSystem>().BuildFrame(list_, ScreenSize());
+    DrawFrame(list_);
+  }
   return video_->ReadFrame(rgba, width, height);
 }
 

@@ -25,6 +25,9 @@ struct SdlBackends;
 
 struct SdlBackendConfig {
   bool offscreen = false;
+  // Offscreen only: a frame is drawn when something reads it (a screenshot), not every frame.
+  // Nobody sees the others, and software drawing of large frames is most of a scripted run's time.
+  bool drawOnlyReadFrames = false;
   int width = 1280;   // the first window (or offscreen frame) size
   int height = 800;
   bool vsync = true;
@@ -70,6 +73,8 @@ class SdlBackend : public IBackend {
   Render::DrawList list_;
   int savedWidth_ = 0;
   int savedHeight_ = 0;
+  bool drawOnlyReadFrames_ = false;
+  Runtime* undrawn_ = nullptr;  // the runtime whose last frame is not drawn yet
 };
 
 // The backend and its platform, sharing one window. On failure both are null and `error` says

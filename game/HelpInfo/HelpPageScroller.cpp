@@ -1,0 +1,200 @@
+#include "game/HelpInfo/HelpPageScroller.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/authoring/ReadContext.h"
+#include "engine/authoring/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "game/HelpInfo/HelpPanel.h"
+#include "game/UI/UIButton.h"
+
+SEEKSCAPE_REGISTER_COMPONENT(HelpInfo::HelpPageScroller, "HelpInfo.HelpPageScroller");
+
+namespace HelpInfo {
+
+namespace {
+
+void Rewire(UI::UIButtonContainer* container, HelpPageScroller* scroller, void (HelpPageScroller::*handler)(),
+            bool show) {
+  if (!container) return;
+  container->SetActive(show);
+  if (UI::UIButton* button = container->Button()) {
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(scroller, handler);
+  }
+}
+
+}  // namespace
+
+Engine::LayoutRect* HelpPageScroller::Content() const {
+  const Engine::UI::ScrollRect* scroll = scrollRect.Get();
+  return scroll ? scroll->Content() : nullptr;
+}
+
+void HelpPageScroller::Setup(HelpPanel& panel) {
+  lerp_ = false;
+  startDrag_ = true;
+  fastSwipeTimer_ = false;
+  positions_.clear();
+  totalPages_ = panel.PageCount();
+  Engine::UI::ScrollRect* scroll = scrollRect.Get();
+  Engine::LayoutRect* content = Content();
+  if (scroll && content) {
+    scroll->StopMovement();
+    if (Engine::LayoutRect* panelRect = panel.RectTransform()) {
+      const Engine::Vector2 size = panelRect->Size();
+      content->SetSizeWithCurrentAnchors(Engine::LayoutRect::Axis::Horizontal, size.x);
+      content->SetSizeWithCurrentAnchors(Engine::LayoutRect::Axis::Vertical, size.y);
+    }
+    if (totalPages_ > 1) {
+      for (int i = 0; i < totalPages_; ++i) {
+        scroll->SetHorizontalNormalizedPosition(static_cast<float>(i) / static_cast<float>(totalPages_ - 1));
+        positions_.push_back(content->LocalPosition());
+      }
+    } else {
+      positions_.push_back(content->LocalPosition());
+    }
+    scroll->SetHorizontalNormalizedPosition(0);
+    containerSize_ = static_cast<int>(content->OffsetMax().x);
+    if (totalPages_ <= 1) scroll->SetMovementType(Engine::UI::ScrollRect::MovementType::Clamped);
+  }
+  const bool paged = totalPages_ > 1;
+  Rewire(nextButtonContainer.Get(), this, &HelpPageScroller::NextPage, paged);
+  Rewire(prevButtonContainer.Get(), this, &HelpPageScroller::PreviousPage, paged);
+  ShowPageInfo(CurrentPage());
+}
+
+int HelpPageScroller::CurrentPage() const {
+  const Engine::LayoutRect* content = Content();
+  if (!content || containerSize_ <= 1 || totalPages_ <= 0) return 0;
+  // Whole units: a page position recorded through the normalized position lands a hair short of
+  // the page, which the integer part would read as the page before.
+  const float x = Engine::Mathf::Clamp(std::round(std::fabs(content->OffsetMin().x)), 1.0f,
+                                       static_cast<float>(containerSize_ - 1));
+  // Multiplied first: x / size x pages in float can land a hair under a whole page.
+  return static_cast<int>(x * static_cast<float>(totalPages_) / static_cast<float>(containerSize_));
+}
+
+void HelpPageScroller::ShowPageInfo(int page) {
+  if (Engine::UI::Label* label = pagesLabel.Get())
+    label->SetText(std::to_string(page + 1) + " / " + std::to_string(totalPages_));
+  if (UI::UIButtonContainer* prev = prevButtonContainer.Get())
+    if (UI::UIButton* b = prev->Button()) b->SetInteractable(page > 0);
+  if (UI::UIButtonContainer* next = nextButtonContainer.Get())
+    if (UI::UIButton* b = next->Button()) b->SetInteractable(page < totalPages_ - 1);
+}
+
+void HelpPageScroller::Glide(int page) {
+  lerp_ = true;
+  glidePage_ = page;
+  lerpTarget_ = positions_.at(static_cast<std::size_t>(page));
+  // The scroll view's own glide would pull against this one.
+  if (Engine::UI::ScrollRect* scroll = scrollRect.Get()) scroll->StopMovement();
+}
+
+void HelpPageScroller::NextPage() {
+  const int page = CurrentPage();
+  if (page >= totalPages_ - 1 || page + 1 >= static_cast<int>(positions_.size())) return;
+  Glide(page + 1);
+  ShowPageInfo(page + 1);
+}
+
+void HelpPageScroller::PreviousPage() {
+  const int page = CurrentPage();
+  if (page <= 0 || page - 1 >= static_cast<int>(positions_.size())) return;
+  Glide(page - 1);
+  ShowPageInfo(page - 1);
+}
+
+void HelpPageScroller::GotoPage(int page, bool isImmediate) {
+  if (page < 0 || page >= static_cast<int>(positions_.size()) || page == CurrentPage()) return;
+  if (isImmediate) {
+    lerp_ = false;
+    if (Engine::LayoutRect* content = Content()) content->SetLocalPosition(positions_[static_cast<std::size_t>(page)]);
+  } else {
+    Glide(page);
+  }
+  ShowPageInfo(page);
+}
+
+void HelpPageScroller::BeginDrag() {
+  startDrag_ = false;
+  if (const Engine::LayoutRect* content = Content()) startPosition_ = content->LocalPosition();
+  fastSwipeCounter_ = 0;
+  fastSwipeTimer_ = true;
+  currentPage_ = CurrentPage();
+}
+
+void HelpPageScroller::OnBeginDrag(Engine::UI::PointerEventData&) { BeginDrag(); }
+
+void HelpPageScroller::OnDrag(Engine::UI::PointerEventData&) {
+  if (startDrag_) BeginDrag();
+  lerp_ = false;
+}
+
+void HelpPageScroller::OnEndDrag(Engine::UI::PointerEventData&) {
+  startDrag_ = true;
+  const Engine::UI::ScrollRect* scroll = scrollRect.Get();
+  const Engine::LayoutRect* content = Content();
+  if (!scroll || !content || !scroll->Horizontal() || positions_.empty()) return;
+  const Engine::Vector3 now = content->LocalPosition();
+  if (useFastSwipe) {
+    fastSwipeTimer_ = false;
+    const float moved = startPosition_.x - now.x;
+    if (fastSwipeCounter_ <= FastSwipeFrames && std::fabs(moved) > static_cast<float>(fastSwipeThreshold)) {
+      const int target = moved > 0 ? currentPage_ + 1 : currentPage_ - 1;
+      if (target >= 0 && target < totalPages_ && target < static_cast<int>(positions_.size())) {
+        Glide(target);
+        ShowPageInfo(target);
+      }
+      return;
+    }
+  }
+  int nearest = 0;
+  float best = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < positions_.size(); ++i) {
+    const float d = Engine::Vector3::Distance(now, positions_[i]);
+    if (d < best) {
+      best = d;
+      nearest = static_cast<int>(i);
+    }
+  }
+  Glide(nearest);
+}
+
+void HelpPageScroller::Update() {
+  if (lerp_) {
+    if (Engine::LayoutRect* content = Content()) {
+      const float t = Engine::Mathf::Clamp01(speed * Engine::Time::DeltaTime());
+      Engine::Vector3 p = Engine::Vector3::Lerp(content->LocalPosition(), lerpTarget_, t);
+      const float d = Engine::Vector3::Distance(p, lerpTarget_);
+      if (d < 0.005f) {
+        // Ends on the page itself: a hair short of it would read as the page before.
+        p = lerpTarget_;
+        lerp_ = false;
+      }
+      content->SetLocalPosition(p);
+      // Near the end the counter shows the page being reached, not the one the last pixels still
+      // overlap.
+      if (d < 10) ShowPageInfo(glidePage_);
+    } else {
+      lerp_ = false;
+    }
+  }
+  if (fastSwipeTimer_) ++fastSwipeCounter_;
+}
+
+void HelpPageScroller::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
+  ctx.ReadRef(data, "scrollRect", scrollRect);
+  ctx.Read(data, "fastSwipeThreshold", fastSwipeThreshold);
+  ctx.Read(data, "useFastSwipe", useFastSwipe);
+  ctx.Read(data, "speed", speed);
+  ctx.ReadRef(data, "prevButtonContainer", prevButtonContainer);
+  ctx.ReadRef(data, "nextButtonContainer", nextButtonContainer);
+  ctx.ReadRef(data, "pagesLabel", pagesLabel);
+}
+
+}  // namespace HelpInfo

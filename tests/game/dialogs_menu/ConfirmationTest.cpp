@@ -1,0 +1,174 @@
+// The yes/no question and the message: the answer the caller reads after the close, the fresh
+// view of each opening, and the message's self-closing button.
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "game/Controllers/DialogConfirmation.h"
+#include "game/Controllers/DialogNotification.h"
+
+namespace MenuTest {
+namespace {
+
+using Controllers::DialogConfirmation;
+using Controllers::DialogNotification;
+using Controllers::DialogResult;
+
+class Confirmation : public MenuFixture {
+ protected:
+  DialogConfirmation& Dialog() { return *showcase->dialogConfirmation; }
+  // Opens with a counting continuation that records the answer.
+  void OpenCounting(const std::string& title = "Quit?", const std::string& body = "Sure?") {
+    Dialog().Load().SetTitle(title).SetBody(body);
+    Dialog().OnAfterClose([this](DialogConfirmation& d) {
+      ++closes;
+      answer = d.Result();
+    });
+    Dialog().Open(0);
+    Settle();
+  }
+  int closes = 0;
+  DialogResult answer = DialogResult::Yes;
+};
+
+enum class Close { YesButton, NoButton, EscapeKey };
+
+class ConfirmationCloses : public Confirmation, public ::testing::WithParamInterface<std::pair<Close, DialogResult>> {};
+
+TEST_P(ConfirmationCloses, TheContinuationReadsTheAnswerOnceTheDialogIsGone) {
+  const auto [how, expected] = GetParam();
+  OpenCounting();
+  ASSERT_EQ(StackSize(), 1u);
+  ASSERT_EQ(Dialog().State(), UI::DialogBaseCore::States::Open);
+  if (how == Close::YesButton) Press(Dialog().DialogView()->YesButton());
+  if (how == Close::NoButton) Press(Dialog().DialogView()->NoButton());
+  if (how == Close::EscapeKey) Escape();
+  EXPECT_EQ(closes, 0) << "the continuation waits for the close transition";
+  Settle();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(answer, expected);
+  EXPECT_EQ(StackSize(), 0u);
+  EXPECT_EQ(Dialog().State(), UI::DialogBaseCore::States::Closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConfirmationCloses,
+                         ::testing::Values(std::pair{Close::YesButton, DialogResult::Yes},
+                                           std::pair{Close::NoButton, DialogResult::No},
+                                           std::pair{Close::EscapeKey, DialogResult::No}));
+
+TEST_F(Confirmation, AYesOfOneOpeningNeverAnswersTheNext) {
+  OpenCounting();
+  Press(Dialog().DialogView()->YesButton());
+  Settle();
+  ASSERT_EQ(answer, DialogResult::Yes);
+  OpenCounting();
+  EXPECT_EQ(Dialog().Result(), DialogResult::No) << "each opening starts unanswered";
+  Escape();
+  Settle();
+  EXPECT_EQ(answer, DialogResult::No);
+  EXPECT_EQ(closes, 2);
+}
+
+TEST_F(Confirmation, TheTitleFillsEveryLabelOfItsGroupAndTheBodyItsLabel) {
+  OpenCounting("Leave the game?", "All <b>progress</b> is kept.");
+  const Views::DialogConfirmation* view = Dialog().DialogView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(Texts(view->TitleGroup()), (std::vector<std::string>{"Leave the game?", "Leave the game?"}));
+  EXPECT_EQ(view->Body()->GetText(), "All <b>progress</b> is kept.");
+  EXPECT_TRUE(view->Body()->RichText());
+  EXPECT_EQ(view->yesButtonContainer->Label()->GetText(), Term("BTN_YES"));
+  EXPECT_EQ(view->noButtonContainer->Label()->GetText(), Term("BTN_NO"));
+}
+
+TEST_F(Confirmation, TextsAndCallbacksOfOneOpeningNeverShowOrRunInTheNext) {
+  OpenCounting("First", "First body");
+  Press(Dialog().DialogView()->NoButton());
+  Settle();
+  ASSERT_EQ(closes, 1);
+  // The next caller sets nothing and installs no continuation.
+  Dialog().Load();
+  Dialog().Open(0);
+  Settle();
+  EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(Dialog().DialogView()->Body()->GetText(), "");
+  Press(Dialog().DialogView()->YesButton());
+  Settle();
+  EXPECT_EQ(closes, 1) << "the first opening's continuation ran again";
+  EXPECT_EQ(Dialog().Result(), DialogResult::Yes);
+}
+
+TEST_F(Confirmation, ReopeningNeverRunsAHandlerTwice) {
+  for (int i = 0; i < 3; ++i) {
+    OpenCounting();
+    Escape();
+    Settle();
+  }
+  OpenCounting();
+  EXPECT_EQ(Dialog().DialogView()->YesButton()->onClick.ListenerCount(), 1u);
+  EXPECT_EQ(Dialog().DialogView()->NoButton()->onClick.ListenerCount(), 1u);
+  Press(Dialog().DialogView()->YesButton());
+  Settle();
+  EXPECT_EQ(closes, 4);
+  EXPECT_EQ(answer, DialogResult::Yes);
+  EXPECT_EQ(StackSize(), 0u);
+}
+
+TEST_F(Confirmation, ItsButtonsTakeNoClickWhileItCloses) {
+  OpenCounting();
+  Press(Dialog().DialogView()->NoButton());
+  // A second tap during the close transition must not turn the answer round.
+  Press(Dialog().DialogView()->YesButton());
+  Settle();
+  EXPECT_EQ(answer, DialogResult::No);
+  EXPECT_EQ(closes, 1);
+}
+
+class Notification : public MenuFixture {
+ protected:
+  DialogNotification& Dialog() { return *showcase->dialogNotification; }
+  void Open(bool withCaption) {
+    Dialog().Load().SetTitle("Out of hints").SetBody("None left.");
+    if (withCaption) Dialog().SetButton("Got it");
+    Dialog().OnAfterClose([this](DialogNotification&) { ++closes; });
+    Dialog().Open(0);
+    Settle();
+  }
+  Engine::UI::Label* Caption() { return Dialog().DialogView()->Button(); }
+  UI::UIButton* CaptionButton() {
+    Engine::SceneObject* labelObject = Caption()->Owner();
+    return labelObject->Parent()->GetComponent<UI::UIButton>();
+  }
+  int closes = 0;
+};
+
+TEST_F(Notification, ItsOneButtonClosesItWithoutAnyWiring) {
+  Open(false);
+  ASSERT_EQ(StackSize(), 1u);
+  EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()), (std::vector<std::string>{"Out of hints", "Out of hints"}));
+  EXPECT_EQ(Dialog().DialogView()->Body()->GetText(), "None left.");
+  Press(CaptionButton());
+  Settle();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(StackSize(), 0u);
+}
+
+TEST_F(Notification, WithoutACaptionTheTemplatesShows) {
+  Open(false);
+  EXPECT_EQ(Caption()->GetText(), Term("BTN_OK"));
+}
+
+TEST_F(Notification, TheCallersCaptionStaysThroughALanguageChange) {
+  Open(true);
+  EXPECT_EQ(Caption()->GetText(), "Got it");
+  ASSERT_TRUE(localization.SetCurrentLanguageCode("de"));
+  EXPECT_EQ(Caption()->GetText(), "Got it") << "the template's term took the caption back";
+  // The next opening shows the template's caption again.
+  Press(CaptionButton());
+  Settle();
+  Open(false);
+  EXPECT_EQ(Caption()->GetText(), Term("BTN_OK"));
+}
+
+}  // namespace
+}  // namespace MenuTest

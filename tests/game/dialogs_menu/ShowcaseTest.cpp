@@ -1,0 +1,71 @@
+// The showcase scene as the binary loads it: every reference and picture in place, and each key
+// opens its dialog over the backdrop, which Escape closes again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenuFixture.h"
+#include "game/Controllers/DialogConfirmation.h"
+#include "game/Controllers/DialogMenu.h"
+#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/DialogRestartOrMap.h"
+#include "game/Controllers/DialogRestartSceneLevels.h"
+#include "game/Controllers/DialogSceneLevelsCompleted.h"
+#include "game/Controllers/DialogSkip.h"
+#include "game/UI/BlurPanel.h"
+
+namespace MenuTest {
+namespace {
+
+class Showcase : public MenuFixture {};
+
+TEST_F(Showcase, LoadsWithEveryReferenceAndPictureInPlace) {
+  for (const auto& m : stepper.Messages()) {
+    // The language key is the binary's own component; the test program does not have it.
+    if (m.message.find("Showcase.LanguageSwitch") != std::string::npos) continue;
+    ADD_FAILURE() << m.message;
+  }
+  EXPECT_NE(showcase->dialogConfirmation, nullptr);
+  EXPECT_NE(showcase->dialogNotification, nullptr);
+  EXPECT_NE(showcase->dialogMenu, nullptr);
+  EXPECT_NE(showcase->dialogSkip, nullptr);
+  EXPECT_NE(showcase->dialogHelp, nullptr);
+  EXPECT_NE(showcase->dialogRestartOrMap, nullptr);
+  EXPECT_NE(showcase->dialogRestartSceneLevels, nullptr);
+  EXPECT_NE(showcase->dialogSceneLevelsCompleted, nullptr);
+  EXPECT_NE(showcase->GetGameManager(), nullptr);
+}
+
+TEST_F(Showcase, EachKeyOpensItsDialogAndEscapeClosesIt) {
+  struct Case {
+    Engine::KeyCode key;
+    const UI::DialogBaseCore* dialog;
+  };
+  const Case cases[] = {
+      {Engine::KeyCode::Alpha1, showcase->dialogConfirmation}, {Engine::KeyCode::Alpha2, showcase->dialogNotification},
+      {Engine::KeyCode::Alpha3, showcase->dialogMenu},         {Engine::KeyCode::Alpha4, showcase->dialogSkip},
+      {Engine::KeyCode::Alpha5, showcase->dialogRestartOrMap}, {Engine::KeyCode::Alpha6, showcase->dialogRestartSceneLevels},
+      {Engine::KeyCode::Alpha7, showcase->dialogSceneLevelsCompleted},
+  };
+  UI::BlurPanel* backdrop = showcase->dialogManager->GetBlurPanel();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog->TemplateName());
+    stepper.Key(c.key);
+    Settle();
+    ASSERT_EQ(StackSize(), 1u);
+    EXPECT_EQ(c.dialog->State(), UI::DialogBaseCore::States::Open);
+    EXPECT_TRUE(backdrop->GetIsActive());
+    // A second key while a dialog is open stacks nothing.
+    stepper.Key(Engine::KeyCode::Alpha1);
+    Settle();
+    EXPECT_EQ(StackSize(), 1u);
+    Escape();
+    Settle();
+    EXPECT_EQ(StackSize(), 0u);
+    EXPECT_EQ(c.dialog->State(), UI::DialogBaseCore::States::Closed);
+  }
+  EXPECT_FALSE(backdrop->GetIsActive());
+}
+
+}  // namespace
+}  // namespace MenuTest

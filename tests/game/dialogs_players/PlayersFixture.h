@@ -1,0 +1,101 @@
+#pragma once
+// The player dialogs on a screen in miniature: the frame stepper on the virtual clock (0.05 s
+// frames) at the 2560 x 1600 reference size, the build's content pack (templates, avatars and
+// terms), a root canvas with the dialog stack, the player services over a sandboxed data folder,
+// a sound player that records what it plays, and the list, form and confirmation controllers
+// injected as the dialog installer injects them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/di/Container.h"
+#include "engine/platform/Preferences.h"
+#include "engine/text/Localization.h"
+#include "game/Controllers/DialogConfirmation.h"
+#include "game/Controllers/DialogNewPlayer.h"
+#include "game/Controllers/DialogSelectPlayer.h"
+#include "game/Player/PlayerProfiles.h"
+#include "game/Player/PlayerProgress.h"
+#include "game/Player/PlayerSettings.h"
+#include "game/UI/DialogManager.h"
+#include "game/UI/ISfxPlayer.h"
+#include "game/UI/UICanvas.h"
+#include "testkit/Stepper.h"
+
+namespace PlayersTest {
+
+class RecordingSfx : public UI::ISfxPlayer {
+ public:
+  void Play(const std::string& sfxId) override { played.push_back(sfxId); }
+  void PlayOnly(const std::string& sfxId) override { played.push_back(sfxId); }
+  void PlayDelayed(const std::string& sfxId, float) override { played.push_back(sfxId); }
+  int Count(const std::string& sfxId) const;
+  std::vector<std::string> played;
+};
+
+// The program's log entries of one source, rendered.
+std::vector<std::string> LogMessages(const std::string& source);
+
+class PlayersFixture : public ::testing::Test {
+ public:
+  static constexpr float kFrame = 0.05f;
+
+ protected:
+  PlayersFixture();
+  void SetUp() override;
+  void TearDown() override;
+
+  // Profiles made as a player makes them, added in order; the first one current.
+  void MakeProfiles(const std::vector<std::string>& names);
+  std::shared_ptr<Player::PlayerProfile> ProfileNamed(const std::string& name) const;
+  std::vector<std::string> ProfileNames() const;
+  std::filesystem::path FolderOf(const Player::PlayerProfile& profile) const { return dataFolder / profile.Id(); }
+  std::string StoredProfiles() const;
+
+  // Opened as the main menu opens it: the current player's row selected once open, the chosen
+  // row made current when it closes. Waits until it is open.
+  void OpenList();
+  void WaitUntilOpen(UI::DialogBaseCore& dialog);
+  void WaitUntilClosed(UI::DialogBaseCore& dialog);
+
+  std::vector<Views::PlayerProfileItem*> Rows() const { return selectPlayer->PlayerCells(); }
+  std::vector<std::string> RowNames() const;
+  // The name of the selected row; "" when none.
+  std::string SelectedRowName() const;
+  Views::PlayerProfileItem* RowNamed(const std::string& name) const;
+
+  void Click(Engine::SceneObject* object);
+  void Click(Engine::Component* component) { Click(component ? component->Owner() : nullptr); }
+  // The row's delete button, then the answer, each waited for.
+  void DeleteRow(const std::string& name, bool yes);
+  // The create or edit form open over the list: a name typed into the cleared field, then done.
+  void TypeName(const std::string& name);
+
+  Testkit::Stepper stepper;
+  std::filesystem::path root;
+  std::filesystem::path dataFolder;
+  std::unique_ptr<Engine::Preferences> preferences;
+  Engine::Text::Localization localization;
+  Engine::Di::Container container;
+  Engine::SceneObject* canvasObject = nullptr;
+  UI::UICanvas* uiCanvas = nullptr;
+  UI::DialogManager* dialogManager = nullptr;
+  Player::PlayerSettings settings;
+  Player::PlayerProgress progress;
+  Player::PlayerProfiles* profiles = nullptr;
+  RecordingSfx sfx;
+  Controllers::DialogSelectPlayer* selectPlayer = nullptr;
+  Controllers::DialogNewPlayer* newPlayer = nullptr;
+  Controllers::DialogConfirmation* confirmation = nullptr;
+  int beforeCloseCount = 0;
+  std::string selectedAtClose;
+
+ private:
+  std::filesystem::path previousDataPath_;
+};
+
+}  // namespace PlayersTest
