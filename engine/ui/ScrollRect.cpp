@@ -52,6 +52,20 @@ void ScrollRect::OnDisable() {
   velocity_ = {};
 }
 
+namespace {
+// The content's own space in the view's. Walking up to the view leaves the scales above it out, so
+// a scroll view inside a dialog scaled to nothing (its opening transition) still measures its
+// content as it will be; content outside the view goes through world space.
+Affine2D ContentToView(const LayoutRect& content, const LayoutRect& view) {
+  Affine2D m = content.LocalMatrix();
+  for (const Transform* t = content.ParentTransform(); t; t = t->ParentTransform()) {
+    if (t == &view) return m;
+    m = t->LocalMatrix() * m;
+  }
+  return view.WorldToLocal() * content.LocalToWorld();
+}
+}  // namespace
+
 void ScrollRect::UpdateBounds() {
   LayoutRect* view = Viewport();
   LayoutRect* content = content_.Get();
@@ -63,8 +77,8 @@ void ScrollRect::UpdateBounds() {
     return;
   }
   Vector3 corners[4];
-  content->GetWorldCorners(corners);
-  const Affine2D toView = view->WorldToLocal();
+  content->GetLocalCorners(corners);
+  const Affine2D toView = ContentToView(*content, *view);
   Vector2 mn{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vector2 mx{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
   for (auto& c : corners) {

@@ -66,6 +66,21 @@ TEST_F(ScrollRectTest, ContentSmallerThanTheViewStaysAtTheTop) {
   EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0);
 }
 
+TEST_F(ScrollRectTest, AViewScaledToNothingStillMeasuresItsContent) {
+  // A dialog's opening transition scales it from zero: paging and clamping must not see a
+  // collapsed view and move the content.
+  scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+  content->SetAnchoredPosition({-200, 400});
+  view->GetTransform()->SetLocalScale({0, 0, 1});
+  EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0.5f);
+  EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.5f);
+  stepper.Frames(2);
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -200);
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 400);
+  scroll->SetHorizontalNormalizedPosition(1);
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -400);
+}
+
 TEST_F(ScrollRectTest, ClampedMovementStopsAtTheEdges) {
   scroll->SetMovementType(ScrollRect::MovementType::Clamped);
   Down({200, 200});
