@@ -2,59 +2,22 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
-#include "engine/core/SceneObject.h"
-#include "engine/di/ProjectContext.h"
-#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TermsFolder.h"
 #include "game/Controllers/DialogHelp.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/Player/PlayerProgress.h"
-#include "game/UI/DialogManager.h"
 #include "game/UI/UIButton.h"
-#include "game/UI/UICanvas.h"
-#include "game/Views/Dialog.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::DialogHelpShowcase, "Controllers.DialogHelpShowcase");
 
 namespace Controllers {
 
-namespace {
-
-template <class T>
-void BindIfMissing(Engine::Di::Container& container, T* instance) {
-  if (instance && !container.HasBinding<T>()) container.Bind<T>().FromInstance(instance);
-}
-
-}  // namespace
-
-DialogHelpShowcase::DialogHelpShowcase() = default;
+DialogHelpShowcase::DialogHelpShowcase() : DialogsShowcaseBase(log, "help showcase ready") {}
 DialogHelpShowcase::~DialogHelpShowcase() = default;
 
-Engine::Di::Container* DialogHelpShowcase::UIContainer() const { return container_ ? container_.get() : container; }
-
-void DialogHelpShowcase::BindServices() {
-  log->Method("BindServices");
-  Engine::Di::Container* parent = container;
-  if (!parent) {
-    try {
-      parent = &Engine::Di::ContainerFor(*Owner());
-    } catch (const Engine::Di::DiError&) {
-      parent = nullptr;  // no project context: the showcase stands alone
-    }
-  }
-  container_ = std::make_unique<Engine::Di::Container>(parent);
-  Engine::Di::Container& c = *container_;
-  if (Owner()) c.SetScene(Owner()->GetScene());
-  BindIfMissing(c, dialogManager.Get());
-  BindIfMissing(c, uiCanvas.Get());
-  if (!c.HasBinding<Views::Dialog::Factory>()) c.Bind<Views::Dialog::Factory>().AsSingle();
-  c.FinishInstall();
-  // The scene was injected before these services were bound here: once more, with them.
-  if (UI::UICanvas* canvas = uiCanvas.Get(); canvas && canvas->Owner()) c.InjectGameObject(*canvas->Owner()->Root());
-  if (dialogHelp) c.Inject(*dialogHelp);
-}
+void DialogHelpShowcase::InjectMore(Engine::Di::Container& c) { InjectEach(c, {dialogHelp}); }
 
 void DialogHelpShowcase::LoadTermsIfMissing() {
   log->Method("LoadTermsIfMissing");
@@ -71,29 +34,15 @@ void DialogHelpShowcase::LoadTermsIfMissing() {
 void DialogHelpShowcase::Awake() {
   log->Method("Awake");
   LoadTermsIfMissing();
-  BindServices();
+  DialogsShowcaseBase::Awake();
 }
 
-void DialogHelpShowcase::Start() {
-  log->Method("Start");
-  auto wire = [this](UI::UIButton* button, void (DialogHelpShowcase::*action)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(this, action);
-  };
-  wire(allButton.Get(), &DialogHelpShowcase::ShowAll);
-  wire(zoomButton.Get(), &DialogHelpShowcase::ShowZoomHelp);
-  wire(modeButton.Get(), &DialogHelpShowcase::ShowModeHelp);
-  wire(wordButton.Get(), &DialogHelpShowcase::ShowWordHelp);
-  log->Information("help showcase ready");
-}
-
-void DialogHelpShowcase::Update() {
+std::vector<DialogHelpShowcase::Action> DialogHelpShowcase::Actions() {
   using Engine::KeyCode;
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha1)) ShowAll();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha2)) ShowZoomHelp();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha3)) ShowModeHelp();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha4)) ShowWordHelp();
+  return {{KeyCode::Alpha1, allButton.Get(), [this] { ShowAll(); }},
+          {KeyCode::Alpha2, zoomButton.Get(), [this] { ShowZoomHelp(); }},
+          {KeyCode::Alpha3, modeButton.Get(), [this] { ShowModeHelp(); }},
+          {KeyCode::Alpha4, wordButton.Get(), [this] { ShowWordHelp(); }}};
 }
 
 void DialogHelpShowcase::ShowAll() {
@@ -130,8 +79,7 @@ void DialogHelpShowcase::OnHelpClosed(const std::string& helpId) {
 }
 
 void DialogHelpShowcase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
-  ctx.ReadRef(data, "dialogManager", dialogManager);
-  ctx.ReadRef(data, "uiCanvas", uiCanvas);
+  DialogsShowcaseBase::Deserialize(data, ctx);
   ctx.ReadAsset(data, "dialogHelp", dialogHelp);
   ctx.ReadAsset(data, "zoomMenu", zoomMenu);
   ctx.ReadAsset(data, "modesMenu", modesMenu);

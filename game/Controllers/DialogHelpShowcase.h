@@ -5,30 +5,24 @@
 // before its first pinch), 3 the play modes with the sequence mode's tab selected (as the play
 // screen for its mode), 4 the word modes. Escape closes the dialog.
 //
-// Until the user-interface installer binds the scene's UI services, and the terms of the content
-// pack are loaded at start-up, the showcase does both itself.
+// Until the terms of the content pack are loaded at start-up, the showcase loads them itself.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/di/Container.h"
+#include "game/Controllers/DialogsShowcaseBase.h"
 #include "game/Loomlog/LogManager.h"
-#include "game/UI/ControllerBase.h"
 
 namespace HelpInfo {
 class HelpMenu;
 }
-namespace UI {
-class DialogManager;
-class UIButton;
-class UICanvas;
-}  // namespace UI
 
 namespace Controllers {
 
 class DialogHelp;
 
-class DialogHelpShowcase : public UI::ControllerBase {
+class DialogHelpShowcase : public DialogsShowcaseBase {
  public:
   DialogHelpShowcase();
   ~DialogHelpShowcase() override;
@@ -40,10 +34,6 @@ class DialogHelpShowcase : public UI::ControllerBase {
   void ShowModeHelp() { ShowMenu(modesMenu, modeMenu); }
   void ShowWordHelp() { ShowMenu(wordMenu, nullptr); }
 
-  Engine::Di::Container* UIContainer() const;
-
-  Engine::Ref<UI::DialogManager> dialogManager;
-  Engine::Ref<UI::UICanvas> uiCanvas;
   DialogHelp* dialogHelp = nullptr;
   HelpInfo::HelpMenu* zoomMenu = nullptr;
   HelpInfo::HelpMenu* modesMenu = nullptr;
@@ -58,16 +48,14 @@ class DialogHelpShowcase : public UI::ControllerBase {
 
  protected:
   void Awake() override;
-  void Start() override;
-  void Update() override;
+  std::vector<Action> Actions() override;
+  void InjectMore(Engine::Di::Container& c) override;
 
  private:
-  void BindServices();
   void LoadTermsIfMissing();
   void OnHelpClosed(const std::string& helpId);
 
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogHelpShowcase");
-  std::unique_ptr<Engine::Di::Container> container_;
 };
 
 }  // namespace Controllers

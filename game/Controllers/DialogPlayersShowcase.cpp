@@ -2,90 +2,35 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
-#include "engine/core/SceneObject.h"
-#include "engine/di/ProjectContext.h"
-#include "engine/input/Input.h"
 #include "engine/resources/Sprite.h"
 #include "game/Controllers/DialogConfirmation.h"
 #include "game/Controllers/DialogNewPlayer.h"
 #include "game/Controllers/DialogSelectPlayer.h"
-#include "game/Core/App.h"
 #include "game/Player/PlayerProfile.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
-#include "game/UI/DialogManager.h"
 #include "game/UI/UIButton.h"
-#include "game/UI/UICanvas.h"
-#include "game/Views/Dialog.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::DialogPlayersShowcase, "Controllers.DialogPlayersShowcase");
 
 namespace Controllers {
 
-namespace {
-
-template <class T>
-void BindIfMissing(Engine::Di::Container& container, T* instance) {
-  if (instance && !container.HasBinding<T>()) container.Bind<T>().FromInstance(instance);
-}
-
-}  // namespace
-
-DialogPlayersShowcase::DialogPlayersShowcase() = default;
+DialogPlayersShowcase::DialogPlayersShowcase() : DialogsShowcaseBase(log, "players showcase ready", true) {}
 DialogPlayersShowcase::~DialogPlayersShowcase() = default;
 
-void DialogPlayersShowcase::BindServices() {
-  Engine::Di::Container* parent = container;
-  if (!parent) {
-    try {
-      parent = &Engine::Di::ContainerFor(*Owner());
-    } catch (const Engine::Di::DiError&) {
-      parent = nullptr;  // no project context: the showcase stands alone
-    }
-  }
-  container_ = std::make_unique<Engine::Di::Container>(parent);
-  Engine::Di::Container& c = *container_;
-  if (Owner()) c.SetScene(Owner()->GetScene());
-  BindIfMissing(c, dialogManager.Get());
-  BindIfMissing(c, uiCanvas.Get());
+void DialogPlayersShowcase::BindMore(Engine::Di::Container& c) {
   BindIfMissing(c, dialogConfirmation);
   BindIfMissing(c, dialogNewPlayer);
   BindIfMissing(c, dialogSelectPlayer);
-  if (!c.HasBinding<Views::Dialog::Factory>()) c.Bind<Views::Dialog::Factory>().AsSingle();
-  c.FinishInstall();
-  if (UI::UICanvas* canvas = uiCanvas.Get(); canvas && canvas->Owner()) c.InjectGameObject(*canvas->Owner()->Root());
-  // The list resolves the confirmation and the form from the same container.
-  for (Engine::Object* asset : {static_cast<Engine::Object*>(dialogConfirmation), static_cast<Engine::Object*>(dialogNewPlayer),
-                                static_cast<Engine::Object*>(dialogSelectPlayer)})
-    if (asset) c.Inject(*asset);
 }
 
-void DialogPlayersShowcase::Awake() { BindServices(); }
-
-void DialogPlayersShowcase::Start() {
-  auto wire = [this](UI::UIButton* button, void (DialogPlayersShowcase::*action)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(this, action);
-  };
-  wire(listButton.Get(), &DialogPlayersShowcase::OpenPlayerList);
-  wire(newButton.Get(), &DialogPlayersShowcase::OpenNewPlayer);
-  Run().Forget();
+void DialogPlayersShowcase::InjectMore(Engine::Di::Container& c) {
+  InjectEach(c, {dialogConfirmation, dialogNewPlayer, dialogSelectPlayer});
 }
 
-Engine::Task<void> DialogPlayersShowcase::Run() {
-  const Engine::Ref<DialogPlayersShowcase> self(this);
-  if (Core::App* application = app.Get()) co_await application->Init();
-  if (!self) co_return;
-  isReady_ = true;
-  ShowCurrentPlayer();
-  log->Information("players showcase ready");
-}
-
-void DialogPlayersShowcase::Update() {
-  if (!isReady_) return;
-  if (Engine::Input::GetKeyDown(Engine::KeyCode::P)) OpenPlayerList();
-  if (Engine::Input::GetKeyDown(Engine::KeyCode::N)) OpenNewPlayer();
+std::vector<DialogPlayersShowcase::Action> DialogPlayersShowcase::Actions() {
+  return {{Engine::KeyCode::P, listButton.Get(), [this] { OpenPlayerList(); }},
+          {Engine::KeyCode::N, newButton.Get(), [this] { OpenNewPlayer(); }}};
 }
 
 void DialogPlayersShowcase::ShowCurrentPlayer() {
@@ -144,8 +89,7 @@ void DialogPlayersShowcase::OpenNewPlayer() {
 }
 
 void DialogPlayersShowcase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
-  ctx.ReadRef(data, "dialogManager", dialogManager);
-  ctx.ReadRef(data, "uiCanvas", uiCanvas);
+  DialogsShowcaseBase::Deserialize(data, ctx);
   ctx.ReadAsset(data, "dialogSelectPlayer", dialogSelectPlayer);
   ctx.ReadAsset(data, "dialogNewPlayer", dialogNewPlayer);
   ctx.ReadAsset(data, "dialogConfirmation", dialogConfirmation);

@@ -5,28 +5,20 @@
 // player's row when open, switches to the chosen row when it closes), N opens the form that names
 // the current player. A label shows who plays now.
 //
-// Until the scene's installers bind the dialog stack and canvas, the showcase binds them itself
-// in a container of its own, over the scene's, and injects its dialogs with it.
+// It binds the list, the form and the confirmation with the stack and the canvas, when the scene
+// has none: the list resolves the other two from the same container.
 #include <memory>
 #include <vector>
 
-#include "engine/async/Task.h"
 #include "engine/core/Object.h"
-#include "engine/di/Container.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Controllers/DialogsShowcaseBase.h"
 #include "game/Loomlog/LogManager.h"
-#include "game/UI/ControllerBase.h"
 
 namespace Engine {
 class Sprite;
 }
-
-namespace UI {
-class DialogManager;
-class UIButton;
-class UICanvas;
-}  // namespace UI
 
 namespace Controllers {
 
@@ -34,17 +26,14 @@ class DialogConfirmation;
 class DialogNewPlayer;
 class DialogSelectPlayer;
 
-class DialogPlayersShowcase : public UI::ControllerBase {
+class DialogPlayersShowcase : public DialogsShowcaseBase {
  public:
   DialogPlayersShowcase();
   ~DialogPlayersShowcase() override;
 
   void OpenPlayerList();
   void OpenNewPlayer();
-  bool GetIsReady() const { return isReady_; }
 
-  Engine::Ref<UI::DialogManager> dialogManager;
-  Engine::Ref<UI::UICanvas> uiCanvas;
   DialogSelectPlayer* dialogSelectPlayer = nullptr;
   DialogNewPlayer* dialogNewPlayer = nullptr;
   DialogConfirmation* dialogConfirmation = nullptr;
@@ -57,18 +46,15 @@ class DialogPlayersShowcase : public UI::ControllerBase {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  protected:
-  void Awake() override;
-  void Start() override;
-  void Update() override;
+  std::vector<Action> Actions() override;
+  void BindMore(Engine::Di::Container& c) override;
+  void InjectMore(Engine::Di::Container& c) override;
+  void OnReady() override { ShowCurrentPlayer(); }
 
  private:
-  void BindServices();
-  Engine::Task<void> Run();
   void ShowCurrentPlayer();
 
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogPlayersShowcase");
-  std::unique_ptr<Engine::Di::Container> container_;
-  bool isReady_ = false;
 };
 
 }  // namespace Controllers

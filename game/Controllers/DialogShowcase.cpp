@@ -3,87 +3,36 @@
 #include "engine/async/Waits.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
-#include "engine/core/SceneObject.h"
-#include "engine/di/ProjectContext.h"
-#include "engine/input/Input.h"
 #include "game/Controllers/BadgeAchievementUnlocked.h"
 #include "game/Controllers/DialogSample.h"
 #include "game/UI/BusyIndicator.h"
-#include "game/UI/DialogManager.h"
 #include "game/UI/LoadingProgressManager.h"
 #include "game/UI/TooltipManager.h"
 #include "game/UI/UIButton.h"
-#include "game/UI/UICanvas.h"
-#include "game/Views/Dialog.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::DialogShowcase, "Controllers.DialogShowcase");
 
 namespace Controllers {
 
-namespace {
-
-template <class T>
-void BindIfMissing(Engine::Di::Container& container, T* instance) {
-  if (instance && !container.HasBinding<T>()) container.Bind<T>().FromInstance(instance);
-}
-
-}  // namespace
-
-DialogShowcase::DialogShowcase() = default;
+DialogShowcase::DialogShowcase() : DialogsShowcaseBase(log, "showcase ready") {}
 DialogShowcase::~DialogShowcase() = default;
 
-Engine::Di::Container* DialogShowcase::UIContainer() const { return container_ ? container_.get() : container; }
-
-void DialogShowcase::BindServices() {
-  Engine::Di::Container* parent = container;
-  if (!parent) {
-    try {
-      parent = &Engine::Di::ContainerFor(*Owner());
-    } catch (const Engine::Di::DiError&) {
-      parent = nullptr;  // no project context: the showcase stands alone
-    }
-  }
-  container_ = std::make_unique<Engine::Di::Container>(parent);
-  Engine::Di::Container& c = *container_;
-  if (Owner()) c.SetScene(Owner()->GetScene());
-  BindIfMissing(c, dialogManager.Get());
-  BindIfMissing(c, uiCanvas.Get());
+void DialogShowcase::BindMore(Engine::Di::Container& c) {
   BindIfMissing(c, tooltipManager.Get());
   BindIfMissing(c, busyIndicator.Get());
   BindIfMissing(c, loadingProgressManager.Get());
-  if (!c.HasBinding<Views::Dialog::Factory>()) c.Bind<Views::Dialog::Factory>().AsSingle();
-  c.FinishInstall();
-  // The scene was injected before these services were bound here: once more, with them.
-  if (UI::UICanvas* canvas = uiCanvas.Get(); canvas && canvas->Owner()) c.InjectGameObject(*canvas->Owner()->Root());
-  for (Engine::Object* asset : {static_cast<Engine::Object*>(dialog), static_cast<Engine::Object*>(stackedDialog),
-                                static_cast<Engine::Object*>(badge)})
-    if (asset) c.Inject(*asset);
 }
 
-void DialogShowcase::Awake() { BindServices(); }
+void DialogShowcase::InjectMore(Engine::Di::Container& c) { InjectEach(c, {dialog, stackedDialog, badge}); }
 
-void DialogShowcase::Start() {
-  auto wire = [this](UI::UIButton* button, void (DialogShowcase::*action)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(this, action);
-  };
-  wire(openButton.Get(), &DialogShowcase::OpenDialog);
-  wire(stackButton.Get(), &DialogShowcase::OpenStackedDialog);
-  wire(badgeButton.Get(), &DialogShowcase::ShowBadges);
-  wire(busyButton.Get(), &DialogShowcase::ToggleBusy);
-  wire(loadingButton.Get(), &DialogShowcase::RunLoading);
-  log->Information("showcase ready");
-}
-
-void DialogShowcase::Update() {
+std::vector<DialogShowcase::Action> DialogShowcase::Actions() {
   using Engine::KeyCode;
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha1)) OpenDialog();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha2)) OpenStackedDialog();
-  if (Engine::Input::GetKeyDown(KeyCode::B)) ShowBadges();
-  if (Engine::Input::GetKeyDown(KeyCode::S)) ToggleBusy();
-  if (Engine::Input::GetKeyDown(KeyCode::L)) RunLoading();
-  if (Engine::Input::GetKeyDown(KeyCode::T)) EnableTooltips();
+  return {{KeyCode::Alpha1, openButton.Get(), [this] { OpenDialog(); }},
+          {KeyCode::Alpha2, stackButton.Get(), [this] { OpenStackedDialog(); }},
+          {KeyCode::B, badgeButton.Get(), [this] { ShowBadges(); }},
+          {KeyCode::S, busyButton.Get(), [this] { ToggleBusy(); }},
+          {KeyCode::L, loadingButton.Get(), [this] { RunLoading(); }},
+          {KeyCode::T, nullptr, [this] { EnableTooltips(); }}};
 }
 
 void DialogShowcase::OpenDialog() {
@@ -151,8 +100,7 @@ Engine::Task<void> DialogShowcase::Loading() {
 }
 
 void DialogShowcase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
-  ctx.ReadRef(data, "dialogManager", dialogManager);
-  ctx.ReadRef(data, "uiCanvas", uiCanvas);
+  DialogsShowcaseBase::Deserialize(data, ctx);
   ctx.ReadRef(data, "tooltipManager", tooltipManager);
   ctx.ReadRef(data, "busyIndicator", busyIndicator);
   ctx.ReadRef(data, "loadingProgressManager", loadingProgressManager);

@@ -5,25 +5,21 @@
 // S switches the busy overlay, L runs the loading overlay to 100 %, T turns tooltips on (Escape
 // closes the top dialog through the stack).
 //
-// Until the user-interface installer binds the scene's UI services, the showcase binds them
-// itself in a container of its own, over the scene's, and injects its scene and dialogs with it.
+// It binds its tooltips and overlays with the stack and the canvas, when the scene has none.
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
-#include "engine/di/Container.h"
+#include "game/Controllers/DialogsShowcaseBase.h"
 #include "game/Loomlog/LogManager.h"
-#include "game/UI/ControllerBase.h"
 
 namespace UI {
 class BusyIndicator;
-class DialogManager;
 class LoadingProgressManager;
 class TooltipManager;
-class UIButton;
-class UICanvas;
 }  // namespace UI
 
 namespace Controllers {
@@ -31,7 +27,7 @@ namespace Controllers {
 class BadgeAchievementUnlocked;
 class DialogSample;
 
-class DialogShowcase : public UI::ControllerBase {
+class DialogShowcase : public DialogsShowcaseBase {
  public:
   DialogShowcase();
   ~DialogShowcase() override;
@@ -43,12 +39,6 @@ class DialogShowcase : public UI::ControllerBase {
   void RunLoading();
   void EnableTooltips();
 
-  // The container the showcase's UI services live in (its own, or the scene's once that binds
-  // them).
-  Engine::Di::Container* UIContainer() const;
-
-  Engine::Ref<UI::DialogManager> dialogManager;
-  Engine::Ref<UI::UICanvas> uiCanvas;
   Engine::Ref<UI::TooltipManager> tooltipManager;
   Engine::Ref<UI::BusyIndicator> busyIndicator;
   Engine::Ref<UI::LoadingProgressManager> loadingProgressManager;
@@ -64,17 +54,15 @@ class DialogShowcase : public UI::ControllerBase {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  protected:
-  void Awake() override;
-  void Start() override;
-  void Update() override;
+  std::vector<Action> Actions() override;
+  void BindMore(Engine::Di::Container& c) override;
+  void InjectMore(Engine::Di::Container& c) override;
 
  private:
-  void BindServices();
   void ShowNextBadge();
   Engine::Task<void> Loading();
 
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogShowcase");
-  std::unique_ptr<Engine::Di::Container> container_;
   std::deque<std::string> badgeQueue_;
   int badgeShown_ = 0;
   bool busy_ = false;

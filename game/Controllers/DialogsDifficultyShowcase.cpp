@@ -4,95 +4,28 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
-#include "engine/core/SceneObject.h"
-#include "engine/di/ProjectContext.h"
-#include "engine/input/Input.h"
 #include "game/Controllers/DialogSettingsDifficulty.h"
 #include "game/Controllers/DialogSettingsDifficultySet1.h"
 #include "game/Controllers/DialogSettingsDifficultySet2.h"
-#include "game/Core/App.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
-#include "game/UI/DialogManager.h"
 #include "game/UI/UIButton.h"
-#include "game/UI/UICanvas.h"
-#include "game/Views/Dialog.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::DialogsDifficultyShowcase, "Controllers.DialogsDifficultyShowcase");
 
 namespace Controllers {
 
-namespace {
-
-template <class T>
-void BindIfMissing(Engine::Di::Container& container, T* instance) {
-  if (instance && !container.HasBinding<T>()) container.Bind<T>().FromInstance(instance);
-}
-
-}  // namespace
-
-DialogsDifficultyShowcase::DialogsDifficultyShowcase() = default;
+// The current player's folder exists once the application has set up the profiles.
+DialogsDifficultyShowcase::DialogsDifficultyShowcase() : DialogsShowcaseBase(log, "difficulty showcase ready", true) {}
 DialogsDifficultyShowcase::~DialogsDifficultyShowcase() = default;
 
-void DialogsDifficultyShowcase::BindServices() {
-  log->Method("BindServices");
-  Engine::Di::Container* parent = container;
-  if (!parent) {
-    try {
-      parent = &Engine::Di::ContainerFor(*Owner());
-    } catch (const Engine::Di::DiError&) {
-      parent = nullptr;  // no project context: the showcase stands alone
-    }
-  }
-  container_ = std::make_unique<Engine::Di::Container>(parent);
-  Engine::Di::Container& c = *container_;
-  if (Owner()) c.SetScene(Owner()->GetScene());
-  BindIfMissing(c, dialogManager.Get());
-  BindIfMissing(c, uiCanvas.Get());
-  if (!c.HasBinding<Views::Dialog::Factory>()) c.Bind<Views::Dialog::Factory>().AsSingle();
-  c.FinishInstall();
-  // The scene was injected before these services were bound here: once more, with them.
-  if (UI::UICanvas* canvas = uiCanvas.Get(); canvas && canvas->Owner()) c.InjectGameObject(*canvas->Owner()->Root());
-  for (Engine::Object* asset :
-       {static_cast<Engine::Object*>(dialogSettingsDifficultySet1), static_cast<Engine::Object*>(dialogSettingsDifficultySet2),
-        static_cast<Engine::Object*>(dialogSettingsDifficulty)})
-    if (asset) c.Inject(*asset);
+void DialogsDifficultyShowcase::InjectMore(Engine::Di::Container& c) {
+  InjectEach(c, {dialogSettingsDifficultySet1, dialogSettingsDifficultySet2, dialogSettingsDifficulty});
 }
 
-void DialogsDifficultyShowcase::Awake() {
-  log->Method("Awake");
-  BindServices();
-}
-
-void DialogsDifficultyShowcase::Start() {
-  log->Method("Start");
-  auto wire = [this](UI::UIButton* button, void (DialogsDifficultyShowcase::*action)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(this, action);
-  };
-  wire(pagesButton.Get(), &DialogsDifficultyShowcase::OpenPages);
-  wire(presetsButton.Get(), &DialogsDifficultyShowcase::OpenPresets);
-  Begin().Forget();
-}
-
-Engine::Task<void> DialogsDifficultyShowcase::Begin() {
-  log->Method("Begin");
-  // The current player's folder exists once the application has set up the profiles.
-  const Engine::Ref<DialogsDifficultyShowcase> self(this);
-  if (Core::App* a = app.Get()) {
-    Engine::Task<void> init = a->Init();
-    co_await init;
-  }
-  if (!self) co_return;  // the scene went meanwhile
-  isReady_ = true;
-  log->Information("difficulty showcase ready");
-}
-
-void DialogsDifficultyShowcase::Update() {
-  if (!isReady_) return;
-  if (Engine::Input::GetKeyDown(Engine::KeyCode::Alpha1)) OpenPages();
-  if (Engine::Input::GetKeyDown(Engine::KeyCode::Alpha2)) OpenPresets();
+std::vector<DialogsDifficultyShowcase::Action> DialogsDifficultyShowcase::Actions() {
+  return {{Engine::KeyCode::Alpha1, pagesButton.Get(), [this] { OpenPages(); }},
+          {Engine::KeyCode::Alpha2, presetsButton.Get(), [this] { OpenPresets(); }}};
 }
 
 void DialogsDifficultyShowcase::OpenPages() {
@@ -141,8 +74,7 @@ void DialogsDifficultyShowcase::LogStoredSettings(const char* after) {
 }
 
 void DialogsDifficultyShowcase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
-  ctx.ReadRef(data, "dialogManager", dialogManager);
-  ctx.ReadRef(data, "uiCanvas", uiCanvas);
+  DialogsShowcaseBase::Deserialize(data, ctx);
   ctx.ReadAsset(data, "dialogSettingsDifficultySet1", dialogSettingsDifficultySet1);
   ctx.ReadAsset(data, "dialogSettingsDifficultySet2", dialogSettingsDifficultySet2);
   ctx.ReadAsset(data, "dialogSettingsDifficulty", dialogSettingsDifficulty);

@@ -3,8 +3,6 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/di/ProjectContext.h"
-#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/Controllers/DialogConfirmation.h"
 #include "game/Controllers/DialogHelp.h"
@@ -21,40 +19,15 @@
 #include "game/UI/Localize.h"
 #include "game/UI/UIButton.h"
 #include "game/UI/UICanvas.h"
-#include "game/Views/Dialog.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::DialogsMenuShowcase, "Controllers.DialogsMenuShowcase");
 
 namespace Controllers {
 
-namespace {
-
-template <class T>
-void BindIfMissing(Engine::Di::Container& container, T* instance) {
-  if (instance && !container.HasBinding<T>()) container.Bind<T>().FromInstance(instance);
-}
-
-}  // namespace
-
-DialogsMenuShowcase::DialogsMenuShowcase() = default;
+DialogsMenuShowcase::DialogsMenuShowcase() : DialogsShowcaseBase(log, "menu showcase ready") {}
 DialogsMenuShowcase::~DialogsMenuShowcase() = default;
 
-void DialogsMenuShowcase::BindServices() {
-  log->Method("BindServices");
-  Engine::Di::Container* parent = container;
-  if (!parent) {
-    try {
-      parent = &Engine::Di::ContainerFor(*Owner());
-    } catch (const Engine::Di::DiError&) {
-      parent = nullptr;  // no project context: the showcase stands alone
-    }
-  }
-  container_ = std::make_unique<Engine::Di::Container>(parent);
-  Engine::Di::Container& c = *container_;
-  if (Owner()) c.SetScene(Owner()->GetScene());
-  BindIfMissing(c, dialogManager.Get());
-  BindIfMissing(c, uiCanvas.Get());
-  if (!c.HasBinding<Views::Dialog::Factory>()) c.Bind<Views::Dialog::Factory>().AsSingle();
+void DialogsMenuShowcase::BindMore(Engine::Di::Container& c) {
   gameManager_ = c.TryResolve<Game::GameManager>();
   if (!gameManager_ && Owner()) {
     // A second game-state service next to the run's would count play time twice: only without one.
@@ -66,51 +39,31 @@ void DialogsMenuShowcase::BindServices() {
   BindIfMissing(c, dialogSkip);
   BindIfMissing(c, dialogHelp);
   BindIfMissing(c, dialogOptions);
-  c.FinishInstall();
+}
+
+void DialogsMenuShowcase::InjectMore(Engine::Di::Container& c) {
   if (Game::GameManager* game = gameManager_.Get()) {
     c.Inject(*game);
     if (!game->GetHasSceneConfig()) game->SetSceneConfig({6, 3, 3, 3});
   }
-  // The scene was injected before these services were bound here: once more, with them.
-  if (UI::UICanvas* canvas = uiCanvas.Get(); canvas && canvas->Owner()) c.InjectGameObject(*canvas->Owner()->Root());
-  for (Engine::Object* asset :
-       {static_cast<Engine::Object*>(dialogSkip), static_cast<Engine::Object*>(dialogHelp), static_cast<Engine::Object*>(dialogOptions),
-        static_cast<Engine::Object*>(dialogConfirmation), static_cast<Engine::Object*>(dialogNotification),
-        static_cast<Engine::Object*>(dialogMenu), static_cast<Engine::Object*>(dialogRestartOrMap),
-        static_cast<Engine::Object*>(dialogRestartSceneLevels), static_cast<Engine::Object*>(dialogSceneLevelsCompleted)})
-    if (asset) c.Inject(*asset);
+  InjectEach(c, {dialogSkip, dialogHelp, dialogOptions, dialogConfirmation, dialogNotification, dialogMenu,
+                 dialogRestartOrMap, dialogRestartSceneLevels, dialogSceneLevelsCompleted});
 }
 
-void DialogsMenuShowcase::Awake() { BindServices(); }
-
-void DialogsMenuShowcase::Start() {
-  log->Method("Start");
-  auto wire = [this](UI::UIButton* button, void (DialogsMenuShowcase::*action)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(this, action);
-  };
-  wire(confirmationButton.Get(), &DialogsMenuShowcase::OpenConfirmation);
-  wire(notificationButton.Get(), &DialogsMenuShowcase::OpenNotification);
-  wire(menuButton.Get(), &DialogsMenuShowcase::OpenMenu);
-  wire(skipButton.Get(), &DialogsMenuShowcase::OpenSkip);
-  wire(restartOrMapButton.Get(), &DialogsMenuShowcase::OpenRestartOrMap);
-  wire(restartSceneLevelsButton.Get(), &DialogsMenuShowcase::OpenRestartSceneLevels);
-  wire(sceneLevelsCompletedButton.Get(), &DialogsMenuShowcase::OpenSceneLevelsCompleted);
-  log->Information("menu showcase ready");
-}
-
-void DialogsMenuShowcase::Update() {
+std::vector<DialogsMenuShowcase::Action> DialogsMenuShowcase::Actions() {
   using Engine::KeyCode;
-  // One dialog at a time: the keys act only while no dialog is open, as the buttons do.
-  if (UI::DialogManager* stack = dialogManager.Get(); stack && !stack->Dialogs().empty()) return;
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha1)) OpenConfirmation();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha2)) OpenNotification();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha3)) OpenMenu();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha4)) OpenSkip();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha5)) OpenRestartOrMap();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha6)) OpenRestartSceneLevels();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha7)) OpenSceneLevelsCompleted();
+  return {{KeyCode::Alpha1, confirmationButton.Get(), [this] { OpenConfirmation(); }},
+          {KeyCode::Alpha2, notificationButton.Get(), [this] { OpenNotification(); }},
+          {KeyCode::Alpha3, menuButton.Get(), [this] { OpenMenu(); }},
+          {KeyCode::Alpha4, skipButton.Get(), [this] { OpenSkip(); }},
+          {KeyCode::Alpha5, restartOrMapButton.Get(), [this] { OpenRestartOrMap(); }},
+          {KeyCode::Alpha6, restartSceneLevelsButton.Get(), [this] { OpenRestartSceneLevels(); }},
+          {KeyCode::Alpha7, sceneLevelsCompletedButton.Get(), [this] { OpenSceneLevelsCompleted(); }}};
+}
+
+bool DialogsMenuShowcase::GetCanUseKeys() const {
+  const UI::DialogManager* stack = dialogManager.Get();
+  return !stack || stack->Dialogs().empty();
 }
 
 void DialogsMenuShowcase::SetScreenInteractable(bool value) {
@@ -230,8 +183,7 @@ void DialogsMenuShowcase::OpenSceneLevelsCompleted() {
 }
 
 void DialogsMenuShowcase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
-  ctx.ReadRef(data, "dialogManager", dialogManager);
-  ctx.ReadRef(data, "uiCanvas", uiCanvas);
+  DialogsShowcaseBase::Deserialize(data, ctx);
   ctx.ReadAsset(data, "dialogConfirmation", dialogConfirmation);
   ctx.ReadAsset(data, "dialogNotification", dialogNotification);
   ctx.ReadAsset(data, "dialogMenu", dialogMenu);

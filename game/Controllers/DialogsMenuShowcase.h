@@ -4,26 +4,18 @@
 // dialogs, opened by its buttons or by the keys 1 to 7 so an input script can run them through the
 // binary. Each dialog's outcome is logged when it closes.
 //
-// Like the framework's showcase it binds the scene's UI services in a container of its own (over
-// the project context when there is one) and injects its dialogs with it. Without a game-state
-// service (a flow test with no project context) it makes one of its own.
+// Without a game-state service (a flow test with no project context) it makes one of its own.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/di/Container.h"
+#include "game/Controllers/DialogsShowcaseBase.h"
 #include "game/Loomlog/LogManager.h"
-#include "game/UI/ControllerBase.h"
 
 namespace Game {
 class GameManager;
 }
-namespace UI {
-class DialogManager;
-class UIButton;
-class UICanvas;
-}  // namespace UI
-
 namespace Controllers {
 
 class DialogConfirmation;
@@ -36,7 +28,7 @@ class DialogRestartSceneLevels;
 class DialogSceneLevelsCompleted;
 class DialogSkip;
 
-class DialogsMenuShowcase : public UI::ControllerBase {
+class DialogsMenuShowcase : public DialogsShowcaseBase {
  public:
   // The location whose found shields and robots the restart dialog shows.
   static constexpr const char* SampleSceneName = "showcase_harbor";
@@ -52,11 +44,8 @@ class DialogsMenuShowcase : public UI::ControllerBase {
   void OpenRestartSceneLevels();
   void OpenSceneLevelsCompleted();
 
-  Engine::Di::Container* UIContainer() const { return container_.get(); }
   Game::GameManager* GetGameManager() const { return gameManager_.Get(); }
 
-  Engine::Ref<UI::DialogManager> dialogManager;
-  Engine::Ref<UI::UICanvas> uiCanvas;
   DialogConfirmation* dialogConfirmation = nullptr;
   DialogNotification* dialogNotification = nullptr;
   DialogMenu* dialogMenu = nullptr;
@@ -77,16 +66,16 @@ class DialogsMenuShowcase : public UI::ControllerBase {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  protected:
-  void Awake() override;
-  void Start() override;
-  void Update() override;
+  std::vector<Action> Actions() override;
+  void BindMore(Engine::Di::Container& c) override;
+  void InjectMore(Engine::Di::Container& c) override;
+  // One dialog at a time: the keys act only while no dialog is open, as the buttons do.
+  bool GetCanUseKeys() const override;
 
  private:
-  void BindServices();
   void SetScreenInteractable(bool value);
 
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogsMenuShowcase");
-  std::unique_ptr<Engine::Di::Container> container_;
   Engine::Ref<Game::GameManager> gameManager_;
   int completedOpenings_ = 0;
 };

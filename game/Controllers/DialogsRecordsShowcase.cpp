@@ -6,9 +6,6 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
-#include "engine/core/SceneObject.h"
-#include "engine/di/ProjectContext.h"
-#include "engine/input/Input.h"
 #include "game/Achievements/AchievementDeclarations.h"
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Controllers/DialogAchievementUnlocked.h"
@@ -20,22 +17,14 @@
 #include "game/Controllers/DialogSettings.h"
 #include "game/Controllers/DialogSettingsLanguages.h"
 #include "game/Game/GameManager.h"
-#include "game/UI/DialogManager.h"
 #include "game/UI/Localize.h"
 #include "game/UI/UIButton.h"
-#include "game/UI/UICanvas.h"
-#include "game/Views/Dialog.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::DialogsRecordsShowcase, "Controllers.DialogsRecordsShowcase");
 
 namespace Controllers {
 
 namespace {
-
-template <class T>
-void BindIfMissing(Engine::Di::Container& container, T* instance) {
-  if (instance && !container.HasBinding<T>()) container.Bind<T>().FromInstance(instance);
-}
 
 // Demo totals: twelve locations with four shields, four robots and three hidden characters each.
 constexpr Game::GameManager::SceneConfig DemoSceneConfig{12, 4, 4, 3};
@@ -60,67 +49,32 @@ void LogClose(D& dialog) {
 
 }  // namespace
 
-DialogsRecordsShowcase::DialogsRecordsShowcase() = default;
+DialogsRecordsShowcase::DialogsRecordsShowcase() : DialogsShowcaseBase(log, "records showcase ready") {}
 DialogsRecordsShowcase::~DialogsRecordsShowcase() = default;
 
-Engine::Di::Container* DialogsRecordsShowcase::UIContainer() const { return container_ ? container_.get() : container; }
-
-void DialogsRecordsShowcase::BindServices() {
-  Engine::Di::Container* parent = container;
-  if (!parent) {
-    try {
-      parent = &Engine::Di::ContainerFor(*Owner());
-    } catch (const Engine::Di::DiError&) {
-      parent = nullptr;  // no project context: the showcase stands alone
-    }
-  }
-  container_ = std::make_unique<Engine::Di::Container>(parent);
-  Engine::Di::Container& c = *container_;
-  if (Owner()) c.SetScene(Owner()->GetScene());
-  BindIfMissing(c, dialogManager.Get());
-  BindIfMissing(c, uiCanvas.Get());
-  if (!c.HasBinding<Views::Dialog::Factory>()) c.Bind<Views::Dialog::Factory>().AsSingle();
+void DialogsRecordsShowcase::BindMore(Engine::Di::Container& c) {
   BindIfMissing(c, dialogCredits);
   BindIfMissing(c, dialogSettings);
   BindIfMissing(c, dialogSettingsLanguages);
-  c.FinishInstall();
-  if (UI::UICanvas* canvas = uiCanvas.Get(); canvas && canvas->Owner()) c.InjectGameObject(*canvas->Owner()->Root());
+}
+
+void DialogsRecordsShowcase::InjectMore(Engine::Di::Container& c) {
   // The dialogs opened by others first: the options page and the notice look them up as they are
   // injected.
-  for (Engine::Object* asset :
-       {static_cast<Engine::Object*>(dialogSettings), static_cast<Engine::Object*>(dialogSettingsLanguages),
-        static_cast<Engine::Object*>(dialogAchievements), static_cast<Engine::Object*>(dialogAchievementUnlocked),
-        static_cast<Engine::Object*>(dialogHighScores), static_cast<Engine::Object*>(dialogCredits),
-        static_cast<Engine::Object*>(dialogOptions), static_cast<Engine::Object*>(dialogPrivacy)})
-    if (asset) c.Inject(*asset);
+  InjectEach(c, {dialogSettings, dialogSettingsLanguages, dialogAchievements, dialogAchievementUnlocked, dialogHighScores,
+                 dialogCredits, dialogOptions, dialogPrivacy});
   if (auto* gameManager = c.TryResolve<Game::GameManager>(); gameManager && !gameManager->GetHasSceneConfig())
     gameManager->SetSceneConfig(DemoSceneConfig);
 }
 
-void DialogsRecordsShowcase::Awake() { BindServices(); }
-
-void DialogsRecordsShowcase::Start() {
-  auto wire = [this](UI::UIButton* button, void (DialogsRecordsShowcase::*action)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(this, action);
-  };
-  wire(achievementsButton.Get(), &DialogsRecordsShowcase::OpenAchievements);
-  wire(unlockedButton.Get(), &DialogsRecordsShowcase::OpenAchievementUnlocked);
-  wire(highScoresButton.Get(), &DialogsRecordsShowcase::OpenHighScores);
-  wire(optionsButton.Get(), &DialogsRecordsShowcase::OpenOptions);
-  wire(privacyButton.Get(), &DialogsRecordsShowcase::OpenPrivacy);
-  log->Information("records showcase ready");
-}
-
-void DialogsRecordsShowcase::Update() {
+std::vector<DialogsRecordsShowcase::Action> DialogsRecordsShowcase::Actions() {
   using Engine::KeyCode;
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha1)) OpenAchievements();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha2)) OpenAchievementUnlocked();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha3)) OpenHighScores();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha4)) OpenOptions();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha5)) OpenCredits();
-  if (Engine::Input::GetKeyDown(KeyCode::Alpha6)) OpenPrivacy();
+  return {{KeyCode::Alpha1, achievementsButton.Get(), [this] { OpenAchievements(); }},
+          {KeyCode::Alpha2, unlockedButton.Get(), [this] { OpenAchievementUnlocked(); }},
+          {KeyCode::Alpha3, highScoresButton.Get(), [this] { OpenHighScores(); }},
+          {KeyCode::Alpha4, optionsButton.Get(), [this] { OpenOptions(); }},
+          {KeyCode::Alpha5, nullptr, [this] { OpenCredits(); }},
+          {KeyCode::Alpha6, privacyButton.Get(), [this] { OpenPrivacy(); }}};
 }
 
 void DialogsRecordsShowcase::OpenAchievements() {
@@ -189,8 +143,7 @@ void DialogsRecordsShowcase::OpenPrivacy() {
 }
 
 void DialogsRecordsShowcase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
-  ctx.ReadRef(data, "dialogManager", dialogManager);
-  ctx.ReadRef(data, "uiCanvas", uiCanvas);
+  DialogsShowcaseBase::Deserialize(data, ctx);
   ctx.ReadAsset(data, "dialogAchievements", dialogAchievements);
   ctx.ReadAsset(data, "dialogAchievementUnlocked", dialogAchievementUnlocked);
   ctx.ReadAsset(data, "dialogHighScores", dialogHighScores);

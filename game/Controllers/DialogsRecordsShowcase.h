@@ -5,20 +5,13 @@
 // achievements, 2 reward notice, 3 high scores, 4 options, 5 credits, 6 privacy.
 //
 // The level data is not part of this build, so the showcase hands the game-state service demo
-// totals when it has none. Until the user-interface installer binds the scene's UI services, the
-// showcase binds them in a container of its own over the scene's, as the dialog showcase does.
+// totals when it has none.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/di/Container.h"
+#include "game/Controllers/DialogsShowcaseBase.h"
 #include "game/Loomlog/LogManager.h"
-#include "game/UI/ControllerBase.h"
-
-namespace UI {
-class DialogManager;
-class UIButton;
-class UICanvas;
-}  // namespace UI
 
 namespace Controllers {
 
@@ -31,7 +24,7 @@ class DialogPrivacy;
 class DialogSettings;
 class DialogSettingsLanguages;
 
-class DialogsRecordsShowcase : public UI::ControllerBase {
+class DialogsRecordsShowcase : public DialogsShowcaseBase {
  public:
   DialogsRecordsShowcase();
   ~DialogsRecordsShowcase() override;
@@ -43,8 +36,6 @@ class DialogsRecordsShowcase : public UI::ControllerBase {
   void OpenCredits();
   void OpenPrivacy();
 
-  Engine::Ref<UI::DialogManager> dialogManager;
-  Engine::Ref<UI::UICanvas> uiCanvas;
   DialogAchievements* dialogAchievements = nullptr;
   DialogAchievementUnlocked* dialogAchievementUnlocked = nullptr;
   DialogHighScores* dialogHighScores = nullptr;
@@ -60,20 +51,15 @@ class DialogsRecordsShowcase : public UI::ControllerBase {
   Engine::Ref<UI::UIButton> optionsButton;
   Engine::Ref<UI::UIButton> privacyButton;
 
-  Engine::Di::Container* UIContainer() const;
-
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  protected:
-  void Awake() override;
-  void Start() override;
-  void Update() override;
+  std::vector<Action> Actions() override;
+  void BindMore(Engine::Di::Container& c) override;
+  void InjectMore(Engine::Di::Container& c) override;
 
  private:
-  void BindServices();
-
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogsRecordsShowcase");
-  std::unique_ptr<Engine::Di::Container> container_;
 };
 
 }  // namespace Controllers

@@ -5,22 +5,15 @@
 // top dialog through the stack. Every close logs what the stored settings hold then, with the
 // current language and screen mode.
 //
-// Until the user-interface installer binds the scene's UI services, the showcase binds them
-// itself in a container of its own, over the scene's, and injects its dialogs with it.
+// The dialog installer of the run binds the controllers; the showcase injects them again with its
+// screen's stack.
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/async/Task.h"
 #include "engine/core/Object.h"
-#include "engine/di/Container.h"
+#include "game/Controllers/DialogsShowcaseBase.h"
 #include "game/Loomlog/LogManager.h"
-#include "game/UI/ControllerBase.h"
-
-namespace UI {
-class DialogManager;
-class UIButton;
-class UICanvas;
-}  // namespace UI
 
 namespace Controllers {
 
@@ -29,7 +22,7 @@ class DialogSettingsAudio;
 class DialogSettingsLanguages;
 class DialogSettingsVideo;
 
-class DialogsSettingsShowcase : public UI::ControllerBase {
+class DialogsSettingsShowcase : public DialogsShowcaseBase {
  public:
   DialogsSettingsShowcase();
   ~DialogsSettingsShowcase() override;
@@ -39,8 +32,6 @@ class DialogsSettingsShowcase : public UI::ControllerBase {
   void OpenLanguages();
   void OpenVideo();
 
-  Engine::Ref<UI::DialogManager> dialogManager;
-  Engine::Ref<UI::UICanvas> uiCanvas;
   Engine::Ref<UI::UIButton> settingsButton;
   Engine::Ref<UI::UIButton> audioButton;
   Engine::Ref<UI::UIButton> languagesButton;
@@ -49,22 +40,17 @@ class DialogsSettingsShowcase : public UI::ControllerBase {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  protected:
-  void Awake() override;
-  void Start() override;
-  void Update() override;
+  std::vector<Action> Actions() override;
+  void InjectMore(Engine::Di::Container& c) override;
 
  private:
-  void BindServices();
-  Engine::Task<void> Begin();
   void LogStoredSettings(std::string after);
 
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogsSettingsShowcase");
-  std::unique_ptr<Engine::Di::Container> container_;
   DialogSettings* dialogSettings_ = nullptr;
   DialogSettingsAudio* dialogSettingsAudio_ = nullptr;
   DialogSettingsLanguages* dialogSettingsLanguages_ = nullptr;
   DialogSettingsVideo* dialogSettingsVideo_ = nullptr;
-  bool isReady_ = false;
 };
 
 }  // namespace Controllers

@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iomanip>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "RunBinary.h"
+#include "DialogRun.h"
 
 namespace {
 
@@ -23,53 +20,44 @@ const std::vector<std::string> kShots = {"difficulty_page1", "difficulty_page2",
 // page 1 with Escape. (The blurred backdrop is slow to draw in debug and
 // sanitizer builds: the runs stay short and step 0.1 s frames.)
 std::string Script(int scale, const std::filesystem::path& folder, bool choose) {
-  std::ostringstream s;
-  double t = 0;
   // Every event half a frame off the 0.1 s frame edges, so each lands in a frame of its own; a
   // click releases in the frame after it presses, so clicks are two frames apart.
-  auto at = [&s, &t](double dt) -> std::ostringstream& {
-    t += dt;
-    s << std::fixed << std::setprecision(2) << t << ' ';
-    return s;
-  };
-  auto click = [&](double dt, int x, int y) { at(dt) << "click " << x * scale << ' ' << y * scale << '\n'; };
-  auto shot = [&](double dt, const std::string& name) { at(dt) << "screenshot " << (folder / name).string() << '\n'; };
-
-  at(0.45) << "key Alpha1\n";
-  shot(1.1, "difficulty_page1_en.png");
-  at(0.1) << "key F9\n";
-  shot(0.1, "difficulty_page1_de.png");
+  E2e::DialogScript s(scale, folder);
+  s.Key(0.45, "Alpha1");
+  s.Shot(1.1, "difficulty_page1_en.png");
+  s.Key(0.1, "F9");
+  s.Shot(0.1, "difficulty_page1_de.png");
   if (choose) {
-    click(0.2, 930, 270);  // timed
-    click(0.2, 930, 392);  // no hints
-    click(0.2, 785, 515);  // no super hint
+    s.Click(0.2, 930, 270);  // timed
+    s.Click(0.2, 930, 392);  // no hints
+    s.Click(0.2, 785, 515);  // no super hint
   }
-  click(0.2, 790, 635);  // continue
-  shot(1.6, "difficulty_page2_de.png");
-  at(0.1) << "key F9\n";
-  shot(0.1, "difficulty_page2_en.png");
+  s.Click(0.2, 790, 635);  // continue
+  s.Shot(1.6, "difficulty_page2_de.png");
+  s.Key(0.1, "F9");
+  s.Shot(0.1, "difficulty_page2_en.png");
   if (choose) {
-    click(0.2, 495, 270);  // no miss-click penalty
-    click(0.2, 965, 392);  // hard sequences
-    click(0.2, 930, 515);  // riddle
-    click(0.2, 790, 635);  // apply
+    s.Click(0.2, 495, 270);  // no miss-click penalty
+    s.Click(0.2, 965, 392);  // hard sequences
+    s.Click(0.2, 930, 515);  // riddle
+    s.Click(0.2, 790, 635);  // apply
   } else {
-    at(0.1) << "key Escape\n";
+    s.Key(0.1, "Escape");
   }
-  at(0.7) << "key Alpha2\n";
-  shot(1.0, "difficulty_presets_en.png");
-  at(0.1) << "key F9\n";
-  shot(0.1, "difficulty_presets_de.png");
+  s.Key(0.7, "Alpha2");
+  s.Shot(1.0, "difficulty_presets_en.png");
+  s.Key(0.1, "F9");
+  s.Shot(0.1, "difficulty_presets_de.png");
   if (choose) {
-    click(0.2, 855, 452);  // pro
-    click(0.2, 790, 600);  // apply
-    at(0.7) << "key Alpha1\n";
-    at(1.0) << "key Escape\n";
-    at(0.7) << "quit\n";
+    s.Click(0.2, 855, 452);  // pro
+    s.Click(0.2, 790, 600);  // apply
+    s.Key(0.7, "Alpha1");
+    s.Key(1.0, "Escape");
+    s.Quit(0.7);
   } else {
-    at(0.1) << "quit\n";
+    s.Quit(0.1);
   }
-  return s.str();
+  return s.Text();
 }
 
 // The settings file of the run's one player.
@@ -83,31 +71,15 @@ nlohmann::json StoredSettings(const std::filesystem::path& data) {
 }
 
 E2e::RunResult RunShowcase(int scale, const std::filesystem::path& data, bool choose) {
-  const auto shots = data / "shots";
-  std::filesystem::create_directories(shots);
-  E2e::RunOptions o;
-  o.args = {"--offscreen", "--fixed-dt", "0.1", "--scene", "dialogs_difficulty", "-screen-width",
-            std::to_string(1280 * scale), "-screen-height", std::to_string(800 * scale)};
-  o.dataDir = data;
-  o.inputScript = Script(scale, shots, choose);
-  o.env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
-  o.timeoutSeconds = 300;
-  return E2e::Run(o);
+  return E2e::RunShowcase({"dialogs_difficulty", scale, 0.1, 300}, data, Script(scale, E2e::ShotsFolder(data), choose));
 }
 
-// Every dialog's two screenshots exist; a copy goes to /work/shots for people to look at.
-void CheckAndKeepShots(const std::filesystem::path& data, const std::string& size) {
-  const std::filesystem::path keep = std::filesystem::path("/work/shots/difficulty") / size;
-  std::error_code ec;
-  std::filesystem::create_directories(keep, ec);
+// Every dialog's two screenshots exist.
+void CheckShots(const std::filesystem::path& data, const std::string& size) {
+  std::vector<std::string> files;
   for (const std::string& name : kShots)
-    for (const char* language : {"_en.png", "_de.png"}) {
-      const auto file = data / "shots" / (name + language);
-      ASSERT_TRUE(std::filesystem::exists(file)) << file;
-      EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
-      // The checks do not depend on the copy.
-      if (!ec) std::filesystem::copy_file(file, keep / file.filename(), std::filesystem::copy_options::overwrite_existing, ec);
-    }
+    for (const char* language : {"_en.png", "_de.png"}) files.push_back(name + language);
+  E2e::CheckShots(data / "shots", files, "difficulty", size);
 }
 
 }  // namespace
@@ -136,7 +108,7 @@ TEST(DialogsDifficulty, ThePagesAndThePresetsStoreWhatWasChosen) {
   EXPECT_EQ(stored.value("sequenceDifficulty", -1), 3);
   EXPECT_EQ(stored.value("defaultWordMode", -1), 2);
   EXPECT_EQ(stored.value("helpAndTooltipsMode", -1), 0);
-  CheckAndKeepShots(data, "1280x800");
+  CheckShots(data, E2e::SizeName(1));
 }
 
 TEST(DialogsDifficulty, EveryDialogShowsInBothLanguagesAtTheReferenceSize) {
@@ -149,5 +121,5 @@ TEST(DialogsDifficulty, EveryDialogShowsInBothLanguagesAtTheReferenceSize) {
                            "showcase: language de", "showcase: language en-US"})
     EXPECT_TRUE(r.GetHasOutput(line)) << line << "\n" << r.output;
   EXPECT_FALSE(r.GetHasOutput("[ERR]")) << r.output;
-  CheckAndKeepShots(data, "2560x1600");
+  CheckShots(data, E2e::SizeName(2));
 }

@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "RunBinary.h"
+#include "DialogRun.h"
 
 namespace {
 
@@ -56,17 +55,9 @@ class DialogsHelp : public ::testing::TestWithParam<int> {};
 
 TEST_P(DialogsHelp, TheHelpShowsItsTabsAndPagesInBothLanguages) {
   const int scale = GetParam();
-  const int w = 1280 * scale, h = 800 * scale;
   const auto data = E2e::FreshFolder("dialogs-help");
-  const auto shots = data / "shots";
-  std::filesystem::create_directories(shots);
-  E2e::RunOptions o;
-  o.args = {"--offscreen", "--fixed-dt", "0.1", "--scene", "dialogs_help", "-screen-width", std::to_string(w),
-            "-screen-height", std::to_string(h)};
-  o.dataDir = data;
-  o.inputScript = Script(scale, shots);
-  o.env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
-  const auto r = E2e::Run(o);
+  const auto shots = E2e::ShotsFolder(data);
+  const auto r = E2e::RunShowcase({"dialogs_help", scale}, data, Script(scale, shots));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   for (const char* line : {"help showcase ready", "create menus help_menu", "help closed", "showcase: language de"})
     EXPECT_TRUE(r.GetHasOutput(line)) << line << "\n" << r.output;
@@ -77,16 +68,9 @@ TEST_P(DialogsHelp, TheHelpShowsItsTabsAndPagesInBothLanguages) {
   }
   EXPECT_FALSE(r.GetHasOutput("refused")) << r.output;
 
-  const std::filesystem::path keep = std::filesystem::path("/work/shots/help") / (std::to_string(w) + "x" + std::to_string(h));
-  std::error_code ec;
-  std::filesystem::create_directories(keep, ec);
-  for (const std::string& shot : Shots(scale)) {
-    const auto file = shots / (shot + ".png");
-    ASSERT_TRUE(std::filesystem::exists(file)) << file;
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
-    // A copy for people to look at; the checks above do not depend on it.
-    if (!ec) std::filesystem::copy_file(file, keep / file.filename(), std::filesystem::copy_options::overwrite_existing, ec);
-  }
+  std::vector<std::string> files;
+  for (const std::string& shot : Shots(scale)) files.push_back(shot + ".png");
+  E2e::CheckShots(shots, files, "help", E2e::SizeName(scale));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DialogsHelp, ::testing::Values(1, 2));

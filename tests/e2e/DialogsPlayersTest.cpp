@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RunBinary.h"
+#include "DialogRun.h"
 
 namespace {
 
@@ -53,22 +53,14 @@ class DialogsPlayers : public ::testing::TestWithParam<PlayersRun> {};
 
 TEST_P(DialogsPlayers, NameCreateDeleteAndSwitchPlayersThroughTheBinary) {
   const PlayersRun run = GetParam();
-  const int w = 1280 * run.scale, h = 800 * run.scale;
-  const std::string suffix = std::string(run.german ? "_de_" : "_en_") + std::to_string(w) + "x" + std::to_string(h);
+  const std::string suffix = std::string(run.german ? "_de_" : "_en_") + E2e::SizeName(run.scale);
   const auto data = E2e::FreshFolder("dialogs_players" + suffix);
-  const auto shots = data / "shots";
-  std::filesystem::create_directories(shots);
-  E2e::RunOptions o;
+  const auto shots = E2e::ShotsFolder(data);
   // 10 frames a second keep the large software-rendered size quick; every transition still
-  // takes several frames.
-  o.args = {"--offscreen", "--fixed-dt", "0.1", "--scene", "dialogs_players", "-screen-width", std::to_string(w),
-            "-screen-height", std::to_string(h)};
-  o.dataDir = data;
-  o.inputScript = Script(run.scale, run.german, shots, suffix);
-  o.env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
-  // The large size renders slowly on a software renderer, more so under the sanitizers.
-  o.timeoutSeconds = 300;
-  const auto r = E2e::Run(o);
+  // takes several frames. The large size renders slowly on a software renderer, more so under
+  // the sanitizers.
+  const auto r = E2e::RunShowcase({"dialogs_players", run.scale, 0.1, 300}, data,
+                                  Script(run.scale, run.german, shots, suffix));
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
   for (const char* line : {"players showcase ready", "players: named ", "DialogSelectPlayer ► selected name 'Leo'",
@@ -82,18 +74,9 @@ TEST_P(DialogsPlayers, NameCreateDeleteAndSwitchPlayersThroughTheBinary) {
   EXPECT_NE(stored.find("\"name\":\"Leo\",\"avatar\":\"ninja\""), std::string::npos) << stored;
   EXPECT_EQ(stored.find("},{"), std::string::npos) << "the first player was deleted: " << stored;
 
-  for (const Shot& shot : kShots) {
-    const auto file = shots / (std::string(shot.name) + suffix + ".png");
-    ASSERT_TRUE(std::filesystem::exists(file)) << file;
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
-  }
-  // One set for people to look at, where the machine keeps a folder for that.
-  std::error_code ec;
-  const std::filesystem::path look = "/work/shots/players";
-  if (!std::filesystem::is_directory(look.parent_path(), ec)) return;
-  std::filesystem::create_directories(look, ec);
-  for (const auto& entry : std::filesystem::directory_iterator(shots))
-    std::filesystem::copy_file(entry.path(), look / entry.path().filename(), std::filesystem::copy_options::overwrite_existing, ec);
+  std::vector<std::string> files;
+  for (const Shot& shot : kShots) files.push_back(std::string(shot.name) + suffix + ".png");
+  E2e::CheckShots(shots, files, "players", "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DialogsPlayers, ::testing::Values(PlayersRun{1, false}, PlayersRun{1, true}, PlayersRun{2, false}, PlayersRun{2, true}),

@@ -3,11 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "RunBinary.h"
+#include "DialogRun.h"
 
 namespace {
 
@@ -17,33 +16,33 @@ const std::vector<std::string> kShots = {"hub", "audio", "languages", "video"};
 // each dialog opened by its key and shot in English, then F9 and the same in German, where the
 // hub's help switch is flipped and applied, and the language dialog turns to German and applies.
 std::string Script(int scale, const std::filesystem::path& shots) {
-  std::ostringstream s;
-  auto click = [&](double t, int x, int y) { s << t << " click " << x * scale << ' ' << y * scale << '\n'; };
-  double t = 1.0;
+  E2e::DialogScript s(scale, shots);
+  s.Wait(1.0);
   for (const char* language : {"en", "de"}) {
     if (std::string(language) == "de") {
-      s << t << " key F9\n";
-      t += 0.5;
+      s.Key(0, "F9");
+      s.Wait(0.5);
     }
     for (std::size_t i = 0; i < kShots.size(); ++i) {
-      s << t << " key Alpha" << i + 1 << '\n';
-      s << t + 1.2 << " screenshot " << (shots / (kShots[i] + "_" + language + ".png")).string() << '\n';
+      // Each dialog two seconds after the last one opened, or a second after its last click.
+      s.Key(0, "Alpha" + std::to_string(i + 1));
+      s.Shot(1.2, kShots[i] + "_" + language + ".png");
       if (std::string(language) == "de" && kShots[i] == "hub") {
-        click(t + 1.3, 440, 520);  // the help switch
-        click(t + 1.6, 775, 655);  // apply
-        t += 0.6;
+        s.Click(0.1, 440, 520);  // the help switch
+        s.Click(0.3, 775, 655);  // apply
+        s.Wait(1.0);
       } else if (std::string(language) == "de" && kShots[i] == "languages") {
-        click(t + 1.3, 940, 370);  // the next page: German
-        click(t + 1.5, 775, 585);  // apply
-        t += 0.5;
+        s.Click(0.1, 940, 370);  // the next page: German
+        s.Click(0.2, 775, 585);  // apply
+        s.Wait(1.0);
       } else {
-        s << t + 1.3 << " key Escape\n";
+        s.Key(0.1, "Escape");
+        s.Wait(0.7);
       }
-      t += 2.0;
     }
   }
-  s << t << " quit\n";
-  return s.str();
+  s.Quit(0);
+  return s.Text();
 }
 
 // The settings file of the run's one player.
@@ -60,19 +59,10 @@ class DialogsSettings : public ::testing::TestWithParam<int> {};
 
 TEST_P(DialogsSettings, EachDialogOpensClosesAndStoresOnlyOnApplyInBothLanguages) {
   const int scale = GetParam();
-  const int w = 1280 * scale, h = 800 * scale;
   const auto data = E2e::FreshFolder("dialogs-settings");
-  const auto shots = data / "shots";
-  std::filesystem::create_directories(shots);
-  E2e::RunOptions o;
+  const auto shots = E2e::ShotsFolder(data);
   // Ten frames a second keep the large software-rendered size quick.
-  o.args = {"--offscreen", "--fixed-dt", "0.1", "--scene", "dialogs_settings", "-screen-width", std::to_string(w),
-            "-screen-height", std::to_string(h)};
-  o.dataDir = data;
-  o.inputScript = Script(scale, shots);
-  o.env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
-  o.timeoutSeconds = 300;
-  const auto r = E2e::Run(o);
+  const auto r = E2e::RunShowcase({"dialogs_settings", scale, 0.1, 300}, data, Script(scale, shots));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   // Escape stores nothing: the new player's values stand until the German hub applies.
   for (const char* line :
@@ -88,18 +78,10 @@ TEST_P(DialogsSettings, EachDialogOpensClosesAndStoresOnlyOnApplyInBothLanguages
   EXPECT_EQ(stored.value("helpAndTooltipsMode", -1), 0);
   EXPECT_EQ(stored.value("languageCode", std::string()), "de");
 
-  const std::filesystem::path keep =
-      std::filesystem::path("/work/shots/settings") / (std::to_string(w) + "x" + std::to_string(h));
-  std::error_code ec;
-  std::filesystem::create_directories(keep, ec);
+  std::vector<std::string> files;
   for (const std::string& name : kShots)
-    for (const char* language : {"_en.png", "_de.png"}) {
-      const auto file = shots / (name + language);
-      ASSERT_TRUE(std::filesystem::exists(file)) << file;
-      EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
-      // A copy for people to look at; the checks above do not depend on it.
-      if (!ec) std::filesystem::copy_file(file, keep / file.filename(), std::filesystem::copy_options::overwrite_existing, ec);
-    }
+    for (const char* language : {"_en.png", "_de.png"}) files.push_back(name + language);
+  E2e::CheckShots(shots, files, "settings", E2e::SizeName(scale));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DialogsSettings, ::testing::Values(1, 2));

@@ -16,9 +16,6 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/di/Container.h"
-#include "engine/platform/Preferences.h"
-#include "engine/text/Localization.h"
 #include "game/Controllers/DialogSample.h"
 #include "game/Controllers/DialogSettingsDifficulty.h"
 #include "game/Controllers/DialogSettingsDifficultySet1.h"
@@ -29,32 +26,24 @@
 #include "game/UI/DialogManager.h"
 #include "game/UI/ISfxPlayer.h"
 #include "game/UI/UICanvas.h"
-#include "testkit/Stepper.h"
+#include "testkit/DialogSceneFixture.h"
 
 namespace DifficultyTest {
 
-// The program's log, rendered as "Source: message", everything from Verbose up.
-std::vector<std::string> LogLines();
-int CountLogLines(const std::string& fragment);
-void ClearLog();
+using Testkit::ClearLog;
+using Testkit::CountLogLines;
+using Testkit::LogLines;
+using Testkit::RecordingSfx;
 
-class RecordingSfx : public UI::ISfxPlayer {
- public:
-  void Play(const std::string& sfxId) override { played.push_back(sfxId); }
-  void PlayOnly(const std::string& sfxId) override { played.push_back(sfxId); }
-  void PlayDelayed(const std::string& sfxId, float) override { played.push_back(sfxId); }
-  std::vector<std::string> played;
-};
-
-class DifficultyFixture : public ::testing::Test {
+class DifficultyFixture : public Testkit::DialogSceneFixture {
  public:
   static constexpr float kFrame = 0.1f;
   using Settings = Player::PlayerSettings;
   using States = UI::DialogBaseCore::States;
 
  protected:
+  DifficultyFixture();
   void SetUp() override;
-  void TearDown() override;
 
   // The stored settings of a player who plays this difficulty (its derived rules included).
   void StartWith(Settings::Difficulty difficulty);
@@ -64,30 +53,19 @@ class DifficultyFixture : public ::testing::Test {
   void OpenChain();
   void OpenPresets();
 
-  // Runs frames until the dialog is closed (or the limit).
-  void RunUntilClosed(const UI::DialogBaseCore& dialog, float limit = 5);
   // Lets open transitions end.
   void Settle() { stepper.Seconds(0.9f); }
-  void Click(Engine::SceneObject& object);
+  void Click(Engine::SceneObject& object) { ClickObject(object); }
   void Click(Engine::Component* component) { Click(*component->Owner()); }
-  void Escape() { stepper.Key(Engine::KeyCode::Escape); }
 
   UI::UICanvasGroup* HubView() const { return hub ? hub->View() : nullptr; }
   std::filesystem::path PlayerFolder() const { return profiles->GetPlayerProfileDataPath(); }
   std::filesystem::path SettingsFile() const { return PlayerFolder() / Settings::FileName; }
   // The stored settings file as the next run reads it.
-  std::unique_ptr<Settings> ReadStoredSettings() const;
+  std::unique_ptr<Settings> ReadStoredSettings() const { return ReadSettingsFile(SettingsFile()); }
   std::string StoredModeSelect() const;
 
-  Testkit::Stepper stepper;
   std::filesystem::path root;
-  std::filesystem::path content;
-  std::unique_ptr<Engine::Preferences> preferences;
-  Engine::Text::Localization localization;
-  Engine::Di::Container container;
-  Engine::SceneObject* canvasObject = nullptr;
-  UI::UICanvas* uiCanvas = nullptr;
-  UI::DialogManager* dialogManager = nullptr;
 
   Settings settings;
   Player::PlayerProgress progress;
@@ -100,9 +78,6 @@ class DifficultyFixture : public ::testing::Test {
   Controllers::DialogSettingsDifficulty* presets = nullptr;
   // What the chain did, in order ("page 1 closed continue", "page 2 closed", "hub interactable").
   std::vector<std::string> chain;
-
- private:
-  std::filesystem::path previousDataPath_;
 };
 
 }  // namespace DifficultyTest

@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/di/Container.h"
-#include "engine/platform/Preferences.h"
 #include "game/Controllers/DialogHelp.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/Monetization/IMonetizationEvents.h"
@@ -23,20 +21,16 @@
 #include "game/UI/DialogManager.h"
 #include "game/UI/ISfxPlayer.h"
 #include "game/UI/UICanvas.h"
-#include "testkit/Stepper.h"
+#include "testkit/DialogSceneFixture.h"
 
 namespace HelpTest {
 
-// The program's log entries of one source, rendered.
+// The program's log entries of one source, rendered (the bare method traces left out).
 std::vector<std::string> LogMessages(const std::string& source);
-void ClearLog();
+using Testkit::ClearLog;
 
-struct RecordingSfx : UI::ISfxPlayer {
-  std::vector<std::string> played;
-  void Play(const std::string& id) override { played.push_back(id); }
-  void PlayOnly(const std::string& id) override { played.push_back(id); }
-  void PlayDelayed(const std::string& id, float) override { played.push_back(id); }
-};
+using Testkit::RecordingSfx;
+
 
 struct CountingEvents : Monetization::IMonetizationEvents {
   int helpShown = 0;
@@ -50,12 +44,13 @@ struct CountingEvents : Monetization::IMonetizationEvents {
   Engine::Task<bool> ShowPromotion(std::string) override { co_return false; }
 };
 
-class HelpFixture : public ::testing::Test {
+class HelpFixture : public Testkit::DialogSceneFixture {
  public:
   static constexpr float kFrame = 0.05f;
   static std::filesystem::path ContentFolder();
 
  protected:
+  HelpFixture() : DialogSceneFixture(ContentFolder(), kFrame) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -81,16 +76,10 @@ class HelpFixture : public ::testing::Test {
   bool GetIsViewInteractable() const;
   Views::DialogHelp& View() const;
 
-  void Click(Engine::SceneObject& object);
+  void Click(Engine::SceneObject& object) { ClickObject(object); }
   void ClickTab(const std::string& name);
   void ClickButton(UI::UIButtonContainer* container);
-  Engine::Vector2 ScreenPointOf(Engine::SceneObject& object) const;
 
-  Testkit::Stepper stepper;
-  Engine::Di::Container container;
-  Engine::SceneObject* canvasObject = nullptr;
-  UI::UICanvas* uiCanvas = nullptr;
-  UI::DialogManager* dialogManager = nullptr;
   RecordingSfx sfx;
   CountingEvents events;
   Player::PlayerSettings settings;
@@ -99,8 +88,6 @@ class HelpFixture : public ::testing::Test {
   std::unique_ptr<Controllers::DialogHelp> dialog;
 
  private:
-  std::filesystem::path data_;
-  std::unique_ptr<Engine::Preferences> preferences_;
   std::vector<std::unique_ptr<HelpInfo::HelpMenu>> menus_;
 };
 

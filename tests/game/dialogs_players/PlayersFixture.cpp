@@ -1,99 +1,26 @@
 #include "tests/game/dialogs_players/PlayersFixture.h"
 
-#include <stdlib.h>
-
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
-#include "engine/authoring/SceneBuilder.h"
-#include "engine/log/MemorySink.h"
-#include "engine/platform/Paths.h"
 #include "engine/resources/Resources.h"
-#include "engine/text/TermsFolder.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UISystem.h"
-#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProfile.h"
-#include "game/UI/BlurPanel.h"
 
 namespace PlayersTest {
 
-namespace {
-
-Engine::Log::MemorySink& Sink() {
-  static const std::shared_ptr<Engine::Log::MemorySink> sink = [] {
-    auto memory = std::make_shared<Engine::Log::MemorySink>();
-    Loomlog::LogOptions options;
-    options.commandLine = {"test_game_dialogs_players", "--log-level", "Fatal"};
-    options.extraSinks.push_back({memory, Loomlog::LogSeverity::Verbose});
-    Loomlog::LogManager::Initialize(std::move(options));
-    return memory;
-  }();
-  return *sink;
-}
-
-[[maybe_unused]] const bool kLogInstalled = (Sink(), true);
-
-std::string Text(const Loomlog::LogValue* value) {
-  if (!value) return {};
-  if (const std::string* s = value->GetString()) return *s;
-  return value->ToJson().dump();
-}
-
-}  // namespace
-
-int RecordingSfx::Count(const std::string& sfxId) const {
-  return static_cast<int>(std::count(played.begin(), played.end(), sfxId));
-}
-
-std::vector<std::string> LogMessages(const std::string& source) {
-  std::vector<std::string> out;
-  for (const Engine::Log::LogEvent& e : Sink().Events())
-    if (Text(e.FindProperty("SourceContext")) == source) out.push_back(e.RenderMessage());
-  return out;
-}
-
-PlayersFixture::PlayersFixture() : stepper(Engine::Vector2{2560, 1600}) {}
+PlayersFixture::PlayersFixture() : DialogSceneFixture(SEEKSCAPE_CONTENT_DIR, kFrame, Engine::Vector2{2560, 1600}) {}
 
 void PlayersFixture::SetUp() {
-  Sink().Clear();
-  std::string pattern = (std::filesystem::path(::testing::TempDir()) / "seekscape-players-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  root = pattern;
+  Testkit::ClearLog();
+  DialogSceneFixture::SetUp();
+  root = UseDataFolder("players", "data");
   dataFolder = root / "data";
-  std::filesystem::create_directories(dataFolder);
-  previousDataPath_ = Engine::Paths::PersistentDataPath();
-  Engine::Paths::SetPersistentDataPath(dataFolder);
-  preferences = std::make_unique<Engine::Preferences>(dataFolder);
-  Engine::Preferences::SetCurrent(preferences.get());
+  UseTerms("en-US");
 
-  const std::filesystem::path content = SEEKSCAPE_CONTENT_DIR;
-  stepper.SetDeltaTime(kFrame);
-  Engine::Authoring::InstallSceneBuilder(stepper.Runtime(), content);
-  Engine::Text::LoadTermsFolder(localization, content / "Resources" / "Terms", [](const std::string&) {});
-  Engine::Text::Localization::SetCurrent(&localization);
-  localization.SetCurrentLanguageCode("en-US");
-
-  canvasObject = Engine::SceneObject::Create("Canvas", nullptr, true);
-  auto* canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
-  uiCanvas = canvasObject->AddComponent<UI::UICanvas>();
-  canvas->UpdateRoot(Engine::UI::UISystem::Current().ScreenSize());
-  Engine::UI::EventSystem::Current();
-
-  Engine::SceneObject* stack = Engine::SceneObject::Create("DialogManager", canvasObject, true);
+  BuildScreen();
+  Engine::SceneObject* stack = dialogManager->Owner();
   stack->GetLayoutRect()->SetAnchors({0, 0}, {1, 1});
   stack->GetLayoutRect()->SetSizeDelta({0, 0});
-  Engine::SceneObject* blur = Engine::SceneObject::Create("Blur", stack, true);
-  blur->GetLayoutRect()->SetAnchors({0, 0}, {1, 1});
-  blur->GetLayoutRect()->SetSizeDelta({0, 0});
-  blur->AddComponent<Engine::UI::CanvasGroup>();
-  auto* blurPanel = blur->AddComponent<UI::BlurPanel>();
-  dialogManager = stack->AddComponent<UI::DialogManager>();
-  dialogManager->SetBlurPanel(blurPanel);
-  dialogManager->SetBlurDuration(0.2f);
 
   Engine::SceneObject* services = Engine::SceneObject::Create("PlayerProfiles");
   profiles = services->AddComponent<Player::PlayerProfiles>();
@@ -105,9 +32,6 @@ void PlayersFixture::SetUp() {
   ASSERT_NE(newPlayer, nullptr);
   ASSERT_NE(confirmation, nullptr);
 
-  container.Bind<UI::UICanvas>().FromInstance(uiCanvas);
-  container.Bind<UI::DialogManager>().FromInstance(dialogManager);
-  container.Bind<Views::Dialog::Factory>().AsSingle();
   container.Bind<Player::PlayerSettings>().FromInstance(&settings);
   container.Bind<Player::PlayerProgress>().FromInstance(&progress);
   container.Bind<Player::PlayerProfiles>().FromInstance(profiles);
@@ -115,8 +39,7 @@ void PlayersFixture::SetUp() {
   container.Bind<Controllers::DialogConfirmation>().FromInstance(confirmation);
   container.Bind<Controllers::DialogNewPlayer>().FromInstance(newPlayer);
   container.Bind<Controllers::DialogSelectPlayer>().FromInstance(selectPlayer);
-  container.FinishInstall();
-  container.Inject(*uiCanvas);
+  FinishScreen();
   container.Inject(*profiles);
   container.Inject(*confirmation);
   container.Inject(*newPlayer);
@@ -125,17 +48,11 @@ void PlayersFixture::SetUp() {
 }
 
 void PlayersFixture::TearDown() {
-  stepper.Frames(1);
+  DialogSceneFixture::TearDown();
   // Templates, pictures and terms all in place: the dialogs ran without a warning.
   for (const Engine::EngineLogMessage& m : stepper.Messages())
     EXPECT_TRUE(m.type != Engine::LogType::Error && m.type != Engine::LogType::Warning && m.type != Engine::LogType::Exception)
         << m.message;
-  Engine::Text::Localization::SetCurrent(nullptr);
-  Engine::Preferences::SetCurrent(nullptr);
-  preferences.reset();
-  Engine::Paths::SetPersistentDataPath(previousDataPath_);
-  std::error_code ec;
-  std::filesystem::remove_all(root, ec);
 }
 
 void PlayersFixture::MakeProfiles(const std::vector<std::string>& names) {
@@ -212,15 +129,6 @@ Views::PlayerProfileItem* PlayersFixture::RowNamed(const std::string& name) cons
     if (row->PlayerName() == name) return row;
   ADD_FAILURE() << "no row " << name;
   return nullptr;
-}
-
-void PlayersFixture::Click(Engine::SceneObject* object) {
-  ASSERT_NE(object, nullptr);
-  Engine::Vector3 corners[4];
-  object->GetLayoutRect()->GetWorldCorners(corners);
-  const float x = (corners[0].x + corners[2].x) / 2;
-  const float y = (corners[0].y + corners[2].y) / 2;
-  stepper.Click(x, Engine::UI::UISystem::Current().ScreenSize().y - y);
 }
 
 void PlayersFixture::DeleteRow(const std::string& name, bool yes) {

@@ -12,9 +12,6 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/di/Container.h"
-#include "engine/platform/Preferences.h"
-#include "engine/text/Localization.h"
 #include "game/Controllers/DialogConfirmation.h"
 #include "game/Controllers/DialogNewPlayer.h"
 #include "game/Controllers/DialogSelectPlayer.h"
@@ -24,23 +21,14 @@
 #include "game/UI/DialogManager.h"
 #include "game/UI/ISfxPlayer.h"
 #include "game/UI/UICanvas.h"
-#include "testkit/Stepper.h"
+#include "testkit/DialogSceneFixture.h"
 
 namespace PlayersTest {
 
-class RecordingSfx : public UI::ISfxPlayer {
- public:
-  void Play(const std::string& sfxId) override { played.push_back(sfxId); }
-  void PlayOnly(const std::string& sfxId) override { played.push_back(sfxId); }
-  void PlayDelayed(const std::string& sfxId, float) override { played.push_back(sfxId); }
-  int Count(const std::string& sfxId) const;
-  std::vector<std::string> played;
-};
+using Testkit::LogMessages;
+using Testkit::RecordingSfx;
 
-// The program's log entries of one source, rendered.
-std::vector<std::string> LogMessages(const std::string& source);
-
-class PlayersFixture : public ::testing::Test {
+class PlayersFixture : public Testkit::DialogSceneFixture {
  public:
   static constexpr float kFrame = 0.05f;
 
@@ -68,22 +56,18 @@ class PlayersFixture : public ::testing::Test {
   std::string SelectedRowName() const;
   Views::PlayerProfileItem* RowNamed(const std::string& name) const;
 
-  void Click(Engine::SceneObject* object);
+  void Click(Engine::SceneObject* object) {
+    ASSERT_NE(object, nullptr);
+    ClickObject(*object);
+  }
   void Click(Engine::Component* component) { Click(component ? component->Owner() : nullptr); }
   // The row's delete button, then the answer, each waited for.
   void DeleteRow(const std::string& name, bool yes);
   // The create or edit form open over the list: a name typed into the cleared field, then done.
   void TypeName(const std::string& name);
 
-  Testkit::Stepper stepper;
   std::filesystem::path root;
   std::filesystem::path dataFolder;
-  std::unique_ptr<Engine::Preferences> preferences;
-  Engine::Text::Localization localization;
-  Engine::Di::Container container;
-  Engine::SceneObject* canvasObject = nullptr;
-  UI::UICanvas* uiCanvas = nullptr;
-  UI::DialogManager* dialogManager = nullptr;
   Player::PlayerSettings settings;
   Player::PlayerProgress progress;
   Player::PlayerProfiles* profiles = nullptr;
@@ -93,9 +77,6 @@ class PlayersFixture : public ::testing::Test {
   Controllers::DialogConfirmation* confirmation = nullptr;
   int beforeCloseCount = 0;
   std::string selectedAtClose;
-
- private:
-  std::filesystem::path previousDataPath_;
 };
 
 }  // namespace PlayersTest

@@ -10,26 +10,23 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/di/Container.h"
-#include "engine/platform/Preferences.h"
-#include "engine/text/Localization.h"
 #include "game/Game/GameManager.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/UI/DialogManager.h"
 #include "game/UI/UICanvas.h"
-#include "testkit/Stepper.h"
+#include "testkit/DialogSceneFixture.h"
 
 namespace RecordsTest {
 
-class RecordsFixture : public ::testing::Test {
+class RecordsFixture : public Testkit::DialogSceneFixture {
  public:
   static constexpr float kFrame = 0.05f;
 
  protected:
+  RecordsFixture() : DialogSceneFixture(SEEKSCAPE_CONTENT_DIR, kFrame) {}
   void SetUp() override;
-  void TearDown() override;
   // More services of a test, bound before the container is finished.
   virtual void BindMore(Engine::Di::Container&) {}
 
@@ -39,22 +36,14 @@ class RecordsFixture : public ::testing::Test {
 
   void Frames(int n) { stepper.Frames(n); }
   void Seconds(float s) { stepper.Seconds(s); }
-  void ClickObject(Engine::SceneObject& object);
   // The object at `path` below `root` ("Panel/Close"); none when there is none.
   static Engine::SceneObject* Find(Engine::SceneObject* root, const std::string& path);
 
-  Testkit::Stepper stepper;
   std::filesystem::path data;
-  std::unique_ptr<Engine::Preferences> preferences;
-  Engine::Text::Localization localization;
-  Engine::Di::Container container;
   Player::PlayerSettings settings;
   Player::PlayerProgress progress;
   Player::PlayerProfiles* profiles = nullptr;
   Game::GameManager* gameManager = nullptr;
-  Engine::SceneObject* canvasObject = nullptr;
-  UI::UICanvas* uiCanvas = nullptr;
-  UI::DialogManager* dialogManager = nullptr;
 };
 
 }  // namespace RecordsTest

@@ -16,11 +16,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/di/Container.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Preferences.h"
-#include "engine/text/Localization.h"
 #include "game/Audio/MusicPlayer.h"
 #include "game/Audio/SfxPlayer.h"
 #include "game/Controllers/DialogSettings.h"
@@ -39,22 +36,14 @@
 #include "game/UI/DialogManager.h"
 #include "game/UI/ISfxPlayer.h"
 #include "game/UI/UICanvas.h"
-#include "testkit/Stepper.h"
+#include "testkit/DialogSceneFixture.h"
 
 namespace SettingsTest {
 
-// The program's log, rendered as "Source: message", everything from Verbose up.
-std::vector<std::string> LogLines();
-int CountLogLines(const std::string& fragment);
-void ClearLog();
-
-class RecordingSfx : public UI::ISfxPlayer {
- public:
-  void Play(const std::string& sfxId) override { played.push_back(sfxId); }
-  void PlayOnly(const std::string& sfxId) override { played.push_back(sfxId); }
-  void PlayDelayed(const std::string& sfxId, float) override { played.push_back(sfxId); }
-  std::vector<std::string> played;
-};
+using Testkit::ClearLog;
+using Testkit::CountLogLines;
+using Testkit::LogLines;
+using Testkit::RecordingSfx;
 
 // Only the language report matters here; everything else is recorded as a name.
 class RecordingEvents : public Monetization::IMonetizationEvents {
@@ -72,26 +61,24 @@ class RecordingEvents : public Monetization::IMonetizationEvents {
   std::vector<std::pair<std::string, std::string>> languageReports;
 };
 
-class SettingsFixture : public ::testing::Test {
+class SettingsFixture : public Testkit::DialogSceneFixture {
  public:
   static constexpr float kFrame = 0.05f;
   using Settings = Player::PlayerSettings;
   using States = UI::DialogBaseCore::States;
 
  protected:
+  SettingsFixture();
   void SetUp() override;
   void TearDown() override;
 
   // The platform the run starts on (made again, so call it before opening anything).
   void UsePlatform(Engine::HeadlessPlatformBackend::Config config);
 
-  // Runs frames until the dialog is closed (or the limit).
-  void RunUntilClosed(const UI::DialogBaseCore& dialog, float limit = 5);
   // Lets open transitions end.
   void Settle() { stepper.Seconds(0.9f); }
-  void Click(Engine::SceneObject& object);
+  void Click(Engine::SceneObject& object) { ClickObject(object); }
   void Click(Engine::Component* component) { Click(*component->Owner()); }
-  void Escape() { stepper.Key(Engine::KeyCode::Escape); }
   // Opens a dialog as a screen does and lets its open transition end.
   template <class D>
   void OpenAndSettle(D& dialog) {
@@ -104,17 +91,10 @@ class SettingsFixture : public ::testing::Test {
   std::filesystem::path SettingsFile() const { return PlayerFolder() / Settings::FileName; }
   bool GetHasStoredSettings() const { return std::filesystem::exists(SettingsFile()); }
   // The stored settings file as the next run reads it.
-  std::unique_ptr<Settings> ReadStoredSettings() const;
+  std::unique_ptr<Settings> ReadStoredSettings() const { return ReadSettingsFile(SettingsFile()); }
 
-  Testkit::Stepper stepper;
   std::filesystem::path root;
   std::unique_ptr<Engine::Platform> platform;
-  std::unique_ptr<Engine::Preferences> preferences;
-  Engine::Text::Localization localization;
-  Engine::Di::Container container;
-  Engine::SceneObject* canvasObject = nullptr;
-  UI::UICanvas* uiCanvas = nullptr;
-  UI::DialogManager* dialogManager = nullptr;
 
   Settings settings;
   Player::PlayerProgress progress;
@@ -133,9 +113,6 @@ class SettingsFixture : public ::testing::Test {
   Controllers::DialogSettingsDifficultySet1* page1 = nullptr;
   Controllers::DialogSettingsDifficultySet2* page2 = nullptr;
   int closes = 0;
-
- private:
-  std::filesystem::path previousDataPath_;
 };
 
 }  // namespace SettingsTest

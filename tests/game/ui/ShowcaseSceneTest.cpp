@@ -4,14 +4,12 @@
 
 #include <filesystem>
 
-#include "engine/authoring/SceneBuilder.h"
-#include "engine/scene/Scene.h"
 #include "game/Controllers/DialogSample.h"
 #include "game/Controllers/DialogShowcase.h"
 #include "game/UI/BlurPanel.h"
 #include "game/UI/BusyIndicator.h"
 #include "game/UI/DialogManager.h"
-#include "testkit/Stepper.h"
+#include "testkit/DialogSceneFixture.h"
 
 namespace {
 
@@ -19,21 +17,14 @@ std::filesystem::path ContentFolder() {
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
 }
 
-class ShowcaseScene : public ::testing::Test {
+class ShowcaseScene : public Testkit::DialogSceneFixture {
  protected:
+  ShowcaseScene() : DialogSceneFixture(ContentFolder()) {}
   void SetUp() override {
-    stepper.SetDeltaTime(0.05f);
-    Engine::Authoring::InstallSceneBuilder(stepper.Runtime(), ContentFolder());
-    stepper.Runtime().Scenes().LoadSceneAsync("dialog_showcase", Engine::LoadSceneMode::Single);
-    stepper.Frames(3);
-    Engine::Scene* scene = stepper.Runtime().Scenes().GetSceneByName("dialog_showcase");
-    if (!scene) return;
-    for (Engine::SceneObject* root : scene->GetRootObjects())
-      if (auto* s = root->GetComponent<Controllers::DialogShowcase>()) showcase = s;
+    DialogSceneFixture::SetUp();
+    showcase = LoadShowcaseScene<Controllers::DialogShowcase>("dialog_showcase");
   }
-  void TearDown() override { stepper.Frames(1); }
 
-  Testkit::Stepper stepper;
   Controllers::DialogShowcase* showcase = nullptr;
 };
 

@@ -4,54 +4,11 @@
 
 #include <fstream>
 
-#include "engine/authoring/SceneBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UISystem.h"
-#include "game/Loomlog/LogManager.h"
 #include "game/UI/UIButton.h"
 
 namespace UiTest {
-
-namespace {
-
-Engine::Log::MemorySink& Sink() {
-  static const std::shared_ptr<Engine::Log::MemorySink> sink = [] {
-    auto memory = std::make_shared<Engine::Log::MemorySink>();
-    Loomlog::LogOptions options;
-    options.commandLine = {"seekscape-tests"};
-    options.extraSinks.push_back({memory, Loomlog::LogSeverity::Verbose});
-    Loomlog::LogManager::Initialize(std::move(options));
-    return memory;
-  }();
-  return *sink;
-}
-
-class LogEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { Sink(); }
-};
-[[maybe_unused]] ::testing::Environment* const logEnvironment = ::testing::AddGlobalTestEnvironment(new LogEnvironment);
-
-std::string Text(const Loomlog::LogValue* value) {
-  if (!value) return {};
-  if (const std::string* s = value->GetString()) return *s;
-  return value->ToJson().dump();
-}
-
-}  // namespace
-
-std::vector<std::string> LogMessages(const std::string& source) {
-  std::vector<std::string> out;
-  for (const Engine::Log::LogEvent& e : Sink().Events())
-    if (Text(e.FindProperty("SourceContext")) == source) out.push_back(e.RenderMessage());
-  return out;
-}
-
-void ClearLog() { Sink().Clear(); }
 
 UI::UIButtonContainer* TestDialog::CloseButton() const {
   Views::Dialog* view = DialogView();
@@ -77,40 +34,18 @@ void UiFixture::SetUp() {
   std::filesystem::remove_all(content);
   std::filesystem::create_directories(content / "Resources");
   std::filesystem::create_directories(content / "Scenes");
-  stepper.SetDeltaTime(kFrame);
-  Engine::Authoring::InstallSceneBuilder(stepper.Runtime(), content);
+  DialogSceneFixture::SetUp();
 
-  canvasObject = Engine::SceneObject::Create("Canvas", nullptr, true);
-  canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
-  uiCanvas = canvasObject->AddComponent<UI::UICanvas>();
-  canvas->UpdateRoot(Engine::UI::UISystem::Current().ScreenSize());
-  Engine::UI::EventSystem::Current();  // pointer events from the first frame
-
-  Engine::SceneObject* stack = Engine::SceneObject::Create("DialogManager", canvasObject, true);
-  Engine::SceneObject* blur = Engine::SceneObject::Create("Blur", stack, true);
-  blur->GetLayoutRect()->SetAnchors({0, 0}, {1, 1});
-  blur->GetLayoutRect()->SetSizeDelta({0, 0});
-  blur->AddComponent<Engine::UI::CanvasGroup>();
-  blurPanel = blur->AddComponent<UI::BlurPanel>();
-  dialogManager = stack->AddComponent<UI::DialogManager>();
-  dialogManager->SetBlurPanel(blurPanel);
-  dialogManager->SetBlurDuration(0.2f);
+  BuildScreen();
   dialogManager->SetBlurRadius(1.0f);
-
-  container.Bind<UI::UICanvas>().FromInstance(uiCanvas);
-  container.Bind<UI::DialogManager>().FromInstance(dialogManager);
-  container.Bind<Views::Dialog::Factory>().AsSingle();
-  container.FinishInstall();
-  container.Inject(*uiCanvas);
+  FinishScreen();
 
   WatchBackdrop();
   Frames(1);  // the stack starts: backdrop inactive and clear
 }
 
 void UiFixture::TearDown() {
-  // Deferred destroys run before the runtime goes: its teardown unloads the scenes first and
-  // would then touch what they freed.
-  Frames(1);
+  DialogSceneFixture::TearDown();
   std::filesystem::remove_all(content);
 }
 
@@ -204,13 +139,5 @@ bool UiFixture::GetHasEvent(const std::string& what) const {
 }
 
 double UiFixture::Now() const { return Engine::Time::TimeSinceStartAsDouble(); }
-
-Engine::Vector2 UiFixture::ScreenPointOf(Engine::SceneObject& object) {
-  Engine::Vector3 corners[4];
-  object.GetLayoutRect()->GetWorldCorners(corners);
-  const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  const float height = Engine::UI::UISystem::Current().ScreenSize().y;
-  return {centre.x, height - centre.y};
-}
 
 }  // namespace UiTest

@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/di/Container.h"
-#include "engine/log/MemorySink.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Canvas.h"
 #include "game/UI/BlurPanel.h"
@@ -23,13 +21,12 @@
 #include "game/UI/UICanvas.h"
 #include "game/UI/UIButtonContainer.h"
 #include "game/Views/Dialog.h"
-#include "testkit/Stepper.h"
+#include "testkit/DialogSceneFixture.h"
 
 namespace UiTest {
 
-// The program's log entries of one source, rendered.
-std::vector<std::string> LogMessages(const std::string& source);
-void ClearLog();
+using Testkit::ClearLog;
+using Testkit::LogMessages;
 
 struct LoggedEvent {
   double time = 0;
@@ -47,11 +44,12 @@ class TestDialog : public UI::DialogBase<TestDialog, Views::Dialog> {
   void Setup() override;
 };
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public Testkit::DialogSceneFixture {
  public:
   static constexpr float kFrame = 0.05f;
 
  protected:
+  UiFixture() : DialogSceneFixture({}, kFrame) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -76,21 +74,7 @@ class UiFixture : public ::testing::Test {
   double Now() const;
   void Frames(int n) { stepper.Frames(n); }
   void Seconds(float s) { stepper.Seconds(s); }
-  // The centre of an object's rect in the stepper's top-left screen pixels.
-  Engine::Vector2 ScreenPointOf(Engine::SceneObject& object);
-  void ClickObject(Engine::SceneObject& object) {
-    const Engine::Vector2 p = ScreenPointOf(object);
-    stepper.Click(p.x, p.y);
-  }
 
-  Testkit::Stepper stepper;
-  std::filesystem::path content;
-  Engine::Di::Container container;
-  Engine::SceneObject* canvasObject = nullptr;
-  Engine::UI::Canvas* canvas = nullptr;
-  UI::UICanvas* uiCanvas = nullptr;
-  UI::DialogManager* dialogManager = nullptr;
-  UI::BlurPanel* blurPanel = nullptr;
   std::vector<LoggedEvent> events;
 
  private:
