@@ -367,23 +367,9 @@ bool PlayerProgress::SaveToJson(const std::filesystem::path& fileName) const {
 }
 
 StoredFiles::LoadOutcome PlayerProgress::LoadFromJson(const std::filesystem::path& fileName) {
-  using StoredFiles::LoadOutcome;
-  if (!Engine::Files::Exists(fileName)) return LoadOutcome::Missing;
-  const auto text = Engine::Files::ReadAllText(fileName);
-  if (!text) {
-    log->Warning("unable to read {FileName} {Message}", fileName.string(), text.Error());
-    return LoadOutcome::Unreadable;
-  }
-  ReadProblems problems;
-  if (!LoadFromJsonText(text.Value(), problems)) {
-    const auto aside = StoredFiles::SetAsideDamagedFile(fileName);
-    log->Warning("damaged {FileName} kept as {DamagedFile}; using the values as they were",
-                 fileName.string(), aside ? aside.Value().string() : aside.Error());
-    return LoadOutcome::Damaged;
-  }
-  if (!problems.empty())
-    log->Warning("{FileName}: left out {Count} values: {Problems}", {fileName.string(), problems.Count(), problems.Summary()});
-  return LoadOutcome::Loaded;
+  return StoredFiles::LoadFile(
+      fileName, [this](std::string_view text, StoredFiles::ReadProblems& problems) { return LoadFromJsonText(text, problems); },
+      *log);
 }
 
 }  // namespace Player

@@ -6,6 +6,9 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/platform/Files.h"
+#include "game/Loomlog/ILog.h"
+
 namespace Player::StoredFiles {
 
 namespace {
@@ -116,6 +119,26 @@ Engine::IoResult<std::filesystem::path> SetAsideDamagedFile(const std::filesyste
     return Result::Ok(target);
   }
   return Result::Fail("cannot move '" + file.string() + "' aside: every name is taken");
+}
+
+LoadOutcome LoadFile(const std::filesystem::path& fileName,
+                     const std::function<bool(std::string_view text, ReadProblems& problems)>& read, Loomlog::ILog& log) {
+  if (!Engine::Files::Exists(fileName)) return LoadOutcome::Missing;
+  const auto text = Engine::Files::ReadAllText(fileName);
+  if (!text) {
+    log.Warning("unable to read {FileName} {Message}", fileName.string(), text.Error());
+    return LoadOutcome::Unreadable;
+  }
+  ReadProblems problems;
+  if (!read(text.Value(), problems)) {
+    const auto aside = SetAsideDamagedFile(fileName);
+    log.Warning("damaged {FileName} kept as {DamagedFile}; using the values as they were", fileName.string(),
+                aside ? aside.Value().string() : aside.Error());
+    return LoadOutcome::Damaged;
+  }
+  if (!problems.empty())
+    log.Warning("{FileName}: left out {Count} values: {Problems}", {fileName.string(), problems.Count(), problems.Summary()});
+  return LoadOutcome::Loaded;
 }
 
 }  // namespace Player::StoredFiles

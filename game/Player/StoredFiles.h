@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,6 +14,10 @@
 #include <vector>
 
 #include "engine/platform/IoResult.h"
+
+namespace Loomlog {
+class ILog;
+}
 
 namespace Player::StoredFiles {
 
@@ -179,5 +184,11 @@ enum class LoadOutcome {
 // "-3"... when that name is taken) so that the next save does not destroy what may still be
 // mended by hand. Returns the new path.
 Engine::IoResult<std::filesystem::path> SetAsideDamagedFile(const std::filesystem::path& file);
+
+// Reads one stored file through `read` (false: not of the expected form), saying in the owner's log
+// what went wrong: a file that cannot be read stays as it is, a damaged one is set aside, and the
+// values a reader left out are named.
+LoadOutcome LoadFile(const std::filesystem::path& fileName,
+                     const std::function<bool(std::string_view text, ReadProblems& problems)>& read, Loomlog::ILog& log);
 
 }  // namespace Player::StoredFiles
