@@ -44,18 +44,18 @@ DialogSceneLevelsCompleted& DialogSceneLevelsCompleted::Setup(int unlimitedModeS
   Views::DialogSceneLevelsCompleted* view = DialogView();
   if (!view) return *this;
   if (UI::UIButtonContainer* replay = view->replayButtonContainer.Get()) replay->SetActive(isReplayEnabled);
-  if (Views::LocalizedParamsText* text = view->bonusGamesMode.Get()) {
+  if (UI::Localize* text = view->bonusGamesMode.Get()) {
     text->Owner()->SetActive(!bonusUnlocked);
     text->SetParameterValue("VALUE", std::to_string(game ? game->MaxTotalBonusItems() : 0));
   }
-  if (Views::LocalizedParamsText* text = view->unlimitedMode.Get()) {
+  if (UI::Localize* text = view->unlimitedMode.Get()) {
     text->Owner()->SetActive(!unlimitedUnlocked);
     text->SetParameterValue("VALUE", std::to_string(game ? game->MaxTotalSpecialItems() : 0));
   }
   SetShown(view->panelSpecialItems.Get(), !isUnlimitedMode);
   SetShown(view->panelBonusItems.Get(), !isUnlimitedMode);
   SetShown(view->panelUnlimited.Get(), isUnlimitedMode);
-  if (Views::LocalizedParamsText* text = view->finale.Get()) {
+  if (UI::Localize* text = view->finale.Get()) {
     text->SetParameterValue("VALUE", std::to_string(unlimitedModeScenesCompleted));
     text->SetParameterValue("TOTAL", std::to_string(totalScenes));
   }

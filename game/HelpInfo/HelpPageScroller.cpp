@@ -1,14 +1,14 @@
 #include "game/HelpInfo/HelpPageScroller.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "game/HelpInfo/HelpPanel.h"
+#include "game/UI/PageSnap.h"
 #include "game/UI/UIButton.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(HelpInfo::HelpPageScroller, "HelpInfo.HelpPageScroller");
@@ -49,15 +49,8 @@ void HelpPageScroller::Setup(HelpPanel& panel) {
       content->SetSizeWithCurrentAnchors(Engine::LayoutRect::Axis::Horizontal, size.x);
       content->SetSizeWithCurrentAnchors(Engine::LayoutRect::Axis::Vertical, size.y);
     }
-    if (totalPages_ > 1) {
-      for (int i = 0; i < totalPages_; ++i) {
-        scroll->SetHorizontalNormalizedPosition(static_cast<float>(i) / static_cast<float>(totalPages_ - 1));
-        positions_.push_back(content->LocalPosition());
-      }
-    } else {
-      positions_.push_back(content->LocalPosition());
-    }
-    scroll->SetHorizontalNormalizedPosition(0);
+    // A panel of one page (or none) still has its one position to settle on.
+    positions_ = UI::PageSnap::RecordPositions(*scroll, *content, std::max(totalPages_, 1));
     containerSize_ = static_cast<int>(content->OffsetMax().x);
     if (totalPages_ <= 1) scroll->SetMovementType(Engine::UI::ScrollRect::MovementType::Clamped);
   }
@@ -69,13 +62,10 @@ void HelpPageScroller::Setup(HelpPanel& panel) {
 
 int HelpPageScroller::CurrentPage() const {
   const Engine::LayoutRect* content = Content();
-  if (!content || containerSize_ <= 1 || totalPages_ <= 0) return 0;
+  if (!content) return 0;
   // Whole units: a page position recorded through the normalized position lands a hair short of
   // the page, which the integer part would read as the page before.
-  const float x = Engine::Mathf::Clamp(std::round(std::fabs(content->OffsetMin().x)), 1.0f,
-                                       static_cast<float>(containerSize_ - 1));
-  // Multiplied first: x / size x pages in float can land a hair under a whole page.
-  return static_cast<int>(x * static_cast<float>(totalPages_) / static_cast<float>(containerSize_));
+  return UI::PageSnap::PageAt(std::round(std::fabs(content->OffsetMin().x)), containerSize_, totalPages_);
 }
 
 void HelpPageScroller::ShowPageInfo(int page) {
@@ -140,46 +130,24 @@ void HelpPageScroller::OnEndDrag(Engine::UI::PointerEventData&) {
   const Engine::UI::ScrollRect* scroll = scrollRect.Get();
   const Engine::LayoutRect* content = Content();
   if (!scroll || !content || !scroll->Horizontal() || positions_.empty()) return;
-  const Engine::Vector3 now = content->LocalPosition();
-  if (useFastSwipe) {
-    fastSwipeTimer_ = false;
-    const float moved = startPosition_.x - now.x;
-    if (fastSwipeCounter_ <= FastSwipeFrames && std::fabs(moved) > static_cast<float>(fastSwipeThreshold)) {
-      const int target = moved > 0 ? currentPage_ + 1 : currentPage_ - 1;
-      if (target >= 0 && target < totalPages_ && target < static_cast<int>(positions_.size())) {
-        Glide(target);
-        ShowPageInfo(target);
-      }
-      return;
-    }
-  }
-  int nearest = 0;
-  float best = std::numeric_limits<float>::max();
-  for (std::size_t i = 0; i < positions_.size(); ++i) {
-    const float d = Engine::Vector3::Distance(now, positions_[i]);
-    if (d < best) {
-      best = d;
-      nearest = static_cast<int>(i);
-    }
-  }
-  Glide(nearest);
+  if (useFastSwipe) fastSwipeTimer_ = false;
+  const UI::PageSnap::DragEnd end =
+      UI::PageSnap::EndDrag(positions_, totalPages_, {FastSwipeFrames, fastSwipeThreshold, useFastSwipe},
+                            fastSwipeCounter_, currentPage_, startPosition_, content->LocalPosition());
+  if (!end.page) return;
+  Glide(*end.page);
+  if (end.isFastSwipe) ShowPageInfo(*end.page);
 }
 
 void HelpPageScroller::Update() {
   if (lerp_) {
     if (Engine::LayoutRect* content = Content()) {
-      const float t = Engine::Mathf::Clamp01(speed * Engine::Time::DeltaTime());
-      Engine::Vector3 p = Engine::Vector3::Lerp(content->LocalPosition(), lerpTarget_, t);
-      const float d = Engine::Vector3::Distance(p, lerpTarget_);
-      if (d < 0.005f) {
-        // Ends on the page itself: a hair short of it would read as the page before.
-        p = lerpTarget_;
-        lerp_ = false;
-      }
-      content->SetLocalPosition(p);
+      const UI::PageSnap::GlideStep step = UI::PageSnap::Glide(content->LocalPosition(), lerpTarget_, speed);
+      if (step.arrived) lerp_ = false;
+      content->SetLocalPosition(step.position);
       // Near the end the counter shows the page being reached, not the one the last pixels still
       // overlap.
-      if (d < 10) ShowPageInfo(glidePage_);
+      if (step.distance < 10) ShowPageInfo(glidePage_);
     } else {
       lerp_ = false;
     }

@@ -1,7 +1,6 @@
 #include "game/UI/HorizontalScrollSnap.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/core/SceneObject.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Toggle.h"
 #include "game/UI/ISfxPlayer.h"
+#include "game/UI/PageSnap.h"
 #include "game/UI/UIButton.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(UI::HorizontalScrollSnap, "UI.HorizontalScrollSnap");
@@ -24,10 +24,8 @@ Engine::LayoutRect* HorizontalScrollSnap::Content() const {
 
 int HorizontalScrollSnap::CurrentScreen() const {
   const Engine::LayoutRect* content = Content();
-  if (!content || containerSize_ <= 1 || screens_ <= 0) return 0;
-  const float x = Engine::Mathf::Clamp(std::fabs(content->OffsetMin().x), 1.0f, static_cast<float>(containerSize_ - 1));
-  // Multiplied first: x / size x screens in float can land a hair under a whole page.
-  return static_cast<int>(x * static_cast<float>(screens_) / static_cast<float>(containerSize_));
+  if (!content) return 0;
+  return PageSnap::PageAt(std::fabs(content->OffsetMin().x), containerSize_, screens_);
 }
 
 void HorizontalScrollSnap::Setup(int numScreens, const std::function<void()>& distributionSetup) {
@@ -43,11 +41,7 @@ void HorizontalScrollSnap::Setup(int numScreens, const std::function<void()>& di
   const Engine::LayoutRect* viewport = scroll->Viewport();
   width_ = viewport ? viewport->Size().x : 0;
   if (screens_ > 0 && distributionSetup) distributionSetup();
-  for (int i = 0; i < screens_; ++i) {
-    if (screens_ > 1) scroll->SetHorizontalNormalizedPosition(static_cast<float>(i) / static_cast<float>(screens_ - 1));
-    positions_.push_back(content->LocalPosition());
-  }
-  scroll->SetHorizontalNormalizedPosition(0);
+  positions_ = PageSnap::RecordPositions(*scroll, *content, screens_);
   containerSize_ = static_cast<int>(content->OffsetMax().x);
   if (UIButton* next = nextButton.Get()) {
     next->onClick.RemoveAllListeners();
@@ -186,46 +180,22 @@ void HorizontalScrollSnap::OnEndDrag(Engine::UI::PointerEventData&) {
   const Engine::UI::ScrollRect* scroll = scrollRect_.Get();
   const Engine::LayoutRect* content = Content();
   if (!scroll || !content || !scroll->Horizontal() || positions_.empty()) return;
-  const Engine::Vector3 now = content->LocalPosition();
-  if (useFastSwipe) {
-    fastSwipe_ = false;
-    fastSwipeTimer_ = false;
-    const float moved = startPosition_.x - now.x;
-    if (fastSwipeCounter_ <= FastSwipeFrames && std::fabs(moved) > static_cast<float>(fastSwipeThreshold)) {
-      fastSwipe_ = true;
-      const int target = moved > 0 ? currentScreen_ + 1 : currentScreen_ - 1;
-      if (target >= 0 && target < screens_ && target < static_cast<int>(positions_.size())) {
-        Approach(target);
-        ChangeBulletsInfo(target);
-      }
-      return;
-    }
-  }
-  int nearest = 0;
-  float best = std::numeric_limits<float>::max();
-  for (std::size_t i = 0; i < positions_.size(); ++i) {
-    const float d = Engine::Vector3::Distance(now, positions_[i]);
-    if (d < best) {
-      best = d;
-      nearest = static_cast<int>(i);
-    }
-  }
-  Approach(nearest);
+  if (useFastSwipe) fastSwipeTimer_ = false;
+  const PageSnap::DragEnd end = PageSnap::EndDrag(positions_, screens_, {FastSwipeFrames, fastSwipeThreshold, useFastSwipe},
+                                                  fastSwipeCounter_, currentScreen_, startPosition_,
+                                                  content->LocalPosition());
+  if (!end.page) return;
+  Approach(*end.page);
+  if (end.isFastSwipe) ChangeBulletsInfo(*end.page);
 }
 
 void HorizontalScrollSnap::Update() {
   if (lerp_) {
     if (Engine::LayoutRect* content = Content()) {
-      const float t = Engine::Mathf::Clamp01(speed * Engine::Time::DeltaTime());
-      Engine::Vector3 p = Engine::Vector3::Lerp(content->LocalPosition(), lerpTarget_, t);
-      const float d = Engine::Vector3::Distance(p, lerpTarget_);
-      if (d < 0.005f) {
-        // Ends on the page itself: a hair short of it would read as the page before.
-        p = lerpTarget_;
-        lerp_ = false;
-      }
-      content->SetLocalPosition(p);
-      if (d < 10) ChangeBulletsInfo(CurrentScreen());
+      const PageSnap::GlideStep step = PageSnap::Glide(content->LocalPosition(), lerpTarget_, speed);
+      if (step.arrived) lerp_ = false;
+      content->SetLocalPosition(step.position);
+      if (step.distance < 10) ChangeBulletsInfo(CurrentScreen());
     }
   }
   if (fastSwipeTimer_) ++fastSwipeCounter_;

@@ -76,7 +76,6 @@ class HorizontalScrollSnap : public Engine::Component,
   Engine::Ref<Engine::UI::ScrollRect> scrollRect_;
   bool startDrag_ = true;
   Engine::Vector3 startPosition_;
-  bool fastSwipe_ = false;
   int fastSwipeCounter_ = 0;
   int screens_ = 0;
   bool fastSwipeTimer_ = false;

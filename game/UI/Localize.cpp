@@ -9,9 +9,11 @@ SEEKSCAPE_REGISTER_COMPONENT(UI::Localize, "UI.Localize");
 
 namespace UI {
 
-std::string Localize::GetText(const std::string& term) {
+std::string Localize::GetText(const std::string& term, const Engine::Text::ILocalizationParams* localParams) {
   if (term.empty()) return {};
-  return Engine::Text::Localization::Current().GetTranslation(term).value_or(term);
+  const Engine::Text::Localization& localization = Engine::Text::Localization::Current();
+  if (auto text = localization.GetTranslation(term, localParams)) return *std::move(text);
+  return localization.ApplyParameters(term, localParams);
 }
 
 Engine::UI::Label* Localize::Target() const {
@@ -24,9 +26,14 @@ void Localize::SetTerm(std::string term) {
   OnLocalize();
 }
 
+void Localize::SetParameterValue(std::string name, std::string value) {
+  params_.SetParameterValue(std::move(name), std::move(value));
+  OnLocalize();
+}
+
 void Localize::OnLocalize() {
   if (term_.empty()) return;
-  if (Engine::UI::Label* label = Target()) label->SetText(GetText(term_));
+  if (Engine::UI::Label* label = Target()) label->SetText(Text());
 }
 
 void Localize::OnEnable() {

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/UI/UIButtonContainer.h"
 #include "game/Views/DialogAllFoundBase.h"
-#include "game/Views/LocalizedParamsText.h"
+#include "game/UI/Localize.h"
 
 namespace Views {
 
@@ -14,9 +14,9 @@ class DialogSceneLevelsCompleted : public DialogAllFoundBase {
  public:
   UI::UIButton* ReplayButton() const { return replayButtonContainer ? replayButtonContainer->Button() : nullptr; }
 
-  Engine::Ref<LocalizedParamsText> bonusGamesMode;
-  Engine::Ref<LocalizedParamsText> unlimitedMode;
-  Engine::Ref<LocalizedParamsText> finale;
+  Engine::Ref<UI::Localize> bonusGamesMode;
+  Engine::Ref<UI::Localize> unlimitedMode;
+  Engine::Ref<UI::Localize> finale;
   Engine::Ref<Engine::SceneObject> panelSpecialItems;
   Engine::Ref<Engine::SceneObject> panelBonusItems;
   Engine::Ref<Engine::SceneObject> panelUnlimited;

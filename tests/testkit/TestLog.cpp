@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/log/MemorySink.h"
 #include "game/Loomlog/LogManager.h"
@@ -46,6 +47,24 @@ std::vector<std::string> LogMessages(const std::string& source) {
   for (const Engine::Log::LogEvent& e : Sink().Events())
     if (Text(e.FindProperty("SourceContext")) == source) out.push_back(e.RenderMessage());
   return out;
+}
+
+std::vector<LogEntry> LogEntries() {
+  std::vector<LogEntry> out;
+  for (const Engine::Log::LogEvent& e : Sink().Events()) {
+    std::string member = Text(e.FindProperty("CallerMemberName"));
+    if (!member.empty() && member.back() == ' ') member.pop_back();
+    out.push_back({e.level, Text(e.FindProperty("SourceContext")), std::move(member), e.RenderMessage()});
+  }
+  return out;
+}
+
+int CountLogEntries(const std::string& source, const std::string& fragment, Engine::Log::LogLevel minimum) {
+  int n = 0;
+  for (const LogEntry& l : LogEntries())
+    if ((source.empty() || l.source == source) && l.level >= minimum && l.message.find(fragment) != std::string::npos)
+      ++n;
+  return n;
 }
 
 std::vector<std::string> LogLines() {

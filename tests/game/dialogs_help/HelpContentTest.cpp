@@ -14,7 +14,7 @@
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/HelpInfo/HelpPage.h"
 #include "game/HelpInfo/HelpPanel.h"
-#include "game/HelpInfo/HelpText.h"
+#include "game/UI/Localize.h"
 #include "tests/game/dialogs_help/HelpFixture.h"
 
 namespace HelpTest {
@@ -60,7 +60,7 @@ TEST_F(HelpContent, EveryMenuOfTheTreeHasItsTabTextAndEveryPageItsText) {
       ASSERT_EQ(panel->PageCount(), object->ChildCount()) << "every page listed";
       for (int i = 0; i < panel->PageCount(); ++i) {
         EXPECT_EQ(panel->pages[static_cast<std::size_t>(i)]->Owner(), object->GetChild(i)) << "in order";
-        auto* text = object->GetChild(i)->GetComponentInChildren<HelpInfo::HelpText>(true);
+        auto* text = object->GetChild(i)->GetComponentInChildren<UI::Localize>(true);
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(GetHasBothLanguages(text->Term())) << text->Term();
         EXPECT_NE(terms["terms"][text->Term()]["translations"]["en-US"], terms["terms"][text->Term()]["translations"]["de"])

@@ -1,45 +1,16 @@
 #include "StartupTestSupport.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 
 #include "engine/authoring/SceneBuilder.h"
-#include "engine/core/Time.h"
 #include "engine/di/ProjectContext.h"
-#include "engine/log/MemorySink.h"
-#include "engine/platform/CommandLine.h"
-#include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweening.h"
 #include "game/Core/App.h"
-#include "game/Loomlog/LogManager.h"
 
 namespace StartupTest {
 
 namespace {
-
-std::shared_ptr<Engine::Log::MemorySink>& Sink() {
-  static auto sink = [] {
-    auto memory = std::make_shared<Engine::Log::MemorySink>();
-    Loomlog::LogOptions options;
-    options.commandLine = {"test_game_startup", "--log-level", "Fatal"};
-    options.extraSinks.push_back({memory, Engine::Log::LogLevel::Verbose});
-    Loomlog::LogManager::Initialize(std::move(options));
-    return memory;
-  }();
-  return sink;
-}
-
-[[maybe_unused]] const bool kLogInstalled = (Sink(), true);
-
-std::string Text(const Engine::Log::LogValue* value) {
-  if (!value) return {};
-  if (const std::string* s = value->GetString()) return *s;
-  return value->ToJson().dump();
-}
 
 void CopyIfExists(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::error_code ec;
@@ -50,31 +21,14 @@ void CopyIfExists(const std::filesystem::path& from, const std::filesystem::path
 
 }  // namespace
 
-void CapturedLog::Clear() { Sink()->Clear(); }
+void CapturedLog::Clear() { Testkit::ClearLog(); }
 
-std::vector<LogLine> CapturedLog::Lines() {
-  std::vector<LogLine> out;
-  for (const Engine::Log::LogEvent& e : Sink()->Events()) {
-    std::string member = Text(e.FindProperty("CallerMemberName"));
-    if (!member.empty() && member.back() == ' ') member.pop_back();
-    out.push_back({e.level, Text(e.FindProperty("SourceContext")), member, e.RenderMessage()});
-  }
-  return out;
-}
+std::vector<LogLine> CapturedLog::Lines() { return Testkit::LogEntries(); }
 
-std::vector<std::string> CapturedLog::Messages(const std::string& source) {
-  std::vector<std::string> out;
-  for (const LogLine& l : Lines())
-    if (l.source == source) out.push_back(l.message);
-  return out;
-}
+std::vector<std::string> CapturedLog::Messages(const std::string& source) { return Testkit::LogMessages(source); }
 
 int CapturedLog::Count(const std::string& source, const std::string& fragment, Engine::Log::LogLevel minimum) {
-  int n = 0;
-  for (const LogLine& l : Lines())
-    if ((source.empty() || l.source == source) && l.level >= minimum && l.message.find(fragment) != std::string::npos)
-      ++n;
-  return n;
+  return Testkit::CountLogEntries(source, fragment, minimum);
 }
 
 int CapturedLog::Traces(const std::string& source, const std::string& member) {
@@ -93,26 +47,14 @@ int CapturedLog::IndexOf(const std::string& source, const std::string& fragment,
   return -1;
 }
 
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+void WriteText(const std::filesystem::path& file, const std::string& text) { Testkit::WriteText(file, text); }
 
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ReadText(const std::filesystem::path& file) { return Testkit::ReadFile(file).value_or(std::string()); }
 
 void RoadFixture::SetUp() {
-  std::string pattern = (std::filesystem::path(::testing::TempDir()) / "seekscape-startup-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  root_ = pattern;
-  content_ = root_ / "content";
-  data_ = root_ / "data";
-  std::filesystem::create_directories(data_);
+  MakeFolders("seekscape-startup");
+  if (HasFatalFailure()) return;
+  content_ = Root() / "content";
   // The authored part of the build's pack: scenes, data assets, texts and sounds; pictures are
   // not needed here.
   const std::filesystem::path pack(SEEKSCAPE_CONTENT_DIR);
@@ -122,33 +64,7 @@ void RoadFixture::SetUp() {
   CopyIfExists(pack / "Resources" / "Audio", content_ / "Resources" / "Audio");
   for (const auto& entry : std::filesystem::directory_iterator(pack / "Resources"))
     if (entry.is_regular_file()) CopyIfExists(entry.path(), content_ / "Resources" / entry.path().filename());
-
-  Engine::CommandLine::Set(std::vector<std::string>{"seekscape"});
-  Engine::Paths::SetDataPath(content_);
-  Engine::Paths::SetPersistentDataPath(data_);
-  preferences = std::make_unique<Engine::Preferences>(data_);
-  Engine::Preferences::SetCurrent(preferences.get());
-  UsePlatform(Engine::HeadlessPlatformBackend::Config::Desktop());
-  Engine::Text::Localization::SetCurrent(&localization);
-  stepper.Runtime().AddPhaseHandler(Engine::FramePhase::Destroy, [this] {
-    if (platform) platform->ApplyPendingChanges();
-  });
-  CapturedLog::Clear();
-}
-
-void RoadFixture::TearDown() {
-  Engine::Text::Localization::SetCurrent(nullptr);
-  Engine::Time::SetTimeScale(1);
-  Engine::Preferences::SetCurrent(nullptr);
-  preferences.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(root_, ec);
-}
-
-void RoadFixture::UsePlatform(Engine::HeadlessPlatformBackend::Config config) {
-  Engine::Platform::SetCurrent(nullptr);
-  platform = std::make_unique<Engine::Platform>(std::make_unique<Engine::HeadlessPlatformBackend>(std::move(config)));
-  Engine::Platform::SetCurrent(platform.get());
+  InstallServices(content_);
 }
 
 void RoadFixture::WriteResource(const std::string& relativeFile, const std::string& text) {
@@ -178,22 +94,10 @@ void RoadFixture::Boot(const std::string& firstScene) {
   stepper.Runtime().Scenes().LoadSceneAsync(firstScene, Engine::LoadSceneMode::Single);
 }
 
-Engine::Di::Container& RoadFixture::Project() {
-  return stepper.Runtime().System<Engine::Di::ProjectContext>().Container();
-}
-
 Core::App& RoadFixture::App() {
   Core::App* app = Project().TryResolve<Core::App>();
   if (!app) throw std::logic_error("the project context binds no App");
   return *app;
-}
-
-bool RoadFixture::StepUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (done()) return true;
-    stepper.Frames(1);
-  }
-  return done();
 }
 
 std::vector<std::string> RoadFixture::LoadedScenes() {

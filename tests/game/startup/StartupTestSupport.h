@@ -7,18 +7,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
-#include "engine/di/Container.h"
 #include "engine/log/LogLevel.h"
-#include "engine/platform/HeadlessPlatform.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Preferences.h"
-#include "engine/text/Localization.h"
-#include "testkit/Stepper.h"
+#include "testkit/SandboxRun.h"
+#include "testkit/TestLog.h"
 
 namespace Core {
 class App;
@@ -26,12 +20,7 @@ class App;
 
 namespace StartupTest {
 
-struct LogLine {
-  Engine::Log::LogLevel level = Engine::Log::LogLevel::Verbose;
-  std::string source;   // SourceContext
-  std::string member;   // CallerMemberName without its blank; empty when none
-  std::string message;  // rendered
-};
+using LogLine = Testkit::LogEntry;
 
 // Every entry of the program since the last Clear (the console shows only Fatal ones).
 class CapturedLog {
@@ -52,42 +41,32 @@ class CapturedLog {
 void WriteText(const std::filesystem::path& file, const std::string& text);
 std::string ReadText(const std::filesystem::path& file);
 
-class RoadFixture : public ::testing::Test {
+class RoadFixture : public Testkit::SandboxRun {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   const std::filesystem::path& ContentFolder() const { return content_; }
-  const std::filesystem::path& DataFolder() const { return data_; }
   // Files of the sandbox's pack (before Boot, or before the first load of that resource).
   void WriteResource(const std::string& relativeFile, const std::string& text);
   void RemoveResource(const std::string& relativeFile);
   void WriteScene(const std::string& name, const std::string& json);
   void WriteStreamingAsset(const std::string& name, const std::string& text);
-  void UsePlatform(Engine::HeadlessPlatformBackend::Config config);
 
   // The scene builder and the project context of the pack, then `firstScene` alone, as a run does.
   void Boot(const std::string& firstScene = "startup");
   // The project context only.
   void InstallContext();
-  Engine::Di::Container& Project();
   Core::App& App();
 
-  // Steps frames until `done` holds; false after `maxFrames`.
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
+    return SandboxRun::StepUntil(done, maxFrames);
+  }
   // Names of the loaded scenes in order; the active one.
   std::vector<std::string> LoadedScenes();
   std::string ActiveScene();
 
-  Testkit::Stepper stepper;
-  std::unique_ptr<Engine::Platform> platform;
-  std::unique_ptr<Engine::Preferences> preferences;
-  Engine::Text::Localization localization;
-
  private:
-  std::filesystem::path root_;
   std::filesystem::path content_;
-  std::filesystem::path data_;
 };
 
 }  // namespace StartupTest

@@ -7,18 +7,14 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/di/Container.h"
 #include "engine/log/LogLevel.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Preferences.h"
-#include "engine/text/Localization.h"
-#include "testkit/Stepper.h"
+#include "testkit/SandboxRun.h"
+#include "testkit/TestLog.h"
 
 namespace PackTest {
 
@@ -32,11 +28,7 @@ void WriteText(const std::filesystem::path& file, const std::string& text);
 nlohmann::json ReadDescriptions(const std::filesystem::path& file);
 
 // The program's log entries since the last Clear (the console shows only Fatal ones).
-struct LogLine {
-  Engine::Log::LogLevel level = Engine::Log::LogLevel::Verbose;
-  std::string source;
-  std::string message;
-};
+using LogLine = Testkit::LogEntry;
 class CapturedLog {
  public:
   static void Clear();
@@ -46,10 +38,9 @@ class CapturedLog {
                    Engine::Log::LogLevel minimum = Engine::Log::LogLevel::Verbose);
 };
 
-class PackRun : public ::testing::Test {
+class PackRun : public Testkit::SandboxRun {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Copies the pack into the test's folder and runs that copy from then on (before Boot).
   void UseOwnCopyOfThePack();
@@ -59,20 +50,15 @@ class PackRun : public ::testing::Test {
   void InstallContext();
   // The same, then the first scene of a run.
   void Boot();
-  Engine::Di::Container& Project();
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 1200);
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 1200) {
+    return SandboxRun::StepUntil(done, maxFrames);
+  }
   bool GetIsSceneLoaded(const std::string& name);
 
-  Testkit::Stepper stepper;
-  std::unique_ptr<Engine::Platform> platform;
-  std::unique_ptr<Engine::Preferences> preferences;
-  Engine::Text::Localization localization;
   std::vector<std::string> termWarnings;
 
  private:
-  std::filesystem::path root_;
   std::filesystem::path content_;
-  std::filesystem::path data_;
 };
 
 }  // namespace PackTest
