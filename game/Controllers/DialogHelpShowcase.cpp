@@ -2,9 +2,6 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
-#include "engine/resources/Resources.h"
-#include "engine/text/Localization.h"
-#include "engine/text/TermsFolder.h"
 #include "game/Controllers/DialogHelp.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/Player/PlayerProgress.h"
@@ -18,24 +15,6 @@ DialogHelpShowcase::DialogHelpShowcase() : DialogsShowcaseBase(log, "help showca
 DialogHelpShowcase::~DialogHelpShowcase() = default;
 
 void DialogHelpShowcase::InjectMore(Engine::Di::Container& c) { InjectEach(c, {dialogHelp}); }
-
-void DialogHelpShowcase::LoadTermsIfMissing() {
-  log->Method("LoadTermsIfMissing");
-  Engine::Text::Localization& localization = Engine::Text::Localization::Current();
-  if (localization.GetTranslation("HELP_TITLE")) return;
-  const auto folder = Engine::Resources::System().ResourcesFolder() / "Terms";
-  const int added = Engine::Text::LoadTermsFolder(localization, folder, [](const std::string& why) {
-    log->Warning("{Problem}", why);
-  });
-  log->Information("terms files added {Count}", added);
-  localization.LocalizeAll();
-}
-
-void DialogHelpShowcase::Awake() {
-  log->Method("Awake");
-  LoadTermsIfMissing();
-  DialogsShowcaseBase::Awake();
-}
 
 std::vector<DialogHelpShowcase::Action> DialogHelpShowcase::Actions() {
   using Engine::KeyCode;

@@ -47,12 +47,10 @@ class DialogHelpShowcase : public DialogsShowcaseBase {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  protected:
-  void Awake() override;
   std::vector<Action> Actions() override;
   void InjectMore(Engine::Di::Container& c) override;
 
  private:
-  void LoadTermsIfMissing();
   void OnHelpClosed(const std::string& helpId);
 
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogHelpShowcase");

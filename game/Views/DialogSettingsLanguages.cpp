@@ -51,11 +51,6 @@ void DialogSettingsLanguages::SetupLanguages(const std::string& selectedLanguage
     Engine::SceneObject* dot = pagination->GetChild(0);
     for (std::size_t i = 1; i < languages.size(); ++i) Engine::Instantiate(*dot, pagination);
   }
-  // The scroll view measures its pages in world space, where a view at the start of its scale-in
-  // has no size: the pages are measured at the view's full size.
-  Engine::LayoutRect* rect = RectTransform();
-  const Engine::Vector3 scale = rect ? rect->LocalScale() : Engine::Vector3{1, 1, 1};
-  if (rect) rect->SetLocalScale({1, 1, 1});
   snap->Setup(static_cast<int>(languages.size()), [snap] { snap->DistributePages4Languages(); });
   for (std::size_t i = 0; i < languages.size(); ++i) {
     if (languages[i] && languages[i]->LanguageCode() == selectedLanguageCode) {
@@ -63,7 +58,6 @@ void DialogSettingsLanguages::SetupLanguages(const std::string& selectedLanguage
       break;
     }
   }
-  if (rect) rect->SetLocalScale(scale);
 }
 
 std::string DialogSettingsLanguages::GetSelectedLanguageCode() const {
