@@ -10,6 +10,7 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/HelpInfo/HelpMenuButton.h"
 #include "game/HelpInfo/HelpPageScroller.h"
@@ -98,7 +99,31 @@ void DialogHelp::Goto(int index, bool isImmediate) {
   if (Engine::UI::ScrollRect* scroll = menuScrollRect.Get()) scroll->StopMovement();
 }
 
+void DialogHelp::ShowWholeTabsOnly() {
+  Engine::LayoutRect* content = MenusContainer();
+  const Engine::UI::ScrollRect* scroll = menuScrollRect.Get();
+  const Engine::LayoutRect* strip = scroll && scroll->Owner() ? scroll->Owner()->GetLayoutRect() : nullptr;
+  if (!content || !strip || !content->Owner() || content->Size().x <= 0) return;
+  const Engine::Rect view = strip->WorldRect();
+  // Measured unscaled: a tab scaling in is judged by its full width.
+  const float scale = content->WorldRect().width / content->Size().x;
+  Engine::SceneObject* owner = content->Owner();
+  for (int i = 0; i < owner->ChildCount(); ++i) {
+    Engine::SceneObject* tab = owner->GetChild(i);
+    const Engine::LayoutRect* rect = tab->GetLayoutRect();
+    auto* group = tab->GetComponent<Engine::UI::CanvasGroup>();
+    if (!rect || !group) continue;
+    const Engine::Rect r = rect->WorldRect();
+    const float centre = r.x + r.width * 0.5f;
+    const float half = rect->Size().x * scale * 0.5f;
+    const bool whole = centre - half >= view.x - 1 && centre + half <= view.x + view.width + 1;
+    group->SetAlpha(whole ? 1.0f : 0.0f);
+    group->SetBlocksRaycasts(whole);
+  }
+}
+
 void DialogHelp::Update() {
+  ShowWholeTabsOnly();
   if (!lerp) return;
   Engine::LayoutRect* content = MenusContainer();
   if (!content) {

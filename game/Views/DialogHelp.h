@@ -46,6 +46,9 @@ class DialogHelp : public Dialog {
   void RemovePanel(std::function<void()> then);
   HelpInfo::HelpPanel* CurrentPanel() const { return currentPanel.Get(); }
   bool GetIsGliding() const { return lerp; }
+  // Only tabs wholly inside the strip show: the strip's edge would cut a caption mid-word. The
+  // arrows bring the others in.
+  void ShowWholeTabsOnly();
 
   std::vector<Engine::Vector3> positions;
   Engine::Vector3 lerpTarget;

@@ -28,6 +28,7 @@ class HelpDescent : public HelpFixture {
     root = Menu("root", "", {Menu("A", "PanelBasics"),
                              Menu("B", "PanelModes", {Menu("B1", "PanelWord"), Menu("B2"), Menu("B3", "PanelRiddle")}),
                              Menu("C", "PanelZoom"), Menu("D", "PanelMap", {d1, Menu("D2", "PanelMinigames")})});
+    CaptionTabs();
     Dialog(root);
   }
 

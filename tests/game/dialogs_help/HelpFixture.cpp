@@ -1,6 +1,7 @@
 #include "tests/game/dialogs_help/HelpFixture.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/text/LanguageSource.h"
 #include "game/HelpInfo/HelpMenuButton.h"
 #include "game/HelpInfo/HelpPanel.h"
 #include "game/Views/Dialog.h"
@@ -16,7 +17,7 @@ std::vector<std::string> LogMessages(const std::string& source) {
 }
 
 std::filesystem::path HelpFixture::ContentFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+  return std::filesystem::path(SEEKSCAPE_SOURCE_DIR) / "content";
 }
 
 void HelpFixture::SetUp() {
@@ -53,6 +54,14 @@ HelpInfo::HelpMenu* HelpFixture::Menu(const std::string& id, const std::string& 
   menu->subMenus = std::move(subMenus);
   menus_.push_back(std::move(menu));
   return menus_.back().get();
+}
+
+void HelpFixture::CaptionTabs() {
+  Engine::Text::LanguageSource source;
+  const int english = source.AddLanguage("English", "en-US");
+  for (const auto& menu : menus_) source.SetTranslation(menu->TermKey(), english, menu->textId);
+  localization.AddSource(std::move(source));
+  UseLocalization();
 }
 
 Controllers::DialogHelp& HelpFixture::Dialog(HelpInfo::HelpMenu* root) {

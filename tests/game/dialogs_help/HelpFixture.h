@@ -55,6 +55,9 @@ class HelpFixture : public Testkit::DialogSceneFixture {
   void TearDown() override;
 
  public:
+  // Every menu made so far gets its id as its tab's English caption, as short as the real help's,
+  // so that a strip of four tabs shows them all whole.
+  void CaptionTabs();
   // A menu of the test's tree; `panel` is a panel template of the pack ("" for none).
   HelpInfo::HelpMenu* Menu(const std::string& id, const std::string& panel = "",
                            std::vector<HelpInfo::HelpMenu*> subMenus = {});

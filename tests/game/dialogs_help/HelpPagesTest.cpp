@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Game/SequenceTimings.h"
@@ -77,6 +79,45 @@ TEST_F(HelpStrip, ManyTabsWidenTheStripAndRecordOnePositionPerTab) {
   EXPECT_TRUE(View().GetIsGliding());
   Settle();
   EXPECT_EQ(dialog->CurrentMenuIndex(), 1);
+}
+
+// Which tabs show: each one whole inside the strip, none that the strip's edge would cut.
+std::vector<bool> Shown(const std::vector<HelpInfo::HelpMenuButton*>& tabs) {
+  std::vector<bool> out;
+  for (HelpInfo::HelpMenuButton* tab : tabs) {
+    const auto* group = tab->Owner()->GetComponent<Engine::UI::CanvasGroup>();
+    out.push_back(group && group->Alpha() > 0 && group->BlocksRaycasts());
+  }
+  return out;
+}
+
+std::vector<bool> Whole(const std::vector<HelpInfo::HelpMenuButton*>& tabs, const Engine::Rect& strip) {
+  std::vector<bool> out;
+  for (HelpInfo::HelpMenuButton* tab : tabs) {
+    const Engine::Rect r = tab->RectTransform()->WorldRect();
+    out.push_back(r.x >= strip.x - 1 && r.x + r.width <= strip.x + strip.width + 1);
+  }
+  return out;
+}
+
+TEST_F(HelpStrip, OnlyTabsWhollyInsideTheStripShowAndTheArrowsBringTheOthersIn) {
+  std::vector<HelpInfo::HelpMenu*> subs;
+  for (int i = 0; i < 6; ++i) subs.push_back(Menu("L", "PanelWord"));
+  Dialog(Menu("root", "", subs));
+  Open(nullptr);
+  const auto tabs = dialog->MenuButtons();
+  const Engine::Rect strip = View().menuScrollRect->Owner()->GetLayoutRect()->WorldRect();
+  const std::vector<bool> first = Shown(tabs);
+  EXPECT_EQ(first, Whole(tabs, strip));
+  EXPECT_TRUE(first.front()) << "the strip starts at the first tab";
+  EXPECT_FALSE(first.back()) << "six long tabs overflow the strip";
+
+  ClickButton(View().nextButtonContainer.Get());
+  Settle();
+  const std::vector<bool> second = Shown(tabs);
+  EXPECT_EQ(second, Whole(tabs, strip));
+  EXPECT_FALSE(second.front()) << "the first tab went out at the left";
+  EXPECT_TRUE(second[1]);
 }
 
 class HelpPages : public HelpFixture {

@@ -14,7 +14,7 @@
 namespace {
 
 std::filesystem::path ContentFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+  return std::filesystem::path(SEEKSCAPE_SOURCE_DIR) / "content";
 }
 
 class ShowcaseScene : public Testkit::DialogSceneFixture {
