@@ -12,6 +12,7 @@
 #include "game/Player/PlayerProgress.h"
 #include "game/UI/ISfxPlayer.h"
 #include "game/UI/Localize.h"
+#include "game/UI/PageSnap.h"
 #include "game/UI/UIButton.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogHelp, "Controllers.DialogHelp");
@@ -222,8 +223,7 @@ void DialogHelp::UpdateButtons() {
   Views::DialogHelp* view = DialogView();
   if (!view) return;
   const int count = static_cast<int>(MenuButtons().size());
-  if (UI::UIButton* prev = view->PrevButton()) prev->SetInteractable(currentMenuIndex_ > 0);
-  if (UI::UIButton* next = view->NextButton()) next->SetInteractable(currentMenuIndex_ < count - 1);
+  UI::PageSnap::ShowEnds(view->PrevButton(), view->NextButton(), currentMenuIndex_, count);
 }
 
 void DialogHelp::SetViewInteractable(bool value) {

@@ -71,10 +71,9 @@ int HelpPageScroller::CurrentPage() const {
 void HelpPageScroller::ShowPageInfo(int page) {
   if (Engine::UI::Label* label = pagesLabel.Get())
     label->SetText(std::to_string(page + 1) + " / " + std::to_string(totalPages_));
-  if (UI::UIButtonContainer* prev = prevButtonContainer.Get())
-    if (UI::UIButton* b = prev->Button()) b->SetInteractable(page > 0);
-  if (UI::UIButtonContainer* next = nextButtonContainer.Get())
-    if (UI::UIButton* b = next->Button()) b->SetInteractable(page < totalPages_ - 1);
+  const UI::UIButtonContainer* prev = prevButtonContainer.Get();
+  const UI::UIButtonContainer* next = nextButtonContainer.Get();
+  UI::PageSnap::ShowEnds(prev ? prev->Button() : nullptr, next ? next->Button() : nullptr, page, totalPages_);
 }
 
 void HelpPageScroller::Glide(int page) {

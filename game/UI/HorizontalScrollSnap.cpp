@@ -122,8 +122,7 @@ void HorizontalScrollSnap::ChangeBulletsInfo(int screen) {
       for (Engine::UI::Toggle* t : toggles) t->SetIsOn(index++ == screen);
     }
   }
-  if (UIButton* prev = prevButton.Get()) prev->SetInteractable(screen > 0);
-  if (UIButton* next = nextButton.Get()) next->SetInteractable(screen < screens_ - 1);
+  PageSnap::ShowEnds(prevButton.Get(), nextButton.Get(), screen, screens_);
 }
 
 void HorizontalScrollSnap::Approach(int page) {

@@ -4,8 +4,14 @@
 #include <limits>
 
 #include "engine/core/Time.h"
+#include "game/UI/UIButton.h"
 
 namespace UI::PageSnap {
+
+void ShowEnds(UIButton* previous, UIButton* next, int page, int pages) {
+  if (previous) previous->SetInteractable(page > 0);
+  if (next) next->SetInteractable(page < pages - 1);
+}
 
 std::vector<Engine::Vector3> RecordPositions(Engine::UI::ScrollRect& scroll, const Engine::LayoutRect& content,
                                              int pages) {

@@ -1,6 +1,6 @@
 #pragma once
-// The paging rules both horizontal pagers share (the dialogs' scroll snap and the help's page
-// scroller): recorded page positions, the page under the content, where a drag lets go, and one
+// The paging rules every horizontal pager shares (the dialogs' scroll snap, the help's page
+// scroller and its tab strip): the arrows at the ends, recorded page positions, the page under the content, where a drag lets go, and one
 // frame of the glide to a page.
 #include <optional>
 #include <vector>
@@ -9,7 +9,15 @@
 #include "engine/core/Math.h"
 #include "engine/ui/ScrollRect.h"
 
+namespace UI {
+class UIButton;
+}
+
 namespace UI::PageSnap {
+
+// The one rule of every pager's arrows: at the first page the previous arrow, at the last the
+// next arrow, is not interactable (and shows its disabled look); either may be missing.
+void ShowEnds(UIButton* previous, UIButton* next, int page, int pages);
 
 // The content's local position at each of `pages` evenly spread normalized positions (one page
 // sits at the start), then back to the first page.

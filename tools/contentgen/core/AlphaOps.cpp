@@ -104,6 +104,34 @@ Image Silhouette(const Image& source, const Color& color) {
   return out;
 }
 
+Image Greyed(const Image& source, float lighten) {
+  Image out(source.Width(), source.Height());
+  for (size_t i = 0; i < source.Pixels().size(); ++i) {
+    const Pixel& p = source.Pixels()[i];
+    // Premultiplied: the luminance and white both scale with alpha.
+    const float grey = 0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b;
+    const float v = grey + (p.a - grey) * lighten;
+    out.Pixels()[i] = Pixel{v, v, v, p.a};
+  }
+  return out;
+}
+
+Image Disc(const Image& source) {
+  Image out(source.Width(), source.Height());
+  const float cx = static_cast<float>(source.Width()) * 0.5f;
+  const float cy = static_cast<float>(source.Height()) * 0.5f;
+  const float radius = std::min(cx, cy);
+  for (int y = 0; y < source.Height(); ++y) {
+    for (int x = 0; x < source.Width(); ++x) {
+      const float dx = static_cast<float>(x) + 0.5f - cx;
+      const float dy = static_cast<float>(y) + 0.5f - cy;
+      const float coverage = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+      out.At(x, y) = Scale(source.At(x, y), coverage);
+    }
+  }
+  return out;
+}
+
 Image Outline(const Image& source, const Color& color, float thickness, OutlineAlign align) {
   // The band is found on a finer grid and averaged back down, which anti-aliases both of its
   // edges without a subpixel distance transform.

@@ -18,6 +18,11 @@ enum class OutlineAlign { Outside, Centre, Inside };
 
 // The picture's alpha filled with one colour.
 Image Silhouette(const Image& source, const Color& color);
+// The picture in greys (its luminance), moved `lighten` (0..1) toward white; alpha kept. The
+// disabled look of a coloured icon.
+Image Greyed(const Image& source, float lighten);
+// The picture cut to the disc inscribed in it (anti-aliased edge): a portrait for a round frame.
+Image Disc(const Image& source);
 // A band `thickness` pixels wide along the edge where alpha crosses one half, anti-aliased.
 Image Outline(const Image& source, const Color& color, float thickness, OutlineAlign align);
 

@@ -215,7 +215,7 @@ std::vector<std::string> References(const std::string& kind, const Json& spec) {
         if (item.is_object() && item.contains("item")) add(item["item"]);
       }
     }
-  } else if (kind == "silhouette" || kind == "outline") {
+  } else if (kind == "silhouette" || kind == "outline" || kind == "greyed" || kind == "disc") {
     if (spec.contains("of")) add(spec["of"]);
   } else if (kind == "sheet") {
     if (spec.contains("of") && spec["of"].is_array()) {
@@ -393,6 +393,17 @@ class Generator::Kinds {
     Sidecar sidecar = CommonSidecar(f);
     ApplyCollider(f, image, sidecar, false);
     g.EmitPicture(path, std::move(image), std::move(sidecar), false);
+  }
+
+  static void GreyedOf(Generator& g, Fields& f, const std::string& path) {
+    const Picture& source = g.Need(f.String("of"), f.Origin());
+    Image image = Greyed(source.image, static_cast<float>(f.Number("lighten", 0.3, 0.0, 1.0)));
+    g.EmitPicture(path, std::move(image), CommonSidecar(f), false);
+  }
+
+  static void DiscOf(Generator& g, Fields& f, const std::string& path) {
+    const Picture& source = g.Need(f.String("of"), f.Origin());
+    g.EmitPicture(path, Disc(source.image), CommonSidecar(f), false);
   }
 
   static void OutlineOf(Generator& g, Fields& f, const std::string& path) {
@@ -628,6 +639,8 @@ class Generator::Kinds {
         {"compose", {""}, Compose},
         {"silhouette", {""}, SilhouetteOf},
         {"outline", {""}, OutlineOf},
+        {"greyed", {""}, GreyedOf},
+        {"disc", {""}, DiscOf},
         {"panel", {""}, Panel},
         {"button", {"_normal", "_pressed", "_disabled"}, Button},
         {"bar", {"_background", "_fill"}, Bar},
