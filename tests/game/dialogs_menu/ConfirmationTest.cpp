@@ -74,7 +74,7 @@ TEST_F(Confirmation, TheTitleFillsEveryLabelOfItsGroupAndTheBodyItsLabel) {
   OpenCounting("Leave the game?", "All <b>progress</b> is kept.");
   const Views::DialogConfirmation* view = Dialog().DialogView();
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(Texts(view->TitleGroup()), (std::vector<std::string>{"Leave the game?", "Leave the game?"}));
+  EXPECT_EQ(Texts(view->TitleGroup()), (std::vector<std::string>{"Leave the game?"}));
   EXPECT_EQ(view->Body()->GetText(), "All <b>progress</b> is kept.");
   EXPECT_TRUE(view->Body()->RichText());
   EXPECT_EQ(view->yesButtonContainer->Label()->GetText(), Term("BTN_YES"));
@@ -90,7 +90,7 @@ TEST_F(Confirmation, TextsAndCallbacksOfOneOpeningNeverShowOrRunInTheNext) {
   Dialog().Load();
   Dialog().Open(0);
   Settle();
-  EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()), (std::vector<std::string>{""}));
   EXPECT_EQ(Dialog().DialogView()->Body()->GetText(), "");
   Press(Dialog().DialogView()->YesButton());
   Settle();
@@ -145,7 +145,7 @@ class Notification : public MenuFixture {
 TEST_F(Notification, ItsOneButtonClosesItWithoutAnyWiring) {
   Open(false);
   ASSERT_EQ(StackSize(), 1u);
-  EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()), (std::vector<std::string>{"Out of hints", "Out of hints"}));
+  EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()), (std::vector<std::string>{"Out of hints"}));
   EXPECT_EQ(Dialog().DialogView()->Body()->GetText(), "None left.");
   Press(CaptionButton());
   Settle();

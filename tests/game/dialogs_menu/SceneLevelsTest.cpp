@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(, RestartSceneLevels,
 
 TEST_F(RestartSceneLevels, TheTitleNamesTheLocation) {
   Dialog().Load().SetSceneName("Harbor");
-  EXPECT_EQ(Dialog().DialogView()->sceneName->GetText(), "Harbor: All Levels");
+  EXPECT_EQ(Dialog().DialogView()->sceneName->GetText(), "Harbor: All levels");
   ASSERT_TRUE(localization.SetCurrentLanguageCode("de"));
   Dialog().Load().SetSceneName("Hafen");
   EXPECT_EQ(Dialog().DialogView()->sceneName->GetText(), "Hafen: Alle Level");
@@ -120,7 +120,7 @@ TEST_F(LevelsCompleted, SetupShowsWhatIsStillAheadAndTheModesPanels) {
     EXPECT_EQ(GetIsShown(view->panelSpecialItems.Get()), !c.isUnlimitedMode);
     EXPECT_EQ(GetIsShown(view->panelBonusItems.Get()), !c.isUnlimitedMode);
     EXPECT_EQ(GetIsShown(view->panelUnlimited.Get()), c.isUnlimitedMode);
-    EXPECT_EQ(view->sceneName->GetText(), c.isUnlimitedMode ? "Harbor Mastered!" : "Harbor: All Levels");
+    EXPECT_EQ(view->sceneName->GetText(), c.isUnlimitedMode ? "Harbor mastered!" : "Harbor: All levels");
   }
 }
 

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(, SkipCloses,
 TEST_F(Skip, TheTitleFillsEveryLabelOfItsGroup) {
   Open(true);
   EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()),
-            (std::vector<std::string>{"Return to the map?", "Return to the map?"}));
+            (std::vector<std::string>{"Return to the map?"}));
 }
 
 TEST_F(Skip, WithoutSkipOnlyTheLeaveChoiceIsThereAndEscapeStays) {
@@ -142,7 +142,7 @@ TEST_F(RestartOrMap, EachButtonGivesItsChoiceAndEscapeNeverRepeatsAnEarlierOne) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open();
-    EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()), (std::vector<std::string>{"Out of moves", "Out of moves"}));
+    EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()), (std::vector<std::string>{"Out of moves"}));
     EXPECT_EQ(Dialog().DialogView()->Body()->GetText(), "Try again?");
     if (c.button) {
       Press(c.button(*Dialog().DialogView()));

@@ -54,8 +54,8 @@ TEST_F(NewPlayer, InitShowsTheGivenAvatarWithZubboForNoneOrAnUnknownOne) {
 
 TEST_F(NewPlayer, TitleNameAndCancelFollowTheUse) {
   OpenForm(true, false, "zubbo", std::nullopt);
-  EXPECT_EQ(form->TitleGroup()->labels.front()->GetText(), "New Player") << "every stacked label";
-  EXPECT_EQ(form->TitleGroup()->labels.back()->GetText(), "New Player");
+  EXPECT_EQ(form->TitleGroup()->labels.front()->GetText(), "New player") << "every stacked label";
+  EXPECT_EQ(form->TitleGroup()->labels.back()->GetText(), "New player");
   EXPECT_EQ(form->PlayerName(), "");
   EXPECT_FALSE(form->CancelButtonContainer()->Owner()->ActiveSelf()) << "the first player must be named";
   EXPECT_FLOAT_EQ(form->ApplyButtonContainer()->Owner()->GetLayoutRect()->AnchoredPosition().x, 0.0f);
@@ -66,7 +66,7 @@ TEST_F(NewPlayer, TitleNameAndCancelFollowTheUse) {
   stepper.Frames(2);
 
   OpenForm(false, true, "bear", std::string("Anna"));
-  EXPECT_EQ(form->TitleGroup()->labels.back()->GetText(), "Edit Player");
+  EXPECT_EQ(form->TitleGroup()->labels.back()->GetText(), "Edit player");
   EXPECT_EQ(form->PlayerName(), "Anna");
   EXPECT_TRUE(form->CancelButtonContainer()->Owner()->ActiveSelf());
   EXPECT_GT(form->ApplyButtonContainer()->Owner()->GetLayoutRect()->AnchoredPosition().x, 0.0f);

@@ -180,7 +180,7 @@ TEST_F(SelectPlayer, ANewPlayerIsAppendedSelectedSavedAndCurrentOnceTheListClose
   WaitUntilOpen(*newPlayer);
   EXPECT_FALSE(selectPlayer->DialogView()->GetIsInteractable()) << "the list waits for the form";
   Views::DialogNewPlayer* form = newPlayer->DialogView();
-  EXPECT_EQ(form->TitleGroup()->labels.back()->GetText(), "New Player");
+  EXPECT_EQ(form->TitleGroup()->labels.back()->GetText(), "New player");
   EXPECT_EQ(form->PlayerName(), "");
   EXPECT_EQ(form->Avatar(), "zubbo");
   EXPECT_TRUE(form->CancelButtonContainer()->Owner()->ActiveSelf());
@@ -214,7 +214,7 @@ TEST_F(SelectPlayer, EditingRenamesTheRowAndTheProfileAndSavesThem) {
   Click(RowNamed("Berta")->EditButton());
   WaitUntilOpen(*newPlayer);
   Views::DialogNewPlayer* form = newPlayer->DialogView();
-  EXPECT_EQ(form->TitleGroup()->labels.back()->GetText(), "Edit Player");
+  EXPECT_EQ(form->TitleGroup()->labels.back()->GetText(), "Edit player");
   EXPECT_EQ(form->PlayerName(), "Berta");
   EXPECT_EQ(form->Avatar(), "bear");
   Click(form->zubboToggle.Get());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -172,6 +173,65 @@ TEST(PackTerms, EveryTermsFileHasTheTwoLanguagesAndEveryTermBothTexts) {
   EXPECT_TRUE(warnings.empty()) << warnings.front();
   EXPECT_EQ(localization.GetAllLanguagesCode(true, true), kCodes);
   EXPECT_EQ(localization.CurrentLanguageCode(), "en-US") << "the first language is current until the game chooses";
+}
+
+// The capitalised words of an English text that sentence case would write small: every word
+// after the first of its sentence or line (a placeholder counts as a word; a clause after "{0}:"
+// starts afresh), unless it is a name, a key or letters in capitals, or opens a quotation.
+std::vector<std::string> TitleCaseWords(const std::string& text) {
+  static const std::set<std::string> names = {"Seekscape", "Zubbo", "Escape", "English", "German",
+                                              "Harbor",    "Market", "Easy",  "Relaxed", "Timed", "Hard"};
+  static const std::regex token(R"(\S+)");
+  std::vector<std::string> out;
+  bool start = true;
+  std::size_t lineEnd = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it) {
+    const std::string word = it->str();
+    const auto at = static_cast<std::size_t>(it->position());
+    if (text.find('\n', lineEnd) < at) start = true;
+    lineEnd = at;
+    const bool wasStart = start;
+    start = word.find_last_of(".!?") == word.size() - 1 || word.ends_with("\u2026") || word.ends_with("}:");
+    const std::size_t first = word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    if (first == std::string::npos) continue;
+    const std::string lead = word.substr(0, first);
+    std::string letters;
+    for (std::size_t i = first; i < word.size() && std::isalpha(static_cast<unsigned char>(word[i])); ++i) letters += word[i];
+    const bool upper = std::isupper(static_cast<unsigned char>(letters[0])) != 0;
+    const bool allCapitals =
+        std::all_of(letters.begin(), letters.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+    if (!wasStart && upper && !allCapitals && !names.count(letters) && lead.find_first_of("'\"") == std::string::npos)
+      out.push_back(letters);
+  }
+  return out;
+}
+
+TEST(PackTerms, TitleCaseWordsFindsOnlyCapitalsInsideASentence) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"New player", {}},
+      {"New Player", {"Player"}},
+      {"Return to the Main Menu?", {"Main", "Menu"}},
+      {"Done. Next one", {}},
+      {"Line one\nLine two", {}},
+      {"Press OK or Escape in Seekscape", {}},
+      {"{0}: All levels", {}},
+      {"{0} Mastered!", {"Mastered"}},
+      {"Solve it: 'It keeps you dry.'", {}},
+  };
+  for (const auto& [text, words] : cases) EXPECT_EQ(TitleCaseWords(text), words) << text;
+}
+
+TEST(PackTerms, EveryEnglishCaptionAndTitleIsInSentenceCase) {
+  for (const fs::path& file : TermsFiles()) {
+    SCOPED_TRACE(file.filename().string());
+    const Text::LanguageSource source = Text::LanguageSource::FromJsonText(PackTest::ReadText(file), file.filename().string());
+    for (const std::string& term : source.GetTermsList()) {
+      const std::string text = source.GetTranslation(term, source.FindLanguageByCode("en-US")).value_or("");
+      EXPECT_EQ(TitleCaseWords(text), std::vector<std::string>{}) << term << ": " << text;
+    }
+  }
+  for (const UpdateRow& row : UpdateRows(PackTest::ReadText(UpdateFile())))
+    EXPECT_EQ(TitleCaseWords(row.english), std::vector<std::string>{}) << row.key << ": " << row.english;
 }
 
 TEST(PackTerms, EveryTermTheGameNamesHasItsTextsInBothLanguages) {
