@@ -13,7 +13,7 @@ void SettingsFixture::UsePlatform(Engine::HeadlessPlatformBackend::Config config
   Engine::Platform::SetCurrent(platform.get());
 }
 
-SettingsFixture::SettingsFixture() : DialogSceneFixture(std::filesystem::path(SEEKSCAPE_SOURCE_DIR) / "content", kFrame) {}
+SettingsFixture::SettingsFixture(std::filesystem::path content) : DialogSceneFixture(std::move(content), kFrame) {}
 
 void SettingsFixture::SetUp() {
   DialogSceneFixture::SetUp();

@@ -68,7 +68,8 @@ class SettingsFixture : public Testkit::DialogSceneFixture {
   using States = UI::DialogBaseCore::States;
 
  protected:
-  SettingsFixture();
+  // Over the source tree's content by default; the built pack brings the generated pictures too.
+  explicit SettingsFixture(std::filesystem::path content = std::filesystem::path(SEEKSCAPE_SOURCE_DIR) / "content");
   void SetUp() override;
   void TearDown() override;
 
