@@ -22,6 +22,14 @@ function(seekscape_add_test_exe exe label)
   add_dependencies(${exe} seekscape_content seekscape)
   gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${label}" ENVIRONMENT "SEEKSCAPE_TEST=1")
+  if(label IN_LIST SEEKSCAPE_THREADED_SUITES)
+    # The label "threaded" goes on after discovery: a list cannot pass through its PROPERTIES.
+    set(_labels "${CMAKE_CURRENT_BINARY_DIR}/${exe}_threaded.cmake")
+    file(WRITE "${_labels}" "foreach(_t IN LISTS ${exe}_TESTS)\n"
+      "  set_tests_properties(\"\${_t}\" PROPERTIES LABELS \"${label};threaded\")\nendforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_labels}")
+    add_dependencies(seekscape_threaded_suites ${exe})
+  endif()
 endfunction()
 
 function(seekscape_test_folders tree)

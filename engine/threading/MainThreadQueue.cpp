@@ -41,4 +41,13 @@ std::size_t MainThreadQueue::PendingCount() const {
   return items_.size();
 }
 
+std::size_t MainThreadQueue::Clear() {
+  std::deque<Item> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    dropped.swap(items_);
+  }
+  return dropped.size();
+}
+
 }  // namespace Engine

@@ -23,6 +23,8 @@ class MainThreadQueue {
   void Enqueue(Item item);  // any thread
   std::size_t RunPending();  // main thread; returns how many items ran
   std::size_t PendingCount() const;
+  // Drops every queued item unrun (their captures go on the calling thread); returns how many.
+  std::size_t Clear();
 
  private:
   mutable std::mutex mutex_;

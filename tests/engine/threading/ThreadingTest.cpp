@@ -2,19 +2,26 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <future>
 #include <latch>
 #include <numeric>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/threading/ThreadPool.h"
 #include "engine/threading/WorkerThread.h"
+#include "engine/threading/Gate.h"
 
 using namespace Engine;
 using namespace std::chrono_literals;
+using ThreadingTest::Gate;
 
 namespace {
 
@@ -201,17 +208,51 @@ TEST(ThreadPool, UsesItsWorkersTogether) {
   EXPECT_EQ(distinct.count(std::this_thread::get_id()), 0u);
 }
 
-TEST(ThreadPool, DestructionFinishesQueuedWorkThenJoins) {
-  std::atomic<int> done{0};
-  std::vector<std::future<void>> futures;
-  {
-    ThreadPool pool(1);
-    for (int i = 0; i < 20; ++i) futures.push_back(pool.Submit([&] {
-      std::this_thread::sleep_for(100us);
-      ++done;
-    }));
+
+TEST(ThreadPool, ShutdownDropsQueuedWorkAndStopsTheRunningJob) {
+  Gate gate;  // never opened: only a stop ends the running job
+  std::latch started(1);
+  std::atomic<int> queuedRuns{0};
+  ThreadPool pool(1);
+  std::future<bool> running = pool.Submit([&](std::stop_token stop) {
+    started.count_down();
+    return !gate.Wait(stop) && stop.stop_requested();
+  });
+  std::vector<std::future<void>> queued;
+  for (int i = 0; i < 5; ++i) queued.push_back(pool.Submit([&] { ++queuedRuns; }));
+  started.wait();
+  pool.Shutdown();
+  EXPECT_TRUE(running.get()) << "stopped, not waited out";
+  EXPECT_EQ(queuedRuns.load(), 0);
+  for (auto& f : queued) {
+    try {
+      f.get();
+      ADD_FAILURE() << "a dropped job gave a result";
+    } catch (const std::future_error& e) {
+      EXPECT_EQ(e.code(), std::future_errc::broken_promise);
+    }
   }
-  EXPECT_EQ(done.load(), 20);
-  for (auto& f : futures) EXPECT_NO_THROW(f.get());
+  EXPECT_THROW(pool.Post([](std::stop_token) {}), std::logic_error);
+  pool.Shutdown();  // again: nothing left to do
   EXPECT_THROW(ThreadPool(0), std::invalid_argument);
+}
+
+TEST(ThreadPool, ItsStopSourceDropsAQueuedJobAndStopsARunningOne) {
+  Gate gate;
+  std::latch started(1);
+  std::atomic<bool> sawStop{false};
+  std::atomic<int> queuedRuns{0};
+  ThreadPool pool(1);
+  std::stop_source busy = pool.Post([&](std::stop_token stop) {
+    started.count_down();
+    sawStop = !gate.Wait(stop) && stop.stop_requested();
+  });
+  std::stop_source waiting = pool.Post([&](std::stop_token) { ++queuedRuns; });
+  started.wait();
+  waiting.request_stop();
+  busy.request_stop();
+  ASSERT_TRUE(pool.WaitIdle(30s));
+  EXPECT_TRUE(sawStop);
+  EXPECT_EQ(queuedRuns.load(), 0);
+  EXPECT_EQ(pool.QueuedCount(), 0u);
 }

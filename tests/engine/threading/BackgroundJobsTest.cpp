@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <latch>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+#include "engine/async/AsyncTestSupport.h"
+#include "engine/async/Cancellation.h"
+#include "engine/async/Task.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/threading/BackgroundJobs.h"
+#include "engine/threading/Gate.h"
+#include "testkit/Stepper.h"
+
+using namespace Engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+using ThreadingTest::Gate;
+
+struct Resumed {
+  bool resumed = false;
+  std::thread::id thread;
+  FramePhase phase = FramePhase::Count;
+  int frame = -1;
+};
+
+void Record(Resumed& at) {
+  at.resumed = true;
+  at.thread = std::this_thread::get_id();
+  at.phase = Runtime::Current().CurrentPhase();
+  at.frame = Time::FrameCount();
+}
+
+// The job of most tests: waits at the gate, then answers 42; notes when it was asked to stop.
+struct GatedAnswer {
+  Gate* gate;
+  std::atomic<bool>* sawStop;
+  std::latch* started = nullptr;
+  int operator()(std::stop_token stop) const {
+    if (started) started->count_down();
+    gate->Wait(stop);
+    if (stop.stop_requested()) *sawStop = true;
+    return 42;
+  }
+};
+
+Task<int> AwaitAnswer(GatedAnswer job, CancellationToken token, Resumed* at) {
+  const int answer = co_await Tasks::RunInBackground(job, token);
+  Record(*at);
+  co_return answer;
+}
+
+struct Fixture : ::testing::Test {
+  Testkit::Stepper stepper;
+  BackgroundJobs& jobs = stepper.Runtime().System<BackgroundJobs>();
+  AsyncTest::UnobservedCapture unobserved;
+
+  void Idle() { ASSERT_TRUE(jobs.WaitIdle(30s)); }
+};
+
+using BackgroundJobsTest = Fixture;
+
+}  // namespace
+
+TEST_F(BackgroundJobsTest, TheResultArrivesOnTheMainThreadInTheUpdatePhaseAfterTheJobEnds) {
+  Gate gate;
+  std::thread::id jobThread;
+  Resumed at;
+  Task<int> task = [](Gate* g, std::thread::id* where, Resumed* r) -> Task<int> {
+    const int answer = co_await Tasks::RunInBackground([g, where] {
+      *where = std::this_thread::get_id();
+      g->Wait();
+      return 42;
+    });
+    Record(*r);
+    co_return answer;
+  }(&gate, &jobThread, &at);
+
+  stepper.Frames(3);
+  EXPECT_EQ(task.Status(), TaskStatus::Pending) << "the job is still at its gate";
+  gate.Open();
+  Idle();
+  EXPECT_EQ(task.Status(), TaskStatus::Pending) << "a finished job waits for the next frame";
+  EXPECT_EQ(jobs.PendingCount(), 1u);
+  const int frame = Time::FrameCount() + 1;
+  stepper.Frames(1);
+  ASSERT_EQ(task.Status(), TaskStatus::Succeeded);
+  EXPECT_EQ(task.Result(), 42);
+  EXPECT_EQ(at.thread, std::this_thread::get_id());
+  EXPECT_NE(jobThread, std::this_thread::get_id());
+  EXPECT_EQ(at.phase, FramePhase::Update);
+  EXPECT_EQ(at.frame, frame);
+  EXPECT_EQ(jobs.PendingCount(), 0u);
+}
+
+TEST_F(BackgroundJobsTest, MoveOnlyAndEmptyResultsArrive) {
+  Task<std::unique_ptr<std::string>> text =
+      Tasks::RunInBackground([] { return std::make_unique<std::string>("solved"); });
+  std::atomic<int> runs{0};
+  Task<void> nothing = Tasks::RunInBackground([&runs](std::stop_token) { ++runs; });
+  Idle();
+  stepper.Frames(1);
+  ASSERT_EQ(text.Status(), TaskStatus::Succeeded);
+  Task<std::string> taken = [](Task<std::unique_ptr<std::string>> t) -> Task<std::string> {
+    co_return *(co_await std::move(t));
+  }(std::move(text));
+  EXPECT_EQ(taken.Result(), "solved");
+  EXPECT_EQ(nothing.Status(), TaskStatus::Succeeded);
+  EXPECT_EQ(runs.load(), 1);
+}
+
+TEST_F(BackgroundJobsTest, AJobCanceledBeforeItStartsNeverRuns) {
+  jobs.SetWorkerCount(1);
+  Gate gate;
+  std::atomic<bool> sawStop{false};
+  Resumed first;
+  Task<int> busy = AwaitAnswer({&gate, &sawStop}, {}, &first);  // holds the only worker
+
+  std::atomic<int> runs{0};
+  auto counted = [&runs] { return ++runs; };
+  Task<int> canceledFirst = Tasks::RunInBackground(counted, CancellationToken::Canceled());
+  EXPECT_EQ(canceledFirst.Status(), TaskStatus::Canceled) << "a token canceled already ends the task at once";
+
+  CancellationTokenSource source;
+  Task<int> waiting = Tasks::RunInBackground(counted, source.Token());
+  stepper.Frames(1);
+  source.Cancel();
+  EXPECT_EQ(waiting.Status(), TaskStatus::Pending) << "the task ends in the update phase, not in the cancel";
+  stepper.Frames(1);
+  EXPECT_EQ(waiting.Status(), TaskStatus::Canceled);
+  EXPECT_EQ(jobs.PendingCount(), 1u) << "only the busy job";
+
+  gate.Open();
+  Idle();
+  stepper.Frames(2);
+  EXPECT_EQ(busy.Result(), 42);
+  EXPECT_EQ(runs.load(), 0);
+  EXPECT_TRUE(unobserved.errors.empty()) << "cancellation is no error";
+}
+
+TEST_F(BackgroundJobsTest, CancelingARunningJobStopsItAndThrowsItsResultAway) {
+  Gate gate;
+  std::atomic<bool> sawStop{false};
+  std::latch started(1);
+  Resumed at;
+  CancellationTokenSource source;
+  Task<int> task = [](Gate* g, std::atomic<bool>* stopped, std::latch* s, CancellationToken token,
+                      Resumed* r) -> Task<int> {
+    const int answer = co_await Tasks::RunInBackground(
+        [g, stopped, s](std::stop_token stop) {
+          s->count_down();
+          *stopped = !g->Wait(stop) && stop.stop_requested();
+          return 42;
+        },
+        token);
+    Record(*r);
+    co_return answer;
+  }(&gate, &sawStop, &started, source.Token(), &at);
+
+  started.wait();
+  stepper.Frames(2);
+  source.Cancel();
+  Idle();  // returns only because the job saw its stop: the gate stays shut
+  EXPECT_TRUE(sawStop);
+  stepper.Frames(3);
+  EXPECT_EQ(task.Status(), TaskStatus::Canceled);
+  EXPECT_FALSE(at.resumed) << "the job's 42 never reached the task";
+  EXPECT_EQ(jobs.PendingCount(), 0u);
+}
+
+TEST_F(BackgroundJobsTest, DestroyingTheOwnerCancelsItsJob) {
+  SceneObject* screen = SceneObject::Create("solver screen");
+  auto* owner = screen->AddComponent<AsyncTest::Probe>();
+  Gate gate;
+  std::atomic<bool> sawStop{false};
+  std::latch started(2);
+  Resumed at;
+  jobs.SetWorkerCount(2);  // both run at once
+  Task<int> task = AwaitAnswer({&gate, &sawStop, &started}, GetDestroyCancellationToken(*owner), &at);
+  Task<int> unrelated = AwaitAnswer({&gate, &sawStop, &started}, {}, &at);
+  started.wait();
+
+  SceneObject::Destroy(screen);
+  stepper.Frames(1);  // the destroy takes effect at the end of this frame
+  EXPECT_EQ(task.Status(), TaskStatus::Pending);
+  stepper.Frames(1);
+  EXPECT_EQ(task.Status(), TaskStatus::Canceled);
+  EXPECT_EQ(unrelated.Status(), TaskStatus::Pending) << "other jobs go on";
+
+  gate.Open();
+  Idle();
+  stepper.Frames(1);
+  EXPECT_EQ(unrelated.Result(), 42);
+  EXPECT_EQ(task.Status(), TaskStatus::Canceled);
+  EXPECT_TRUE(sawStop) << "the canceled job was asked to stop";
+}
+
+namespace {
+struct ThrowCase {
+  const char* name;
+  std::function<int()> job;
+  TaskStatus status;
+  const char* caught;  // what the awaiting task caught, if it was an error
+};
+}  // namespace
+
+TEST_F(BackgroundJobsTest, AnExceptionOfTheJobIsRethrownInTheAwaitingTask) {
+  const ThrowCase cases[] = {
+      {"error", [] () -> int { throw std::runtime_error("no solution"); }, TaskStatus::Faulted, "no solution"},
+      {"cancellation", [] () -> int { throw OperationCanceledException(); }, TaskStatus::Canceled, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string caught;
+    Task<int> task = [](std::function<int()> job, std::string* seen) -> Task<int> {
+      try {
+        co_return co_await Tasks::RunInBackground(job);
+      } catch (const std::runtime_error& e) {
+        *seen = e.what();
+        throw;
+      }
+    }(c.job, &caught);
+    Idle();
+    stepper.Frames(1);
+    EXPECT_EQ(task.Status(), c.status);
+    EXPECT_EQ(caught, c.caught);
+    if (c.status == TaskStatus::Faulted) {
+      EXPECT_THROW(task.Result(), std::runtime_error);
+    }
+  }
+}
+
+TEST(BackgroundJobs, TheRuntimesEndDropsQueuedJobsStopsTheRunningOneAndCancelsTheirTasks) {
+  Gate gate;  // never opened: only the stop ends the running job
+  std::atomic<bool> sawStop{false};
+  std::latch started(1);
+  std::atomic<int> queuedRuns{0};
+  Task<int> running;
+  std::vector<Task<int>> queued;
+  {
+    Testkit::Stepper stepper;
+    stepper.Runtime().System<BackgroundJobs>().SetWorkerCount(1);
+    running = Tasks::RunInBackground([&](std::stop_token stop) {
+      started.count_down();
+      sawStop = !gate.Wait(stop) && stop.stop_requested();
+      return 1;
+    });
+    for (int i = 0; i < 5; ++i) queued.push_back(Tasks::RunInBackground([&queuedRuns] { return ++queuedRuns; }));
+    started.wait();
+    stepper.Frames(1);
+  }
+  EXPECT_TRUE(sawStop) << "the running job was stopped, not waited out";
+  EXPECT_EQ(queuedRuns.load(), 0);
+  EXPECT_EQ(running.Status(), TaskStatus::Canceled);
+  for (auto& t : queued) EXPECT_EQ(t.Status(), TaskStatus::Canceled);
+}
+
+TEST(BackgroundJobs, TheWorkerCountIsSetBeforeTheFirstJob) {
+  Testkit::Stepper stepper;
+  auto& jobs = BackgroundJobs::Current();
+  EXPECT_THROW(jobs.SetWorkerCount(0), std::invalid_argument);
+  jobs.SetWorkerCount(2);
+  Task<int> t = Tasks::RunInBackground([] { return 1; });
+  EXPECT_THROW(jobs.SetWorkerCount(3), std::logic_error);
+  ASSERT_TRUE(jobs.WaitIdle(30s));
+  stepper.Frames(1);
+  EXPECT_EQ(t.Result(), 1);
+}
