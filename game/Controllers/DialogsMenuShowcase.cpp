@@ -44,7 +44,8 @@ void DialogsMenuShowcase::BindMore(Engine::Di::Container& c) {
 void DialogsMenuShowcase::InjectMore(Engine::Di::Container& c) {
   if (Game::GameManager* game = gameManager_.Get()) {
     c.Inject(*game);
-    if (!game->GetHasSceneConfig()) game->SetSceneConfig({6, 3, 3, 3});
+    // The totals the dialogs show are the level set's own.
+    game->Init().Forget();
   }
   InjectEach(c, {dialogSkip, dialogHelp, dialogOptions, dialogConfirmation, dialogNotification, dialogMenu,
                  dialogRestartOrMap, dialogRestartSceneLevels, dialogSceneLevelsCompleted});

@@ -26,9 +26,6 @@ namespace Controllers {
 
 namespace {
 
-// Demo totals: twelve locations with four shields, four robots and three hidden characters each.
-constexpr Game::GameManager::SceneConfig DemoSceneConfig{12, 4, 4, 3};
-
 // The declared achievements, the first declaration of each id, when no manager registers them.
 const std::vector<const Achievements::Achievement*>& DeclaredAchievements() {
   static const std::vector<const Achievements::Achievement*> list = [] {
@@ -63,8 +60,7 @@ void DialogsRecordsShowcase::InjectMore(Engine::Di::Container& c) {
   // injected.
   InjectEach(c, {dialogSettings, dialogSettingsLanguages, dialogAchievements, dialogAchievementUnlocked, dialogHighScores,
                  dialogCredits, dialogOptions, dialogPrivacy});
-  if (auto* gameManager = c.TryResolve<Game::GameManager>(); gameManager && !gameManager->GetHasSceneConfig())
-    gameManager->SetSceneConfig(DemoSceneConfig);
+  if (auto* gameManager = c.TryResolve<Game::GameManager>()) gameManager->Init().Forget();
 }
 
 std::vector<DialogsRecordsShowcase::Action> DialogsRecordsShowcase::Actions() {

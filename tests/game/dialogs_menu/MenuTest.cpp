@@ -15,6 +15,7 @@
 #include "game/Controllers/DialogOptions.h"
 #include "game/Controllers/DialogSkip.h"
 #include "game/Game/GameManager.h"
+#include "game/Game/GameMode.h"
 
 namespace MenuTest {
 namespace {
@@ -130,20 +131,27 @@ TEST_F(Menu, WhereNoSkipIsAllowedTheSkipDialogOffersOnlyLeaving) {
   struct Case {
     const char* name;
     std::string map;
-    std::optional<Game::GameManager::CurrentLevel> level;
+    std::optional<Game::SceneLevelInfo> level;
     bool canSkip;
   };
-  using Level = Game::GameManager::CurrentLevel;
+  Game::GameMode word;
+  word.SetName("word");
+  word.sceneMode = Game::SceneMode::Word;
+  const auto level = [&](bool shield) {
+    Game::SceneLevelInfo::SceneModeInfo info;
+    info.specialItem = shield;
+    return Game::SceneLevelInfo(&word, false, true, info);
+  };
   const Case cases[] = {
       {"no level", "", std::nullopt, true},
       {"bonus map", std::string(Game::GameManager::BonusMapName), std::nullopt, false},
-      {"word level with a shield", "", Level{.gameMode = "word", .isWordSceneMode = true, .specialItem = true}, false},
-      {"word level without a shield", "", Level{.gameMode = "word", .isWordSceneMode = true, .specialItem = false}, true},
+      {"word level with a shield", "", level(true), false},
+      {"word level without a shield", "", level(false), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     game->SetMap(c.map);
-    game->SetCurrentLevel(c.level);
+    game->SetCurrentSceneLevelInfo(c.level);
     events.clear();
     skipped.reset();
     Open();

@@ -4,6 +4,7 @@
 
 #include "engine/text/Culture.h"
 #include "game/Controllers/DialogHighScores.h"
+#include "game/Game/SceneConfig.h"
 #include "game/Player/PlayerHighScoresTable.h"
 #include "game/Player/PlayerProfile.h"
 #include "tests/game/dialogs_records/RecordsFixture.h"
@@ -16,7 +17,11 @@ class HighScores : public RecordsFixture {
   void SetUp() override {
     RecordsFixture::SetUp();
     Engine::Text::Culture::SetCurrent(Engine::Text::Culture::Invariant());
-    gameManager->SetSceneConfig({12, 4, 4, 3});
+    config.totalScenes = 12;
+    config.maxSpecialItemsInScene = 4;
+    config.maxBonusItemsInScene = 4;
+    config.maxHiddenItemsInScene = 3;
+    gameManager->SetSceneConfig(&config);
     dialog = LoadController<Controllers::DialogHighScores>("Dialogs/dialog_high_scores");
     ASSERT_NE(dialog, nullptr);
     dialog->playerHighScoresTable = &table;
@@ -25,6 +30,8 @@ class HighScores : public RecordsFixture {
     b900 = AddProfile("Ben", "ninja", 900);
     profiles->Remove(*firstProfile, true);
   }
+
+  Game::SceneConfig config;
 
   void AddPreset(const std::string& name, int score) {
     Player::PlayerHighScoreInfo info;

@@ -115,7 +115,7 @@ TEST_F(Installers, APublisherServiceIsMadeOnItsFirstRequestOnceAndOutlivesSceneL
   EXPECT_FALSE(KeepAliveHas("BaseImplStartup"));
   auto* startup = Project().Resolve<Monetization::IMonetizationStartup>();
   EXPECT_TRUE(KeepAliveHas("BaseImplStartup"));
-  EXPECT_FALSE(KeepAliveHas("BaseImplEvents"));
+  EXPECT_FALSE(KeepAliveHas("BaseImplAds")) << "the game-state service asks for the events service, nobody yet for ads";
   auto* concrete = Project().Resolve<Monetization::Impl::BaseImplStartup>();
   EXPECT_EQ(static_cast<Monetization::IMonetizationStartup*>(concrete), startup);
   EXPECT_EQ(Project().Resolve<Monetization::IMonetizationStartup>(), startup);
