@@ -13,6 +13,8 @@
 #include "tools/contentgen/core/Error.h"
 #include "tools/contentgen/core/Fields.h"
 #include "tools/contentgen/core/FileWriter.h"
+#include "tools/contentgen/core/Location.h"
+#include "tools/contentgen/core/LocationFiles.h"
 #include "tools/contentgen/core/Shapes.h"
 #include "tools/contentgen/core/Synth.h"
 
@@ -256,9 +258,10 @@ class Generator::Kinds {
     g.EmitPicture(path, std::move(image), std::move(sidecar), false);
   }
 
-  static void Background(Generator& g, Fields& f, const std::string& path) {
+  // The keys of a background, its size given.
+  static BackdropSpec ReadBackdrop(Fields& f, std::pair<int, int> size) {
     BackdropSpec spec;
-    std::tie(spec.width, spec.height) = f.Size("size", {1280, 720}, 8192);
+    std::tie(spec.width, spec.height) = size;
     const std::string gradient = f.String("gradient", "vertical");
     if (gradient == "vertical") spec.gradient = GradientKind::Vertical;
     else if (gradient == "horizontal") spec.gradient = GradientKind::Horizontal;
@@ -299,7 +302,11 @@ class Generator::Kinds {
     spec.patternScale = static_cast<float>(f.Number("patternScale", 32.0, 2.0, 8192.0));
     spec.vignette = static_cast<float>(f.Number("vignette", 0.0, 0.0, 1.0));
     if (f.Has("shapes")) spec.shapes = ReadBackdropShapes(f);
-    Image image = MakeBackdrop(spec);
+    return spec;
+  }
+
+  static void Background(Generator& g, Fields& f, const std::string& path) {
+    Image image = MakeBackdrop(ReadBackdrop(f, f.Size("size", {1280, 720}, 8192)));
     Sidecar sidecar = CommonSidecar(f);
     ApplyCollider(f, image, sidecar, false);
     g.EmitPicture(path, std::move(image), std::move(sidecar), true);
@@ -626,6 +633,74 @@ class Generator::Kinds {
   static void Jingle(Generator& g, Fields& f, const std::string& path) { Score(g, f, path, false); }
   static void Loop(Generator& g, Fields& f, const std::string& path) { Score(g, f, path, true); }
 
+  static void LocationKind(Generator& g, Fields& f, const std::string& name) {
+    const Json& levelSet = g.LevelSet(f.Origin());
+    LocationSpec spec = ReadLocation(f, name, levelSet);
+    Fields background(f.Raw("background"), f.Origin() + " background");
+    const Image backdrop = MakeBackdrop(ReadBackdrop(background, {spec.place.width, spec.place.height}));
+    background.CheckAllRead();
+    PlacePieces(spec.pieces, spec.place);
+
+    const std::string folder = "Locations/" + name + "/";
+    Image picture = backdrop;
+    Sidecar pictureSidecar;
+    for (const Piece& piece : spec.pieces) {
+      const int padding = std::max(6, piece.size / 20);
+      Image image = FitSquare(g.Font().Render(piece.glyph), piece.size, padding);
+      DrawRotated(picture, image, piece.x, piece.y, piece.rotation, false);
+      if (piece.kind == PieceKind::Cover) {
+        g.EmitPicture(folder + piece.name, std::move(image), Sidecar{}, false);
+        continue;
+      }
+      Sidecar sidecar;
+      sidecar.outline = TraceCollider(image, 1.0f);
+      PlacedItem placed;
+      placed.name = piece.name;
+      placed.item = folder + piece.name;
+      placed.centreX = piece.x;
+      placed.centreY = static_cast<float>(spec.place.height) - piece.y;
+      placed.width = placed.height = static_cast<float>(piece.size);
+      placed.rotation = piece.rotation;
+      pictureSidecar.items.push_back(placed);
+      g.EmitPicture(folder + piece.name + "_silhouette", Silhouette(image, Color{0.16f, 0.15f, 0.27f, 1.0f}), Sidecar{},
+                    false);
+      g.EmitPicture(folder + piece.name + "_outline", Outline(image, Color{1, 1, 1, 1}, 4.0f, OutlineAlign::Outside),
+                    Sidecar{}, false);
+      g.EmitPicture(folder + piece.name, std::move(image), std::move(sidecar), false);
+    }
+    g.EmitPicture(folder + "background", backdrop, Sidecar{}, true);
+    g.EmitPicture(folder + "thumb", Resample(picture, 512, 320), Sidecar{}, true);
+    g.EmitPicture(folder + "picture", std::move(picture), std::move(pictureSidecar), true);
+    g.EmitPicture(folder + "stamp", MakeStamp(g.Font().Render(spec.emblem), spec.color), Sidecar{}, false);
+    g.EmitPicture(folder + "state", MakeStateBadge(g.Font().Render(spec.emblem), spec.color), Sidecar{}, false);
+
+    for (const auto& [file, text] : LocationFiles(spec)) g.EmitText(file, text);
+  }
+
+  static void LevelSetKind(Generator& g, Fields& f, const std::string& folder) {
+    std::vector<std::pair<int, Json>> locations;
+    for (const Entry& entry : g.entries_) {
+      if (entry.kind != "location") continue;
+      Json info = Json::object();
+      info["name"] = entry.path;
+      info["textId"] = "LOCATION_" + Upper(entry.path);
+      info["thumbSprite"] = "Locations/" + entry.path + "/thumb";
+      info["isEnabled"] = true;
+      info["isCollectorsEdition"] = false;
+      locations.emplace_back(entry.spec.value("order", 0), std::move(info));
+    }
+    std::stable_sort(locations.begin(), locations.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Json list = Json::array();
+    for (auto& [order, info] : locations) list.push_back(std::move(info));
+    Json infos = Json::object();
+    infos["$type"] = "Game.SceneInfos";
+    infos["sceneInfos"] = std::move(list);
+    g.EmitText("Resources/" + folder + "/Scenes/scene_infos.json", infos.dump(1) + "\n");
+    // Read by the locations; marked read here.
+    for (const char* key : {"languages", "maxSpecialItemsInScene", "maxBonusItemsInScene", "maxHiddenItemsInScene", "levels"})
+      if (f.Has(key)) f.Raw(key);
+  }
+
   struct Info {
     const char* name;
     std::vector<const char*> suffixes;  // one output per suffix, appended to the entry's path
@@ -655,6 +730,8 @@ class Generator::Kinds {
         {"noise", {""}, Noise},
         {"jingle", {""}, Jingle},
         {"loop", {""}, Loop},
+        {"location", {""}, LocationKind},
+        {"levelset", {""}, LevelSetKind},
     };
     for (const Info& kind : kinds) {
       if (name == kind.name) return &kind;
@@ -797,6 +874,24 @@ void Generator::EmitSound(const std::string& path, const Sound& sound) {
   std::filesystem::create_directories(file.parent_path());
   writer_->Post([file, bytes = EncodeWav(sound)] { WriteBytes(file, bytes); });
   Emit(relative);
+}
+
+void Generator::EmitText(const std::string& relative, std::string text) {
+  const std::filesystem::path file = options_.output / relative;
+  std::filesystem::create_directories(file.parent_path());
+  writer_->Post([file, text = std::move(text)] { WriteText(file, text); });
+  Emit(relative);
+}
+
+const nlohmann::ordered_json& Generator::LevelSet(const std::string& by) const {
+  const Entry* found = nullptr;
+  for (const Entry& entry : entries_) {
+    if (entry.kind != "levelset") continue;
+    if (found) throw Error(by + ": there are two levelset entries");
+    found = &entry;
+  }
+  if (!found) throw Error(by + ": a location needs the levelset entry");
+  return found->spec;
 }
 
 void Generator::Emit(const std::string& relative) { written_.push_back(relative); }

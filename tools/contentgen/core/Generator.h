@@ -71,6 +71,10 @@ class Generator {
   Image ItemAt(const std::string& path, const Picture& picture, int width, int height);
   void EmitPicture(const std::string& path, Image image, Sidecar sidecar, bool dither);
   void EmitSound(const std::string& path, const Sound& sound);
+  // A text file at a path relative to the output folder ("Scenes/harbor.json").
+  void EmitText(const std::string& relative, std::string text);
+  // The one "levelset" entry, which every location reads.
+  const nlohmann::ordered_json& LevelSet(const std::string& by) const;
   void Emit(const std::string& relative);
   const EmojiFont& Font();
 

@@ -1,0 +1,210 @@
+// The demo pack's level data as the game reads it: every play mode with its help menu, the level
+// set's configuration and location list, each location's level list, state card, item layout and
+// item texts, loaded without a warning; every text key a level can show exists in every language,
+// and every location holds the configured shields, robots and hidden characters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/authoring/Instantiate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "engine/resources/Template.h"
+#include "engine/world/Collider2D.h"
+#include "game/Core/Config.h"
+#include "game/Game/GameMode.h"
+#include "game/Game/InteractiveItem.h"
+#include "game/Game/Item.h"
+#include "game/Game/ItemBase.h"
+#include "game/Game/Scene.h"
+#include "game/Game/SceneConfig.h"
+#include "game/Game/SceneInfos.h"
+#include "game/Game/SceneLevels.h"
+#include "game/Game/SceneLocale.h"
+#include "game/Game/SpecialItem.h"
+#include "game/HelpInfo/HelpMenu.h"
+#include "testkit/Stepper.h"
+#include "testkit/TestLog.h"
+
+namespace GameStateTest {
+namespace {
+
+const std::filesystem::path kContent = SEEKSCAPE_CONTENT_DIR;
+const std::string kLevels = "Levels.SE/Scenes/";
+
+class DemoPack : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stepper.Runtime().System<Engine::ResourceSystem>().SetContentRoot(kContent);
+    Testkit::ClearLog();
+    config = Engine::Resources::Load<Game::SceneConfig>(kLevels + "scene_config");
+    infos = Engine::Resources::Load<Game::SceneInfos>(kLevels + "scene_infos");
+    const auto* settings = Engine::Resources::Load<Core::Config>("config");
+    ASSERT_NE(settings, nullptr);
+    languages = settings->SupportedLanguages();
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(infos, nullptr);
+    for (const auto& info : infos->Scenes()) names.push_back(info.Name());
+  }
+  void ExpectNoWarnings() {
+    for (const auto& m : stepper.Messages()) ADD_FAILURE() << m.message;
+    EXPECT_EQ(Testkit::CountLogEntries("", "", Engine::Log::LogLevel::Warning), 0);
+  }
+  Game::Scene* Layout(const std::string& name) {
+    auto* layout = Engine::Resources::Load<Engine::Template>("Scenes/" + name);
+    if (!layout) return nullptr;
+    Engine::SceneObject* root = Engine::Instantiate(*layout);
+    auto* scene = root ? root->GetComponent<Game::Scene>() : nullptr;
+    if (scene) scene->InitSets();
+    return scene;
+  }
+
+  Testkit::Stepper stepper;
+  const Game::SceneConfig* config = nullptr;
+  const Game::SceneInfos* infos = nullptr;
+  std::vector<std::string> languages;
+  std::vector<std::string> names;
+};
+
+TEST_F(DemoPack, EveryPlayModeLoadsWithItsHelpMenu) {
+  const std::vector<std::string> scene = {"word", "5050", "riddle", "silhouette", "scramble", "missingletters",
+                                          "alphasort", "sequence"};
+  std::vector<std::string> ids = scene;
+  for (const auto& id : scene) ids.push_back(id + "_unlimited");
+  for (const char* id : {"match3", "mahjong", "matchone", "memorymatch", "solitaire", "solitairematch", "wordsearch",
+                         "jigsaw", "std", "tileswap", "tilerotation", "tileneighbour", "tileslide", "blockslide"})
+    ids.push_back(id);
+  for (const auto& id : ids) {
+    SCOPED_TRACE(id);
+    const auto* mode = Engine::Resources::Load<Game::GameMode>("GameModes/" + id);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->Name(), id);
+    EXPECT_NE(mode->GetHelpMenu(), nullptr);
+    const bool isScene = std::find(scene.begin(), scene.end(), id.substr(0, id.find("_unlimited"))) != scene.end();
+    EXPECT_EQ(mode->GetGameModeType() == Game::GameModeType::Scene, isScene);
+    EXPECT_EQ(mode->LevelScene().empty(), isScene) << "a mini-game names its scene";
+    EXPECT_EQ(Game::GameModeEx::GetIsUnlimited(mode), id.find("unlimited") != std::string::npos);
+  }
+  EXPECT_EQ(Engine::Resources::Load<Game::GameMode>("GameModes/word")->GetSceneMode(), Game::SceneMode::Word);
+  ExpectNoWarnings();
+}
+
+TEST_F(DemoPack, EachLocationHasLevelsInEveryModeAndARealStateCard) {
+  EXPECT_EQ(config->TotalScenes(), static_cast<int>(names.size()));
+  EXPECT_EQ(infos->Count(false), 8);
+  std::set<std::string> states;
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    const auto* levels = Engine::Resources::Load<Game::SceneLevels>(kLevels + name + "_levels");
+    ASSERT_NE(levels, nullptr);
+    std::set<std::string> normal;
+    for (const auto& level : levels->Levels()) {
+      ASSERT_NE(level.GetGameMode(), nullptr);
+      if (!level.IsUnlimited()) normal.insert(level.GetGameMode()->Name());
+      EXPECT_EQ(level.IsUnlimited(), Game::GameModeEx::GetIsUnlimited(level.GetGameMode()));
+    }
+    EXPECT_EQ(normal, (std::set<std::string>{"word", "5050", "riddle", "silhouette", "scramble", "missingletters",
+                                             "alphasort", "sequence"}));
+    EXPECT_GT(levels->GetCount(true), 0);
+    const Game::StateInfo state = levels->GetStateInfo();
+    states.insert(state.StateName());
+    for (const std::string* field : {&state.stateName, &state.moto, &state.stateCapital, &state.largestCity, &state.adminDate})
+      EXPECT_FALSE(field->empty());
+    EXPECT_NE(state.StateSprite(), nullptr);
+    EXPECT_NE(state.StampSprite(), nullptr);
+    EXPECT_NE(state.MiniGameBackground(), nullptr);
+    ASSERT_NE(infos->GetMapInfo(name), nullptr);
+    EXPECT_NE(infos->GetMapInfo(name)->ThumbSprite(), nullptr);
+  }
+  EXPECT_EQ(states.size(), names.size()) << "a state per location";
+  ExpectNoWarnings();
+}
+
+TEST_F(DemoPack, EveryLocationHoldsItsCollectiblesAndFindableItems) {
+  int withDragSets = 0;
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    Game::Scene* scene = Layout(name);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->Owner()->Name(), name + "(Clone)") << "the root is named like the location";
+    ASSERT_EQ(static_cast<int>(scene->SpecialItems().size()), config->MaxSpecialItemsInScene());
+    for (int n = 1; n <= config->MaxSpecialItemsInScene(); ++n)
+      EXPECT_NE(scene->GetItemById("sc_" + name + "_specialitem" + std::to_string(n)), nullptr) << n;
+    EXPECT_EQ(static_cast<int>(scene->BonusItems().size()), config->MaxBonusItemsInScene());
+    ASSERT_EQ(static_cast<int>(scene->HiddenItems().size()), config->MaxHiddenItemsInScene());
+    for (const char* character : {"ninja", "bear", "zubbo"})
+      EXPECT_NE(scene->GetItemById("sc_" + name + "_" + character), nullptr) << character;
+
+    int findable = 0, singles = 0, triples = 0;
+    for (const auto& set : scene->Sets()) {
+      findable += set->Count();
+      EXPECT_GT(set->Count(), 0) << set->Id();
+      if (dynamic_cast<const Game::InteractiveSet*>(set.get())) {
+        ++withDragSets;
+        for (Game::Item* item : set->Items()) {
+          auto* start = dynamic_cast<Game::InteractiveStartItem*>(item);
+          ASSERT_NE(start, nullptr);
+          EXPECT_NE(start->EndItem(), nullptr) << "its target is linked";
+        }
+      } else if (set->Count() == 1) {
+        ++singles;
+      } else if (set->Count() == 3) {
+        ++triples;
+      }
+    }
+    EXPECT_GE(findable, 30);
+    EXPECT_GT(singles, 0);
+    EXPECT_GT(triples, 0);
+    for (Game::Item* item : scene->Items()) {
+      SCOPED_TRACE(item->Id());
+      EXPECT_NE(item->GetItemBase(), nullptr);
+      const auto* polygon = item->Owner()->GetComponent<Engine::PolygonCollider2D>();
+      ASSERT_NE(polygon, nullptr);
+      EXPECT_GE(polygon->Points().size(), 3u) << "traced from the picture's alpha";
+      ASSERT_EQ(item->SilhouetteSprites().size(), 1u);
+      EXPECT_NE(item->SilhouetteSprites()[0], nullptr);
+      ASSERT_NE(item->Outline(), nullptr);
+      EXPECT_NE(item->GetOutlineSettings(), nullptr);
+    }
+    Engine::SceneObject::DestroyImmediate(scene->Owner());
+  }
+  EXPECT_GE(withDragSets, 2);
+  ExpectNoWarnings();
+}
+
+TEST_F(DemoPack, EveryTextKeyALevelCanShowExistsInEveryLanguage) {
+  for (const auto& name : names) {
+    Game::Scene* scene = Layout(name);
+    ASSERT_NE(scene, nullptr);
+    for (const auto& language : languages) {
+      SCOPED_TRACE(name + " " + language);
+      const Game::SceneLocale locale(language, name, languages, names);
+      ASSERT_GT(locale.Count(), 0u);
+      for (const auto& set : scene->Sets()) {
+        for (int i = 0; i < set->Count(); ++i) {
+          set->SetIndex(i);
+          EXPECT_TRUE(locale.ContainsKey(set->GetTextId())) << set->GetTextId();
+          EXPECT_TRUE(locale.ContainsKey(set->GetAltText())) << set->GetAltText();
+        }
+        set->SetIndex(0);
+        if (set->Count() < 2) continue;
+        // A set split into single items lists each under its item's name.
+        for (Game::Item* item : set->Items()) {
+          const Game::Set split(item->Id(), std::vector<Game::Item*>{item});
+          EXPECT_TRUE(locale.ContainsKey(split.GetTextId())) << split.GetTextId();
+          EXPECT_TRUE(locale.ContainsKey(split.GetAltText())) << split.GetAltText();
+        }
+      }
+    }
+    Engine::SceneObject::DestroyImmediate(scene->Owner());
+  }
+  ExpectNoWarnings();
+}
+
+}  // namespace
+}  // namespace GameStateTest

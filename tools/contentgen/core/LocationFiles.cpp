@@ -1,0 +1,318 @@
+#include "tools/contentgen/core/LocationFiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/contentgen/core/Emoji.h"
+#include "tools/contentgen/core/Error.h"
+#include "tools/contentgen/core/Shapes.h"
+
+namespace ContentGen {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The characters of the level set, by the part of the name the game reads.
+const std::pair<const char*, const char*> kCharacters[] = {{"ninja", "🥷"}, {"bear", "🐻"}, {"zubbo", "🐈"}};
+constexpr const char* kShieldGlyph = "🛡️";
+constexpr const char* kRobotGlyph = "🤖";
+
+std::string Text(const Fields& f, const Json& value, const std::string& what) {
+  if (!value.is_string() || value.get<std::string>().empty()) f.Fail(what + " must be a text");
+  return value.get<std::string>();
+}
+
+// A text in every language: one string for all, or {"en-US": ..., "de": ...}.
+std::map<std::string, std::string> ByLanguage(const Fields& f, const Json& value, const std::vector<std::string>& languages,
+                                              const std::string& what) {
+  std::map<std::string, std::string> out;
+  for (const std::string& language : languages) {
+    if (value.is_string()) out[language] = Text(f, value, what);
+    else if (value.is_object() && value.contains(language)) out[language] = Text(f, value[language], what + " " + language);
+    else f.Fail(what + " has no " + language + " text");
+  }
+  return out;
+}
+
+std::string Clean(const std::string& name, const Fields& f) {
+  if (name.empty()) f.Fail("a name must not be empty");
+  for (char c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) f.Fail("\"" + name + "\": names are a-z, 0-9 and _");
+  return name;
+}
+
+const Json& Member(const Fields& f, const Json& object, const char* key) {
+  if (!object.is_object() || !object.contains(key)) f.Fail(std::string("missing \"") + key + "\"");
+  return object[key];
+}
+
+Json Vec3(float x, float y, float z) { return Json::array({x, y, z}); }
+
+float Round2(float v) { return std::round(v * 100.0f) / 100.0f; }
+
+}  // namespace
+
+std::string Upper(const std::string& text) {
+  std::string out = text;
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+LocationSpec ReadLocation(Fields& f, const std::string& name, const Json& levelSet) {
+  LocationSpec spec;
+  spec.name = Clean(name, f);
+  spec.levelsFolder = levelSet.value("levelset", "");
+  for (const Json& language : Member(f, levelSet, "languages")) spec.languages.push_back(Text(f, language, "a language"));
+  spec.levels = Member(f, levelSet, "levels");
+  const int shields = Member(f, levelSet, "maxSpecialItemsInScene").get<int>();
+  const int robots = Member(f, levelSet, "maxBonusItemsInScene").get<int>();
+  const int characters = Member(f, levelSet, "maxHiddenItemsInScene").get<int>();
+  if (characters > 3) f.Fail("there are three hidden characters");
+
+  f.Int("order", 0, 0, 1000);
+  spec.place.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
+  spec.title = ByLanguage(f, f.Raw("title"), spec.languages, "\"title\"");
+
+  const Json& state = f.Raw("state");
+  spec.stateName = Text(f, Member(f, state, "name"), "the state's name");
+  spec.stateTitle = ByLanguage(f, state.contains("title") ? state["title"] : state["name"], spec.languages, "the state's title");
+  spec.motto = Text(f, Member(f, state, "motto"), "the motto");
+  spec.capital = ByLanguage(f, Member(f, state, "capital"), spec.languages, "the capital");
+  spec.largestCity = ByLanguage(f, Member(f, state, "largestCity"), spec.languages, "the largest city");
+  spec.admitted = ByLanguage(f, Member(f, state, "admitted"), spec.languages, "the admission date");
+  spec.capitalName = spec.capital.begin()->second;
+  spec.largestCityName = spec.largestCity.begin()->second;
+  spec.admittedText = spec.admitted.at(spec.languages.front());
+  spec.emblem = Text(f, Member(f, state, "emblem"), "the emblem");
+  spec.color = ParseColor(Text(f, Member(f, state, "color"), "the colour"));
+
+  auto& texts = spec.texts;
+  const auto addText = [&](const std::string& key, const std::map<std::string, std::string>& byLanguage) {
+    for (const auto& [language, text] : byLanguage) {
+      if (texts[language].count(key)) f.Fail("the text key \"" + key + "\" is made twice");
+      texts[language][key] = text;
+    }
+  };
+  const auto withSuffix = [](std::map<std::string, std::string> texts, const std::map<std::string, std::string>& suffix) {
+    for (auto& [language, text] : texts) text += suffix.at(language);
+    return texts;
+  };
+  const auto piece = [&](const std::string& pieceName, const std::string& glyph, PieceKind kind) {
+    for (const Piece& p : spec.pieces)
+      if (p.name == pieceName) f.Fail("two objects are named \"" + pieceName + "\"");
+    spec.pieces.push_back(Piece{pieceName, glyph, kind});
+  };
+
+  for (const Json& item : f.Raw("items")) {
+    const std::string id = Clean(Text(f, Member(f, item, "name"), "an item's name"), f);
+    piece(id, Text(f, Member(f, item, "char"), "an item's char"), PieceKind::Item);
+    std::map<std::string, std::string> label;
+    for (const std::string& language : spec.languages) label[language] = Text(f, Member(f, item, language.c_str()), id);
+    addText(id, label);
+    addText(id + "Alt", ByLanguage(f, Member(f, item, "riddle"), spec.languages, id + " riddle"));
+    spec.sets.push_back({id, false, {id}});
+  }
+  for (const Json& triple : f.Has("triples") ? f.Raw("triples") : Json::array()) {
+    const std::string id = Clean(Text(f, Member(f, triple, "name"), "a set's name"), f);
+    const std::string glyph = Text(f, Member(f, triple, "char"), "a set's char");
+    const auto riddle = ByLanguage(f, Member(f, triple, "riddle"), spec.languages, id + " riddle");
+    LocationSet group{id, false, {}};
+    std::map<std::string, std::string> one, many;
+    for (const std::string& language : spec.languages) {
+      const Json& forms = Member(f, triple, language.c_str());
+      if (!forms.is_array() || forms.size() != 2) f.Fail(id + ": " + language + " is [singular, plural]");
+      one[language] = Text(f, forms[0], id);
+      many[language] = Text(f, forms[1], id);
+    }
+    for (int i = 1; i <= 3; ++i) {
+      const std::string member = id + "_" + std::to_string(i);
+      piece(member, glyph, PieceKind::Item);
+      group.items.push_back(member);
+      // A set split into single items lists each under its own name.
+      addText(member, one);
+      addText(member + "Alt", riddle);
+      std::map<std::string, std::string> count;
+      for (const std::string& language : spec.languages)
+        count[language] = std::to_string(i) + " " + (i == 1 ? one : many).at(language);
+      addText(id + std::to_string(i), count);
+      std::map<std::string, std::string> left;
+      for (const std::string& language : spec.languages) left[language] = " (" + std::to_string(i) + ")";
+      addText(id + std::to_string(i) + "Alt", withSuffix(riddle, left));
+    }
+    spec.sets.push_back(std::move(group));
+  }
+  if (f.Has("drag")) {
+    const Json& drag = f.Raw("drag");
+    const std::string id = Clean(Text(f, Member(f, drag, "name"), "the drag item's name"), f);
+    const std::string target = Clean(Text(f, Member(f, drag, "target"), "the drop target's name"), f);
+    piece(id, Text(f, Member(f, drag, "char"), "the drag item's char"), PieceKind::DragStart);
+    piece(target, Text(f, Member(f, drag, "targetChar"), "the drop target's char"), PieceKind::DropTarget);
+    const std::string setId = id + "_" + target;
+    std::map<std::string, std::string> label;
+    for (const std::string& language : spec.languages) label[language] = Text(f, Member(f, drag, language.c_str()), setId);
+    addText(setId, label);
+    addText(setId + "Alt", ByLanguage(f, Member(f, drag, "riddle"), spec.languages, setId + " riddle"));
+    spec.sets.push_back({setId, true, {id}});
+  }
+  for (int i = 1; i <= shields; ++i) piece("sc_" + spec.name + "_specialitem" + std::to_string(i), kShieldGlyph, PieceKind::Special);
+  for (int i = 1; i <= robots; ++i) piece("sc_" + spec.name + "_bonusitem" + std::to_string(i), kRobotGlyph, PieceKind::Bonus);
+  for (int i = 0; i < characters; ++i)
+    piece("sc_" + spec.name + "_" + kCharacters[i].first, kCharacters[i].second, PieceKind::Hidden);
+  int coverIndex = 0;
+  for (const Json& cover : f.Has("covers") ? f.Raw("covers") : Json::array()) {
+    Piece p{"cover" + std::to_string(++coverIndex), Text(f, Member(f, cover, "char"), "a cover's char"), PieceKind::Cover};
+    p.covers = Text(f, Member(f, cover, "over"), "the item a cover hides");
+    spec.pieces.push_back(p);
+  }
+  return spec;
+}
+
+namespace {
+
+const char* ComponentOf(PieceKind kind) {
+  switch (kind) {
+    case PieceKind::Special: return "Game.SpecialItem";
+    case PieceKind::Bonus: return "Game.BonusItem";
+    case PieceKind::Hidden: return "Game.HiddenItem";
+    case PieceKind::DragStart: return "Game.InteractiveStartItem";
+    case PieceKind::DropTarget: return "Game.InteractiveEndItem";
+    default: return "Game.Item";
+  }
+}
+
+Json LayoutTemplate(const LocationSpec& spec) {
+  const std::string folder = "Locations/" + spec.name + "/";
+  const float w = static_cast<float>(spec.place.width), h = static_cast<float>(spec.place.height);
+  Json items = Json::array(), covers = Json::array();
+  std::string dropTarget;
+  for (const Piece& p : spec.pieces)
+    if (p.kind == PieceKind::DropTarget) dropTarget = p.name;
+  for (const Piece& p : spec.pieces) {
+    Json transform = {{"type", "Transform"}, {"position", Vec3(Round2((p.x - w / 2) / 100), Round2((h / 2 - p.y) / 100), 0)}};
+    if (p.rotation != 0) transform["rotation"] = p.rotation;
+    Json sprite = {{"type", "SpriteRenderer"}, {"sprite", folder + p.name}, {"sortingOrder", p.order}};
+    if (p.kind == PieceKind::Cover) {
+      covers.push_back({{"name", p.name}, {"components", Json::array({transform, sprite})}});
+      continue;
+    }
+    Json item = {{"type", ComponentOf(p.kind)},
+                 {"outline", {{"$ref", "Items/" + p.name + "/Outline"}}},
+                 {"outlineSettings", "Game/outline_settings"},
+                 {"silhouetteSprites", Json::array({folder + p.name + "_silhouette"})}};
+    if (p.kind == PieceKind::DragStart) item["endItemId"] = dropTarget;
+    Json components = Json::array({transform, sprite, {{"type", "PolygonCollider2D"}},
+                                   {{"type", "Animator"}, {"clips", Json::array({"Animations/item_found"})}},
+                                   {{"type", "Game.ItemBase"}, {"sortingOrder", 500}}, item});
+    Json outline = {{"name", "Outline"},
+                    {"active", false},
+                    {"components", Json::array({{{"type", "Transform"}},
+                                                {{"type", "SpriteRenderer"}, {"sprite", folder + p.name + "_outline"}}})}};
+    items.push_back({{"name", p.name}, {"components", components}, {"children", Json::array({outline})}});
+  }
+  Json sets = Json::array();
+  for (const LocationSet& set : spec.sets) {
+    Json entry = {{"id", set.id}, {"itemsById", set.items}};
+    if (set.interactive) entry = {{"type", "InteractiveSet"}, {"id", set.id}, {"itemsById", set.items}, {"isSequenceStep", false}};
+    sets.push_back(entry);
+  }
+  Json background = {{"name", "Background"},
+                     {"components", Json::array({{{"type", "Transform"}, {"position", Vec3(0, 0, 1)}},
+                                                 {{"type", "SpriteRenderer"}, {"sprite", folder + "background"}, {"sortingOrder", -100}}})}};
+  Json root = {{"name", spec.name},
+               {"components", Json::array({{{"type", "Transform"}}, {{"type", "Game.Scene"}, {"sets", sets}}})},
+               {"children", Json::array({background, {{"name", "Items"}, {"children", items}}, {{"name", "Covers"}, {"children", covers}}})}};
+  return {{"$template", root}};
+}
+
+Json EngineScene(const LocationSpec& spec) {
+  Json camera = {{"name", "Main Camera"},
+                 {"components", Json::array({{{"type", "Transform"}, {"position", Vec3(0, 0, -10)}},
+                                             {{"type", "Camera"}, {"orthographicSize", spec.place.height / 200.0},
+                                              {"tag", "MainCamera"}, {"backgroundColor", "#000000"}}})}};
+  return {{"objects", Json::array({camera, {{"template", "Scenes/" + spec.name}}})}};
+}
+
+Json LevelList(const LocationSpec& spec) {
+  Json levels = Json::array();
+  for (const Json& plan : spec.levels) {
+    levels.push_back({{"gameMode", "GameModes/" + plan.at("mode").get<std::string>()},
+                      {"isUnlimited", plan.value("unlimited", false)},
+                      {"isEnabled", true},
+                      {"sceneModeInfo",
+                       {{"totalSets", plan.value("sets", 8)}, {"altWeighting", plan.value("alt", 0.0)},
+                        {"splitWeighting", plan.value("split", 0.3)}, {"scrambleAmount", plan.value("scramble", 0.5)},
+                        {"timeLimit", plan.value("time", 300)}, {"specialItem", plan.value("special", false)},
+                        {"hiddenItem", plan.value("hidden", false)}, {"bonusItem", plan.value("bonus", false)}}}});
+  }
+  const std::string folder = "Locations/" + spec.name + "/";
+  Json state = {{"stateName", spec.stateName}, {"moto", spec.motto}, {"stateCapital", spec.capitalName},
+                {"largestCity", spec.largestCityName}, {"adminDate", spec.admittedText},
+                {"miniGameBackground", folder + "background"}, {"stateSprite", folder + "state"},
+                {"stampSprite", folder + "stamp"}};
+  return {{"$type", "Game.SceneLevels"}, {"levelInfos", levels}, {"stateInfo", state}};
+}
+
+Json Terms(const LocationSpec& spec) {
+  Json languages = Json::array();
+  for (const std::string& language : spec.languages)
+    languages.push_back({{"name", language == "de" ? "German" : "English"}, {"code", language}});
+  Json terms = Json::object();
+  const auto term = [&](const std::string& key, const std::string& description, const std::map<std::string, std::string>& texts) {
+    Json translations = Json::object();
+    for (const auto& [language, text] : texts) translations[language] = text;
+    terms[key] = {{"description", description}, {"translations", translations}};
+  };
+  const std::string state = "STATE_" + Upper(spec.stateName);
+  term("LOCATION_" + Upper(spec.name), "title of a location", spec.title);
+  term(state, "name of a location's state", spec.stateTitle);
+  term(state + "_STATE_CAPITAL", "the state's capital", spec.capital);
+  term(state + "_LARGEST_CITY", "the state's largest city", spec.largestCity);
+  term(state + "_ADMIN_DATE", "the day the state joined the union", spec.admitted);
+  return {{"languages", languages}, {"terms", terms}};
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> LocationFiles(const LocationSpec& spec) {
+  std::vector<std::pair<std::string, std::string>> files;
+  files.emplace_back("Resources/Scenes/" + spec.name + ".json", LayoutTemplate(spec).dump(1) + "\n");
+  files.emplace_back("Scenes/" + spec.name + ".json", EngineScene(spec).dump(1) + "\n");
+  files.emplace_back("Resources/" + spec.levelsFolder + "/Scenes/" + spec.name + "_levels.json", LevelList(spec).dump(1) + "\n");
+  for (const auto& [language, texts] : spec.texts) {
+    Json table = Json::object();
+    for (const auto& [key, text] : texts) table[key] = text;
+    files.emplace_back("Resources/Locale/" + language + "." + spec.name + ".json", table.dump(1) + "\n");
+  }
+  files.emplace_back("Resources/Terms/Location_" + spec.name + ".json", Terms(spec).dump(1) + "\n");
+  return files;
+}
+
+Image MakeStamp(const Image& emblem, const Color& color) {
+  ShapeStyle style;
+  style.fill = style.fillBottom = Color{0.99f, 0.97f, 0.91f, 1.0f};
+  style.radius = 10.0f;
+  style.border = Stroke{6.0f, color};
+  Image stamp = MakePanel(200, 240, style).image;
+  // Perforations: bites out of the edge every 20 pixels.
+  for (int i = 0; i < stamp.Width(); ++i)
+    for (int j = 0; j < stamp.Height(); ++j) {
+      const bool edgeX = i < 6 || i >= stamp.Width() - 6;
+      const bool edgeY = j < 6 || j >= stamp.Height() - 6;
+      if ((edgeY && (i / 10) % 2 == 1) || (edgeX && (j / 10) % 2 == 1)) stamp.At(i, j) = Pixel{};
+    }
+  DrawAt(stamp, FitSquare(emblem, 140, 6), 30, 50);
+  return stamp;
+}
+
+Image MakeStateBadge(const Image& emblem, const Color& color) {
+  ShapeStyle style;
+  style.fill = color;
+  style.fillBottom = Color{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1.0f};
+  style.border = Stroke{8.0f, Color{1, 1, 1, 1}};
+  Image badge = MakeCircle(256, style).image;
+  DrawAt(badge, FitSquare(emblem, 160, 8), (badge.Width() - 160) / 2, (badge.Height() - 160) / 2);
+  return badge;
+}
+
+}  // namespace ContentGen

@@ -1,0 +1,55 @@
+#pragma once
+// A location description read into what its files need, and those files: the item layout
+// template ("Resources/Scenes/<name>.json"), the engine scene ("Scenes/<name>.json"), the level
+// list, the item texts of each language and the terms of its title and state.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/contentgen/core/Color.h"
+#include "tools/contentgen/core/Fields.h"
+#include "tools/contentgen/core/Image.h"
+#include "tools/contentgen/core/Location.h"
+
+namespace ContentGen {
+
+struct LocationSet {
+  std::string id;
+  bool interactive = false;
+  std::vector<std::string> items;
+};
+
+struct LocationSpec {
+  std::string name;
+  std::string levelsFolder;  // "Levels.SE"
+  std::vector<std::string> languages;
+  std::map<std::string, std::string> title;  // by language
+  std::string stateName;
+  std::map<std::string, std::string> stateTitle, capital, largestCity, admitted;  // by language
+  std::string motto, capitalName, largestCityName, admittedText;  // as the state card shows them
+  std::string emblem;
+  Color color;
+  PlaceOptions place;
+  std::vector<Piece> pieces;
+  std::vector<LocationSet> sets;
+  // Item texts: language -> key -> text.
+  std::map<std::string, std::map<std::string, std::string>> texts;
+  nlohmann::ordered_json levels;  // the level set's plan
+};
+
+std::string Upper(const std::string& text);
+
+// Reads a "location" entry; `levelSet` is the "levelset" entry (languages, per-location counts of
+// shields, robots and characters, the level plan).
+LocationSpec ReadLocation(Fields& f, const std::string& name, const nlohmann::ordered_json& levelSet);
+
+// Every text file of the location: (path below the output folder, contents).
+std::vector<std::pair<std::string, std::string>> LocationFiles(const LocationSpec& spec);
+
+Image MakeStamp(const Image& emblem, const Color& color);
+Image MakeStateBadge(const Image& emblem, const Color& color);
+
+}  // namespace ContentGen
