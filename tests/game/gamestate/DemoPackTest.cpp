@@ -17,7 +17,10 @@
 #include "engine/resources/Template.h"
 #include "engine/world/Collider2D.h"
 #include "game/Core/Config.h"
+#include "game/Game/BonusLevels.h"
+#include "game/Game/FinaleQuestionInfo.h"
 #include "game/Game/GameMode.h"
+#include "game/Game/GameModeLevels.h"
 #include "game/Game/InteractiveItem.h"
 #include "game/Game/Item.h"
 #include "game/Game/ItemBase.h"
@@ -203,6 +206,27 @@ TEST_F(DemoPack, EveryTextKeyALevelCanShowExistsInEveryLanguage) {
     }
     Engine::SceneObject::DestroyImmediate(scene->Owner());
   }
+  ExpectNoWarnings();
+}
+
+TEST_F(DemoPack, TheBonusMiniGameAndFinaleListsAreRecords) {
+  const auto* bonus = Engine::Resources::Load<Game::BonusLevels>("Levels.SE/Bonus/bonus_levels");
+  ASSERT_NE(bonus, nullptr);
+  ASSERT_FALSE(bonus->Levels().empty());
+  for (const Game::PuzzleLevelInfo* level : bonus->Levels()) {
+    ASSERT_NE(level->GetGameMode(), nullptr);
+    SCOPED_TRACE(level->GetGameMode()->Name());
+    EXPECT_NE(level->GetGameMode()->GetGameModeType(), Game::GameModeType::Scene);
+    EXPECT_GT(level->Count(), 0);
+    EXPECT_EQ(level->GetPathForLevel(level->Count()), level->GetPathForLevel(0));
+  }
+  const auto* jigsaw = Engine::Resources::Load<Game::GameModeLevels>("Levels.SE/Main/jigsaw_levels");
+  ASSERT_NE(jigsaw, nullptr);
+  EXPECT_EQ(jigsaw->GetPathForLevel(1), "Levels.SE/Main/jigsaw/jigsaw_level_2");
+  const auto* finale = Engine::Resources::Load<Game::FinaleQuestions>("Levels.SE/Finale/finale_questions");
+  ASSERT_NE(finale, nullptr);
+  EXPECT_EQ(finale->questions.size(), names.size()) << "a question per state";
+  for (const auto& question : finale->questions) EXPECT_EQ(question.Answers().size(), 3u) << question.Question();
   ExpectNoWarnings();
 }
 
