@@ -180,7 +180,11 @@ TEST(PackTerms, EveryTermsFileHasTheTwoLanguagesAndEveryTermBothTexts) {
 // starts afresh), unless it is a name, a key or letters in capitals, or opens a quotation.
 std::vector<std::string> TitleCaseWords(const std::string& text) {
   static const std::set<std::string> names = {"Seekscape", "Zubbo", "Escape", "English", "German",
-                                              "Harbor",    "Market", "Easy",  "Relaxed", "Timed", "Hard"};
+                                              "Harbor",    "Market", "Easy",  "Relaxed", "Timed", "Hard",
+                                              // The demo locations' states, their cities and mottoes.
+                                              "Arizona", "Florida", "Louisiana", "Maine", "Michigan", "Texas",
+                                              "Washington", "New", "Jersey", "City", "Orleans", "Rouge",
+                                              "Rapids", "Prosperity"};
   static const std::regex token(R"(\S+)");
   std::vector<std::string> out;
   bool start = true;
