@@ -1,5 +1,6 @@
 // One frame of the engine under a steady load: 10,000 objects with an updating component,
-// 1,000 running tweens and 1,000 suspended tasks.
+// 1,000 running tweens and 1,000 suspended tasks. And a steady UI frame of the "dialogs_menu"
+// screen with its pause menu open, headless and drawn offscreen by SDL at 1280 x 800.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "DialogScreen.h"
 #include "engine/async/Async.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -66,5 +68,20 @@ void BM_EmptyFrame(benchmark::State& state) {
   for (auto _ : state) rt.Step(1.0f / 60);
 }
 BENCHMARK(BM_EmptyFrame);
+
+void BM_UiFrameWithDialog(benchmark::State& state) {
+  Bench::DialogScreen screen(state.range(0) != 0, 1280, 800);
+  if (!screen.Error().empty()) {
+    state.SkipWithError(screen.Error().c_str());
+    return;
+  }
+  screen.OpenMenu();
+  screen.Seconds(0.5f);
+  const long before = g_allocations.load();
+  for (auto _ : state) screen.Frame();
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_UiFrameWithDialog)->ArgName("sdl")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

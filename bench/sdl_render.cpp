@@ -1,11 +1,17 @@
-// A whole frame drawn offscreen by the SDL renderer: a full-screen canvas of 500 widgets, each a
-// sliced panel with a caption, on a 1280 x 800 frame.
+// Whole frames drawn offscreen by the SDL renderer: a full-screen canvas of 500 widgets, each a
+// sliced panel with a caption, on a 1280 x 800 frame; and the "dialogs_menu" screen with its pause
+// menu over the blurred backdrop at 1280 x 800 and 2560 x 1600 (the argument is the scale), steady
+// and while the menu opens and closes. Counters: backdrops blurred, texts rasterised and font
+// faces opened, per frame or per open-and-close.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "DialogScreen.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlDrawListRenderer.h"
+#include "engine/backend/sdl/SdlFonts.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Sprite.h"
@@ -54,5 +60,52 @@ void BM_SdlFrameOf500Widgets(benchmark::State& state) {
   for (auto _ : state) rt.Step(1.0f / 60);
 }
 BENCHMARK(BM_SdlFrameOf500Widgets)->Unit(benchmark::kMillisecond);
+
+// What the renderer has done so far, and the counters of what it did since.
+struct Work {
+  explicit Work(SdlBackend& b)
+      : blurs(b.Renderer().BackdropBlurCount()),
+        texts(b.Renderer().TextRenderCount()),
+        opens(b.Fonts().FaceOpenCount()) {}
+  void Report(benchmark::State& state, SdlBackend& b, double per) const {
+    state.counters["blurs"] = static_cast<double>(b.Renderer().BackdropBlurCount() - blurs) / per;
+    state.counters["text renders"] = static_cast<double>(b.Renderer().TextRenderCount() - texts) / per;
+    state.counters["font opens"] = static_cast<double>(b.Fonts().FaceOpenCount() - opens) / per;
+  }
+  std::uint64_t blurs, texts, opens;
+};
+
+void BM_SdlFrameWithDialog(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  Bench::DialogScreen screen(true, 1280 * scale, 800 * scale);
+  if (!screen.Error().empty()) {
+    state.SkipWithError(screen.Error().c_str());
+    return;
+  }
+  screen.OpenMenu();
+  const Work before(*screen.Sdl());
+  for (auto _ : state) screen.Frame();
+  before.Report(state, *screen.Sdl(), static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SdlFrameWithDialog)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The backdrop fades in, the menu scales in, then Escape closes it: 3 seconds of frames.
+void BM_SdlDialogOpenAndClose(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  Bench::DialogScreen screen(true, 1280 * scale, 800 * scale);
+  if (!screen.Error().empty()) {
+    state.SkipWithError(screen.Error().c_str());
+    return;
+  }
+  screen.OpenMenu();  // the first opening makes what every later one reuses
+  screen.CloseMenu();
+  const Work before(*screen.Sdl());
+  for (auto _ : state) {
+    screen.OpenMenu();
+    screen.CloseMenu();
+  }
+  before.Report(state, *screen.Sdl(), static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SdlDialogOpenAndClose)->ArgName("scale")->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -277,6 +277,7 @@ void SdlDrawListRenderer::DrawText(const Render::TextRun& run) {
     SdlFonts::Raster raster =
         fonts_->Rasterise(run.font, run.pixelSize, run.style, SDL_Color{color.r, color.g, color.b, 255}, run.utf8);
     if (!raster.surface) return;
+    ++textRenders_;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, raster.surface);
     TextEntry e{tex, raster.surface->w, raster.surface->h, raster.ascent, frame_};
     SDL_FreeSurface(raster.surface);
@@ -310,6 +311,7 @@ void SdlDrawListRenderer::BlurBackdrop(Rect area, float amount) {
   if (r.w <= 0 || r.h <= 0) return;
   std::vector<Uint8> pixels(static_cast<std::size_t>(r.w) * r.h * 4);
   if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, pixels.data(), r.w * 4) != 0) return;
+  ++backdropBlurs_;
   // A stronger blur works on a smaller copy: 2x down at the least, 8x at full strength.
   const int factor = std::clamp(1 + static_cast<int>(std::ceil(amount * 7)), 2, 8);
   int sw = 0, sh = 0;

@@ -36,6 +36,9 @@ class SdlDrawListRenderer {
 
   std::size_t SpriteTextureCount() const { return sprites_.size(); }
   std::size_t TextTextureCount() const { return texts_.size(); }
+  // Work done since the renderer was made: runs of text rasterised, backdrops read back and blurred.
+  std::uint64_t TextRenderCount() const { return textRenders_; }
+  std::uint64_t BackdropBlurCount() const { return backdropBlurs_; }
 
  private:
   struct SpriteEntry {
@@ -83,6 +86,8 @@ class SdlDrawListRenderer {
   SDL_Texture* blur_ = nullptr;
   int blurWidth_ = 0;
   int blurHeight_ = 0;
+  std::uint64_t textRenders_ = 0;
+  std::uint64_t backdropBlurs_ = 0;
 };
 
 }  // namespace Engine

@@ -127,6 +127,7 @@ TTF_Font* SdlFonts::Open(const std::filesystem::path& file, int quarterPixels, i
     open_.clear();
   }
   TTF_Font* font = TTF_OpenFontDPI(file.c_str(), quarterPixels, 18, 18);
+  ++faceOpens_;
   if (!font) {
     failed_.insert(file.string());
     Debug::LogWarning("font file '" + file.string() + "' did not open: " + TTF_GetError());

@@ -66,6 +66,9 @@ class SdlFonts {
   };
   std::vector<Segment> Split(const std::string& font, float pixelSize, std::uint8_t style, std::string_view utf8);
 
+  // Font faces opened since these fonts were made.
+  std::uint64_t FaceOpenCount() const { return faceOpens_; }
+
  private:
   struct Face {
     TTF_Font* font = nullptr;
@@ -85,6 +88,7 @@ class SdlFonts {
   std::set<std::string> warned_;
   TTF_Font* emoji_ = nullptr;
   bool emojiTried_ = false;
+  std::uint64_t faceOpens_ = 0;
 };
 
 }  // namespace Engine
