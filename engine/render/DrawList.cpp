@@ -25,12 +25,33 @@ void DrawList::AddTriangles(const Sprite* sprite, const Vertex* v, std::uint32_t
   vertices.insert(vertices.end(), v, v + count);
 }
 
-void DrawList::AddText(TextRun run) {
+void DrawList::Clear() {
+  vertices.clear();
+  commands.clear();
+  for (TextRun& t : texts) spareTexts_.push_back(std::move(t));
+  texts.clear();
+}
+
+void DrawList::AddText(TextRun run) { AddText() = std::move(run); }
+
+TextRun& DrawList::AddText() {
   DrawCommand c;
   c.type = CommandType::Text;
   c.textIndex = static_cast<std::uint32_t>(texts.size());
-  texts.push_back(std::move(run));
   commands.push_back(c);
+  if (spareTexts_.empty()) return texts.emplace_back();
+  TextRun& run = texts.emplace_back(std::move(spareTexts_.back()));
+  spareTexts_.pop_back();
+  // Everything but the strings' storage starts afresh.
+  run.font.clear();
+  run.utf8.clear();
+  run.pixelSize = TextRun{}.pixelSize;
+  run.style = 0;
+  run.color = Color();
+  run.origin = Vector2();
+  run.scale = 1;
+  run.rotation = 0;
+  return run;
 }
 
 void DrawList::PushClip(Rect clip) {
@@ -46,11 +67,13 @@ void DrawList::PopClip() {
   commands.push_back(c);
 }
 
-void DrawList::BlurBackdrop(Rect area, float amount) {
+void DrawList::BlurBackdrop(Rect area, float amount, float scale, std::uint64_t backdrop) {
   DrawCommand c;
   c.type = CommandType::BlurBackdrop;
   c.clip = area;
   c.amount = amount;
+  c.scale = scale;
+  c.backdrop = backdrop;
   commands.push_back(c);
 }
 

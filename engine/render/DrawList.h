@@ -27,6 +27,10 @@ enum class CommandType {
   BlurBackdrop,  // blur what is drawn so far inside `clip` by `amount` (0..1); backdrops ask for it
 };
 
+// How far a blur of full strength reaches, in canvas units: screen pixels at the reference
+// resolution, so the blur looks the same at every screen size.
+inline constexpr float FullBlurRadius = 16;
+
 enum TextStyle : std::uint8_t { Bold = 1, Italic = 2, Underline = 4, Strikethrough = 8 };
 
 struct TextRun {
@@ -36,7 +40,9 @@ struct TextRun {
   Color color;
   std::string utf8;
   Vector2 origin;      // baseline start
-  float scale = 1;     // per-character scale effects (1: none)
+  // Applied when drawing, about the origin: transient scales of the label (a tween) and
+  // per-character effects (1: none). `pixelSize` is the size the text is rasterised at.
+  float scale = 1;
   float rotation = 0;  // degrees about the origin
 };
 
@@ -48,26 +54,38 @@ struct DrawCommand {
   std::uint32_t textIndex = 0;
   Rect clip;
   float amount = 0;
+  // BlurBackdrop: screen pixels per canvas unit; the blur reaches amount * FullBlurRadius * scale
+  // pixels.
+  float scale = 1;
+  // BlurBackdrop: while a backdrop keeps its key (and its area and the screen their sizes), what
+  // is behind it counts as unchanged and the backend may reuse its blur. 0: blur afresh.
+  std::uint64_t backdrop = 0;
 };
 
 class DrawList {
  public:
-  void Clear() {
-    vertices.clear();
-    commands.clear();
-    texts.clear();
-  }
+  // Empties the list; the text runs' storage is kept for the next frame's runs.
+  void Clear();
   // A quad from four corners (bottom-left, top-left, top-right, bottom-right) and their uvs.
   void AddQuad(const Sprite* sprite, const Vector2 corners[4], const Vector2 uvs[4], Color color);
   void AddTriangles(const Sprite* sprite, const Vertex* vertices, std::uint32_t count);
   void AddText(TextRun run);
+  // A text run to fill in, drawn at this point of the list: its strings keep the capacity of a
+  // run of an earlier frame, so a steady frame allocates nothing.
+  TextRun& AddText();
   void PushClip(Rect clip);
   void PopClip();
-  void BlurBackdrop(Rect area, float amount);
+  void BlurBackdrop(Rect area, float amount, float scale = 1, std::uint64_t backdrop = 0);
+
+  // The render system's count of the frames it built, this one included (0: not built by it).
+  std::uint64_t frame = 0;
 
   std::vector<Vertex> vertices;
   std::vector<DrawCommand> commands;
   std::vector<TextRun> texts;
+
+ private:
+  std::vector<TextRun> spareTexts_;
 };
 
 }  // namespace Render

@@ -12,11 +12,16 @@ void RenderSystem::Unregister(IDrawSource* source) { std::erase(sources_, source
 
 void RenderSystem::BuildFrame(DrawList& list, Vector2 screenSize) {
   list.Clear();
-  sorted_.assign(sources_.begin(), sources_.end());
-  std::stable_sort(sorted_.begin(), sorted_.end(), [](const IDrawSource* a, const IDrawSource* b) {
-    if (a->DrawLayer() != b->DrawLayer()) return a->DrawLayer() < b->DrawLayer();
-    return a->DrawOrder() < b->DrawOrder();
-  });
+  list.frame = ++frames_;
+  // Inserted after their equals: stable, and with no buffer of its own (a stable sort makes one).
+  sorted_.clear();
+  for (IDrawSource* s : sources_)
+    sorted_.insert(std::upper_bound(sorted_.begin(), sorted_.end(), s,
+                                    [](const IDrawSource* a, const IDrawSource* b) {
+                                      if (a->DrawLayer() != b->DrawLayer()) return a->DrawLayer() < b->DrawLayer();
+                                      return a->DrawOrder() < b->DrawOrder();
+                                    }),
+                   s);
   for (IDrawSource* s : sorted_)
     if (s->GetIsDrawing()) s->Draw(list, screenSize);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Collects a frame's drawing: world cameras first (by depth), then canvases (by sorting order),
 // each in the order it registered within a layer.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -25,8 +26,12 @@ class RenderSystem : public IRuntimeSystem {
   void Unregister(IDrawSource* source);
   // Fills `list` with this frame's drawing.
   void BuildFrame(DrawList& list, Vector2 screenSize);
+  // A backdrop key no other backdrop of this runtime had (DrawCommand::backdrop).
+  std::uint64_t NewBackdropKey() { return ++lastBackdropKey_; }
 
  private:
+  std::uint64_t frames_ = 0;
+  std::uint64_t lastBackdropKey_ = 0;
   std::vector<IDrawSource*> sources_;
   std::vector<IDrawSource*> sorted_;
 };

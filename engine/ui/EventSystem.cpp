@@ -96,12 +96,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
 
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& out) {
   out.clear();
+  std::vector<Canvas*> canvases = std::move(canvases_);  // none when a raycast runs inside another
+  UISystem::Current().SortedCanvases(canvases);
   // Walked bottom first in draw order, so the reversed list has the topmost hit first.
-  for (Canvas* c : UISystem::Current().SortedCanvases()) {
+  for (Canvas* c : canvases) {
     if (!c->GetIsRaycasting()) continue;
     RaycastWalker w(screenPosition, out);
     w.Run(*c);
   }
+  canvases_ = std::move(canvases);
   std::reverse(out.begin(), out.end());
 }
 

@@ -116,6 +116,7 @@ class EventSystem : public IRuntimeSystem {
   bool mouseSeen_ = false;
   std::map<int, PointerEventData> touches_;
   std::vector<RaycastResult> hits_;
+  std::vector<Canvas*> canvases_;  // the raycast's sorted canvases, storage kept between frames
   std::vector<RaycastResult> blockerHits_;
 };
 

@@ -5,7 +5,9 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/detail/CanvasWalk.h"
@@ -107,7 +109,14 @@ void Graphic::EmitBlur(DrawContext& ctx, const Detail::WalkNode& node) const {
   Rect area = Detail::ScreenBounds(node.toScreen, node.rect);
   if (node.hasClip) area = Detail::Intersect(area, node.clip);
   if (area.width <= 0 || area.height <= 0) return;
-  ctx.list.BlurBackdrop(area, amount > 1 ? 1 : amount);
+  const std::uint64_t frame = ctx.list.frame;
+  if (frame == 0 || !Runtime::HasCurrent()) {
+    backdropKey_ = 0;
+  } else if (backdropKey_ == 0 || frame != backdropFrame_ + 1) {
+    backdropKey_ = Runtime::Current().System<Render::RenderSystem>().NewBackdropKey();
+  }
+  backdropFrame_ = frame;
+  ctx.list.BlurBackdrop(area, amount > 1 ? 1 : amount, ctx.canvasScale, backdropKey_);
 }
 
 void Graphic::EmitMesh(DrawContext& ctx, const Detail::WalkNode& node, const Mesh& mesh, const Sprite* sprite) const {

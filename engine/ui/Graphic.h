@@ -3,6 +3,7 @@
 // parameters, and geometry in its rect's local space. The default geometry is a plain quad over
 // the rect; images, labels and custom graphics override it. Colour tints from selectables and
 // toggles cross-fade on top of the colour without changing it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,10 @@ class Graphic : public UIBehaviour {
   void SetAllDirty() { verticesDirty_ = true; }
   // Sizes the rect to the graphic's own content where it has one (an image's sprite).
   virtual void SetNativeSize() {}
+  // What lies behind this graphic's backdrop blur changed: the next frame blurs it afresh. (A
+  // backdrop counts as still while it shows; one that was not drawn the frame before is blurred
+  // afresh anyway.)
+  void SetBackdropDirty() { backdropKey_ = 0; }
 
   // --- for the canvas ---
   // Appends this graphic's drawing for `node` (its placement and the groups' alpha).
@@ -108,6 +113,9 @@ class Graphic : public UIBehaviour {
   Mesh mesh_;
   Rect meshRect_;
   bool verticesDirty_ = true;
+  // The key the backend keeps this graphic's blurred backdrop under, and the frame it last drew.
+  mutable std::uint64_t backdropKey_ = 0;
+  mutable std::uint64_t backdropFrame_ = 0;
 };
 
 // The name the custom-mesh graphics of the game derive from.

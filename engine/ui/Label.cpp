@@ -295,7 +295,12 @@ void Label::Draw(DrawContext& ctx, const Detail::WalkNode& node) {
   const Affine2D& m = node.toScreen;
   const float scaleY = std::sqrt(m.c * m.c + m.d * m.d);
   const float rotation = std::atan2(m.b, m.a) * Mathf::Rad2Deg;
-  const float pixelSize = L.size * scaleY;
+  // Rasterised at the canvas scale; a scale of its own (a tween) applies when drawing, so a
+  // scaling label keeps one picture of its text.
+  const float canvasScale = ctx.canvasScale > 0 ? ctx.canvasScale : 1;
+  const float pixelSize = L.size * canvasScale;
+  float ownScale = scaleY / canvasScale;
+  if (std::fabs(ownScale - 1) < 1e-4f) ownScale = 1;
   const float midHeight = (L.ascent - L.descent) / 2;
 
   auto colorOf = [&](int charIndex) {
@@ -306,29 +311,30 @@ void Label::Draw(DrawContext& ctx, const Detail::WalkNode& node) {
     }
     return Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * alphaMul);
   };
-  auto emit = [&](std::string utf8, Vector2 localOrigin, std::uint8_t style, Color color, float scale) {
+  auto emit = [&](std::string_view utf8, Vector2 localOrigin, std::uint8_t style, Color color, float scale) {
     if (color.a <= 0 || utf8.empty()) return;
-    Render::TextRun run;
+    Render::TextRun& run = ctx.list.AddText();
     run.font = font_;
     run.pixelSize = pixelSize;
     run.style = style;
     run.color = color;
-    run.utf8 = std::move(utf8);
+    run.utf8 = utf8;
     run.origin = m.Apply(Vector3(localOrigin)).XY();
-    run.scale = scale;
+    run.scale = scale * ownScale;
     run.rotation = rotation;
-    ctx.list.AddText(std::move(run));
   };
 
+  // Kept between frames, so steady frames make no strings.
+  thread_local std::string runText, pendingSpaces, one;
   for (const TextLayout::Line& line : L.lines) {
-    std::string runText;
+    runText.clear();
+    pendingSpaces.clear();
     Vector2 runOrigin;
     std::uint8_t runStyle = 0;
     Color runColor;
     bool open = false;
-    std::string pendingSpaces;
     auto flush = [&] {
-      if (open) emit(std::move(runText), runOrigin, runStyle, runColor, 1);
+      if (open) emit(runText, runOrigin, runStyle, runColor, 1);
       runText.clear();
       pendingSpaces.clear();
       open = false;
@@ -354,9 +360,9 @@ void Label::Draw(DrawContext& ctx, const Detail::WalkNode& node) {
           const Vector2 centre = o + Vector2{natural / 2, midHeight};
           o = centre - Vector2{natural / 2, midHeight} * e.scale;
         }
-        std::string one;
+        one.clear();
         Text::AppendUtf8(one, g.code);
-        emit(std::move(one), o, g.style, color.WithAlpha(color.a * e.alpha), e.scale);
+        emit(one, o, g.style, color.WithAlpha(color.a * e.alpha), e.scale);
         continue;
       }
       if (open && (g.style != runStyle || !(color == runColor))) flush();
@@ -373,9 +379,9 @@ void Label::Draw(DrawContext& ctx, const Detail::WalkNode& node) {
     flush();
   }
   if (L.hasEllipsis) {
-    std::string e;
-    Text::AppendUtf8(e, L.ellipsis.code);
-    emit(std::move(e), {L.ellipsis.x, L.ellipsis.baseline}, L.ellipsis.style, colorOf(-1), 1);
+    one.clear();
+    Text::AppendUtf8(one, L.ellipsis.code);
+    emit(one, {L.ellipsis.x, L.ellipsis.baseline}, L.ellipsis.style, colorOf(-1), 1);
   }
 }
 

@@ -29,12 +29,14 @@ void UISystem::RegisterCanvas(Canvas* canvas) {
 
 void UISystem::UnregisterCanvas(Canvas* canvas) { std::erase(canvases_, canvas); }
 
-std::vector<Canvas*> UISystem::SortedCanvases() const {
-  std::vector<Canvas*> out;
+void UISystem::SortedCanvases(std::vector<Canvas*>& out) const {
+  out.clear();
+  // Inserted after their equals: stable, and with no buffer of its own (a stable sort makes one).
   for (Canvas* c : canvases_)
-    if (c->GetIsDrawing()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-  return out;
+    if (c->GetIsDrawing())
+      out.insert(std::upper_bound(out.begin(), out.end(), c,
+                                  [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); }),
+                 c);
 }
 
 void UISystem::UpdateCanvases() {
@@ -62,7 +64,10 @@ void UISystem::RebuildLayouts() {
   UpdateCanvases();
   // A tree's root is a controller whose parent has no enabled layout group; the trees below a
   // plain child of a group are roots of their own and follow their parents.
-  std::vector<std::pair<int, SceneObject*>> roots;
+  // A rebuild that asks for another one (from a layout callback) finds the storage taken and uses
+  // its own.
+  std::vector<std::pair<int, SceneObject*>> roots = std::move(layoutRoots_);
+  roots.clear();
   for (Component* c : controllers_) {
     SceneObject* o = c->Owner();
     if (!o || !c->GetIsActiveAndEnabled()) continue;
@@ -74,6 +79,7 @@ void UISystem::RebuildLayouts() {
   roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
   for (auto& [depth, o] : roots)
     if (LayoutRect* r = o->GetLayoutRect()) LayoutRebuilder::ForceRebuildLayoutImmediate(r);
+  layoutRoots_ = std::move(roots);
 }
 
 }  // namespace Engine::UI

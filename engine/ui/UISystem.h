@@ -28,8 +28,9 @@ class UISystem : public IRuntimeSystem {
 
   void RegisterCanvas(Canvas* canvas);
   void UnregisterCanvas(Canvas* canvas);
-  // The canvases that draw by their own order, bottom first (stable by sorting order, as drawn).
-  std::vector<Canvas*> SortedCanvases() const;
+  // The canvases that draw by their own order, bottom first (stable by sorting order, as drawn),
+  // into `out` (its storage is reused).
+  void SortedCanvases(std::vector<Canvas*>& out) const;
   // Sizes every root canvas for the screen.
   void UpdateCanvases();
 
@@ -43,6 +44,7 @@ class UISystem : public IRuntimeSystem {
   Runtime& runtime_;
   std::vector<Canvas*> canvases_;
   std::vector<Component*> controllers_;
+  std::vector<std::pair<int, SceneObject*>> layoutRoots_;  // storage kept between frames
   std::optional<Vector2> screenOverride_;
 };
 

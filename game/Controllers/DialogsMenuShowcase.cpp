@@ -64,7 +64,7 @@ std::vector<DialogsMenuShowcase::Action> DialogsMenuShowcase::Actions() {
 
 bool DialogsMenuShowcase::GetCanUseKeys() const {
   const UI::DialogManager* stack = dialogManager.Get();
-  return !stack || stack->Dialogs().empty();
+  return !stack || !stack->GetHasDialogs();
 }
 
 void DialogsMenuShowcase::SetScreenInteractable(bool value) {

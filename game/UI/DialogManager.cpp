@@ -40,6 +40,10 @@ std::vector<UICanvasGroup*> DialogManager::Dialogs() const {
   return out;
 }
 
+bool DialogManager::GetHasDialogs() const {
+  return std::any_of(dialogs_.begin(), dialogs_.end(), [](const Engine::Ref<UICanvasGroup>& d) { return bool(d); });
+}
+
 UICanvasGroup* DialogManager::TopDialog() const { return dialogs_.empty() ? nullptr : dialogs_.back().Get(); }
 
 void DialogManager::Prune() {
@@ -69,6 +73,10 @@ DialogManager::CloseStep DialogManager::StartBlur(float endValue, float delay, s
     if (onComplete) onComplete();
   });
   return replaced;
+}
+
+void DialogManager::MarkBackdropDirty() {
+  if (BlurPanel* panel = blurPanel_.Get()) panel->SetBackdropDirty();
 }
 
 void DialogManager::RunPendingOpenOf(UICanvasGroup* view) {
@@ -104,6 +112,7 @@ void DialogManager::Open(UICanvasGroup* view, OpenStep onComplete, bool canOpenB
     if (onComplete) onComplete(openDelay);
   }
   dialogs_.emplace_back(view);
+  MarkBackdropDirty();
   // The dialog that closed while this one's backdrop replaced its fade-out still finishes closing.
   if (replaced) replaced();
 }
@@ -118,6 +127,7 @@ void DialogManager::Close(UICanvasGroup* view, CloseStep onComplete, bool canClo
   // A view that closes before the backdrop let it open never opens.
   if (pendingOpen_.view.Get() == view) pendingOpen_ = PendingOpen{};
   Prune();
+  MarkBackdropDirty();
   if (!dialogs_.empty()) {
     UICanvasGroup* top = dialogs_.back().Get();
     if (top && canRestorePreviousDialog) {

@@ -43,6 +43,8 @@ class DialogManager : public Engine::Component {
   // The listed views, the top one last.
   std::vector<UICanvasGroup*> Dialogs() const;
   UICanvasGroup* TopDialog() const;
+  // Whether any view is listed (without making the list, for per-frame checks).
+  bool GetHasDialogs() const;
 
   BlurPanel* GetBlurPanel() const { return blurPanel_.Get(); }
   void SetBlurPanel(BlurPanel* panel);
@@ -70,6 +72,8 @@ class DialogManager : public Engine::Component {
   // once the stack is in order again.
   CloseStep StartBlur(float endValue, float delay, std::function<void()> onComplete, CloseStep closeStep);
   void RunPendingOpenOf(UICanvasGroup* view);
+  // The backdrop is blurred once and kept; a change of the stack blurs it afresh.
+  void MarkBackdropDirty();
 
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogManager");
   Engine::RoutineHandle checkForEscapeKeyRoutine_;

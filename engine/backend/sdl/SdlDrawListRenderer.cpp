@@ -19,44 +19,57 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// Averages `factor` x `factor` blocks of RGBA pixels, then box-blurs the small picture `passes`
-// times (radius 1, edges clamped); three passes come close to a Gaussian.
-std::vector<Uint8> DownscaleAndBlur(const std::vector<Uint8>& rgba, int w, int h, int factor, int passes, int& outW,
-                                    int& outH) {
-  outW = (w + factor - 1) / factor;
-  outH = (h + factor - 1) / factor;
-  std::vector<float> small(static_cast<std::size_t>(outW) * outH * 4, 0.0f);
-  for (int y = 0; y < outH; ++y)
+// A picture half the size: each pixel the mean of (up to) 2 x 2 pixels of `src`.
+void Halve(const std::vector<Uint8>& src, int w, int h, std::vector<Uint8>& out, int& outW, int& outH) {
+  outW = (w + 1) / 2;
+  outH = (h + 1) / 2;
+  out.resize(static_cast<std::size_t>(outW) * outH * 4);
+  for (int y = 0; y < outH; ++y) {
+    const int y0 = 2 * y, y1 = std::min(h - 1, 2 * y + 1);
     for (int x = 0; x < outW; ++x) {
-      float sum[4] = {0, 0, 0, 0};
-      int n = 0;
-      for (int yy = y * factor; yy < std::min(h, (y + 1) * factor); ++yy)
-        for (int xx = x * factor; xx < std::min(w, (x + 1) * factor); ++xx, ++n)
-          for (int c = 0; c < 4; ++c) sum[c] += rgba[(static_cast<std::size_t>(yy) * w + xx) * 4 + c];
-      for (int c = 0; c < 4; ++c) small[(static_cast<std::size_t>(y) * outW + x) * 4 + c] = sum[c] / static_cast<float>(n);
+      const int x0 = 2 * x, x1 = std::min(w - 1, 2 * x + 1);
+      const int n = (x1 - x0 + 1) * (y1 - y0 + 1);
+      const Uint8* p[4] = {&src[(static_cast<std::size_t>(y0) * w + x0) * 4], &src[(static_cast<std::size_t>(y0) * w + x1) * 4],
+                           &src[(static_cast<std::size_t>(y1) * w + x0) * 4], &src[(static_cast<std::size_t>(y1) * w + x1) * 4]};
+      Uint8* o = &out[(static_cast<std::size_t>(y) * outW + x) * 4];
+      for (int c = 0; c < 4; ++c) {
+        // Repeated corners of an odd edge count once.
+        int sum = p[0][c];
+        if (x1 != x0) sum += p[1][c];
+        if (y1 != y0) sum += p[2][c];
+        if (x1 != x0 && y1 != y0) sum += p[3][c];
+        o[c] = static_cast<Uint8>((sum + n / 2) / n);
+      }
     }
-  std::vector<float> tmp(small.size());
-  auto at = [&](const std::vector<float>& b, int x, int y, int c) {
-    x = std::clamp(x, 0, outW - 1);
-    y = std::clamp(y, 0, outH - 1);
-    return b[(static_cast<std::size_t>(y) * outW + x) * 4 + c];
-  };
-  for (int p = 0; p < passes; ++p) {
-    for (int y = 0; y < outH; ++y)
-      for (int x = 0; x < outW; ++x)
-        for (int c = 0; c < 4; ++c)
-          tmp[(static_cast<std::size_t>(y) * outW + x) * 4 + c] =
-              (at(small, x - 1, y, c) + at(small, x, y, c) + at(small, x + 1, y, c)) / 3.0f;
-    for (int y = 0; y < outH; ++y)
-      for (int x = 0; x < outW; ++x)
-        for (int c = 0; c < 4; ++c)
-          small[(static_cast<std::size_t>(y) * outW + x) * 4 + c] =
-              (at(tmp, x, y - 1, c) + at(tmp, x, y, c) + at(tmp, x, y + 1, c)) / 3.0f;
   }
-  std::vector<Uint8> out(small.size());
-  for (std::size_t i = 0; i < small.size(); ++i) out[i] = static_cast<Uint8>(std::lround(std::clamp(small[i], 0.0f, 255.0f)));
+}
+
+// Three box blurs of radius 1 in one pass each way (weights 1 3 6 7 6 3 1), edges clamped: close
+// to a Gaussian.
+std::vector<Uint8> Smooth(const std::vector<Uint8>& src, int w, int h) {
+  static constexpr int kWeights[7] = {1, 3, 6, 7, 6, 3, 1};
+  std::vector<std::uint16_t> rows(src.size());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (int k = 0; k < 7; ++k)
+          sum += kWeights[k] * src[(static_cast<std::size_t>(y) * w + std::clamp(x + k - 3, 0, w - 1)) * 4 + c];
+        rows[(static_cast<std::size_t>(y) * w + x) * 4 + c] = static_cast<std::uint16_t>(sum);
+      }
+  std::vector<Uint8> out(src.size());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (int k = 0; k < 7; ++k)
+          sum += kWeights[k] * rows[(static_cast<std::size_t>(std::clamp(y + k - 3, 0, h - 1)) * w + x) * 4 + c];
+        out[(static_cast<std::size_t>(y) * w + x) * 4 + c] = static_cast<Uint8>((sum + 364) / 729);
+      }
   return out;
 }
+
+std::uint32_t RgbOf(SDL_Color c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
 
 }  // namespace
 
@@ -69,7 +82,7 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, std::shared_ptr
 SdlDrawListRenderer::~SdlDrawListRenderer() {
   for (auto& [key, e] : sprites_) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
-  if (blur_) SDL_DestroyTexture(blur_);
+  for (Backdrop& b : backdrops_) DestroyBackdrop(b);
 }
 
 void SdlDrawListRenderer::Draw(const Render::DrawList& list, int width, int height, SDL_Color clear) {
@@ -84,7 +97,13 @@ void SdlDrawListRenderer::Draw(const Render::DrawList& list, int width, int heig
   // Untextured triangles blend with the draw blend mode.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  for (const Render::DrawCommand& c : list.commands) {
+  const std::size_t first = FirstVisibleCommand(list);
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const Render::DrawCommand& c = list.commands[i];
+    if (i < first && c.type != Render::CommandType::PushClip && c.type != Render::CommandType::PopClip) {
+      Touch(list, c);
+      continue;
+    }
     switch (c.type) {
       case Render::CommandType::Triangles:
         if (!GetIsClippedAway()) DrawTriangles(list, c);
@@ -99,7 +118,7 @@ void SdlDrawListRenderer::Draw(const Render::DrawList& list, int width, int heig
         PopClip();
         break;
       case Render::CommandType::BlurBackdrop:
-        if (!GetIsClippedAway()) BlurBackdrop(c.clip, c.amount);
+        if (!GetIsClippedAway()) BlurBackdrop(c);
         break;
     }
   }
@@ -266,68 +285,204 @@ bool SdlDrawListRenderer::GetIsTooLarge(const SDL_Vertex* t, int textureW, int t
   return 4 * cross * texel > kBudget;
 }
 
+SdlDrawListRenderer::TextEntry* SdlDrawListRenderer::TextOf(const Render::TextRun& run, std::uint32_t rgb) {
+  const TextKeyView key{run.font, static_cast<int>(std::lround(run.pixelSize * 4)), run.style, rgb, run.utf8};
+  if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
+  const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+  SdlFonts::Raster raster = fonts_->Rasterise(run.font, run.pixelSize, run.style, color, run.utf8);
+  if (!raster.surface) return nullptr;
+  ++textRenders_;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, raster.surface);
+  TextEntry e{tex, raster.surface->w, raster.surface->h, raster.ascent, raster.hasEmoji, frame_};
+  SDL_FreeSurface(raster.surface);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  return &texts_.emplace(TextKey{std::string(key.font), key.quarterPixels, key.style, rgb, std::string(key.utf8)}, e)
+              .first->second;
+}
+
 void SdlDrawListRenderer::DrawText(const Render::TextRun& run) {
   if (run.utf8.empty() || run.pixelSize <= 0 || run.color.a <= 0 || run.scale <= 0) return;
   const SDL_Color color = ToSdlColor(run.color);
-  const std::uint32_t rgb = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
-  // Alpha is applied when drawing, so fades reuse one texture.
-  TextKey key{run.font, static_cast<int>(std::lround(run.pixelSize * 4)), run.style, rgb, run.utf8};
-  auto it = texts_.find(key);
-  if (it == texts_.end()) {
-    SdlFonts::Raster raster =
-        fonts_->Rasterise(run.font, run.pixelSize, run.style, SDL_Color{color.r, color.g, color.b, 255}, run.utf8);
-    if (!raster.surface) return;
-    ++textRenders_;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, raster.surface);
-    TextEntry e{tex, raster.surface->w, raster.surface->h, raster.ascent, frame_};
-    SDL_FreeSurface(raster.surface);
-    if (!tex) return;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    it = texts_.emplace(std::move(key), e).first;
+  TextEntry* e = TextOf(run, White);
+  if (!e) return;
+  const bool tinted = e->hasEmoji && RgbOf(color) != White;
+  if (tinted) {
+    // Only the letters take the colour; emoji keep their own.
+    e->lastUsed = frame_;
+    e = TextOf(run, RgbOf(color));
+    if (!e) return;
   }
-  TextEntry& e = it->second;
-  e.lastUsed = frame_;
-  SDL_SetTextureAlphaMod(e.texture, color.a);
+  e->lastUsed = frame_;
+  if (tinted) {
+    SDL_SetTextureColorMod(e->texture, 255, 255, 255);
+  } else {
+    SDL_SetTextureColorMod(e->texture, color.r, color.g, color.b);
+  }
+  SDL_SetTextureAlphaMod(e->texture, color.a);
   const float s = run.scale;
   float x = run.origin.x;
-  float y = static_cast<float>(height_) - run.origin.y - static_cast<float>(e.ascent) * s;
+  float y = static_cast<float>(height_) - run.origin.y - static_cast<float>(e->ascent) * s;
   if (s == 1 && run.rotation == 0) {
     // Whole pixels keep unscaled text sharp.
     x = std::round(x);
     y = std::round(y);
   }
-  const SDL_FRect dst{x, y, static_cast<float>(e.width) * s, static_cast<float>(e.height) * s};
+  const SDL_FRect dst{x, y, static_cast<float>(e->width) * s, static_cast<float>(e->height) * s};
   // The draw list turns counter-clockwise with y up; SDL turns clockwise with y down.
-  const SDL_FPoint pivot{0, static_cast<float>(e.ascent) * s};
-  SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, -run.rotation, &pivot, SDL_FLIP_NONE);
+  const SDL_FPoint pivot{0, static_cast<float>(e->ascent) * s};
+  SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, -run.rotation, &pivot, SDL_FLIP_NONE);
 }
 
-void SdlDrawListRenderer::BlurBackdrop(Rect area, float amount) {
-  if (!(amount > 0)) return;
-  amount = std::min(amount, 1.0f);
-  SDL_Rect r = Intersect(ToSdl(area), SDL_Rect{0, 0, width_, height_});
-  if (!clips_.empty()) r = Intersect(r, clips_.back());
-  if (r.w <= 0 || r.h <= 0) return;
-  std::vector<Uint8> pixels(static_cast<std::size_t>(r.w) * r.h * 4);
-  if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, pixels.data(), r.w * 4) != 0) return;
-  ++backdropBlurs_;
-  // A stronger blur works on a smaller copy: 2x down at the least, 8x at full strength.
-  const int factor = std::clamp(1 + static_cast<int>(std::ceil(amount * 7)), 2, 8);
-  int sw = 0, sh = 0;
-  const std::vector<Uint8> small = DownscaleAndBlur(pixels, r.w, r.h, factor, 3, sw, sh);
-  if (!blur_ || blurWidth_ < sw || blurHeight_ < sh) {
-    if (blur_) SDL_DestroyTexture(blur_);
-    blurWidth_ = std::max(blurWidth_, sw);
-    blurHeight_ = std::max(blurHeight_, sh);
-    blur_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, blurWidth_, blurHeight_);
-    if (!blur_) return;
-    SDL_SetTextureBlendMode(blur_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(blur_, SDL_ScaleModeLinear);
+void SdlDrawListRenderer::Touch(const Render::DrawList& list, const Render::DrawCommand& c) {
+  if (c.type == Render::CommandType::Triangles && c.sprite) {
+    if (const auto& shared = c.sprite->SharedTexture())
+      if (auto it = sprites_.find(shared.get()); it != sprites_.end()) it->second.lastUsed = frame_;
+  } else if (c.type == Render::CommandType::Text && c.textIndex < list.texts.size()) {
+    const Render::TextRun& run = list.texts[c.textIndex];
+    const int quarter = static_cast<int>(std::lround(run.pixelSize * 4));
+    const std::uint32_t rgb = RgbOf(ToSdlColor(run.color));
+    for (const std::uint32_t k : {White, rgb})
+      if (auto it = texts_.find(TextKeyView{run.font, quarter, run.style, k, run.utf8}); it != texts_.end())
+        it->second.lastUsed = frame_;
   }
-  const SDL_Rect src{0, 0, sw, sh};
-  SDL_UpdateTexture(blur_, &src, small.data(), sw * 4);
-  SDL_RenderCopy(renderer_, blur_, &src, &r);
+}
+
+SdlDrawListRenderer::BlurPlan SdlDrawListRenderer::PlanBlur(float amount, float scale) {
+  // The reach in pixels: blocks this wide are averaged, then smoothed.
+  const float reach = std::clamp(std::min(amount, 1.0f) * Render::FullBlurRadius * (scale > 0 ? scale : 1), 1.0f,
+                                 static_cast<float>(1 << MaxBlurLevel));
+  const float steps = std::log2(reach);
+  BlurPlan plan;
+  if (steps < 2) {
+    // Weak blurs fade the 4-times-smaller one in over the sharp picture: the fade starts smoothly
+    // and the largest picture is never smoothed.
+    plan.alpha = steps / 2;
+    return plan;
+  }
+  plan.level = std::min(static_cast<int>(steps), MaxBlurLevel);
+  plan.over = steps - static_cast<float>(plan.level);
+  return plan;
+}
+
+SDL_Rect SdlDrawListRenderer::BlurRect(Rect area, const SDL_Rect* clip) const {
+  SDL_Rect r = Intersect(ToSdl(area), SDL_Rect{0, 0, width_, height_});
+  if (clip) r = Intersect(r, *clip);
+  return r;
+}
+
+SdlDrawListRenderer::Backdrop* SdlDrawListRenderer::KeptBackdrop(std::uint64_t key, const SDL_Rect& r) {
+  if (key == 0) return nullptr;
+  for (Backdrop& b : backdrops_)
+    if (b.key == key && b.rect.x == r.x && b.rect.y == r.y && b.rect.w == r.w && b.rect.h == r.h &&
+        b.targetWidth == width_ && b.targetHeight == height_)
+      return &b;
+  return nullptr;
+}
+
+void SdlDrawListRenderer::DestroyBackdrop(Backdrop& b) {
+  for (SDL_Texture* t : b.blurred)
+    if (t) SDL_DestroyTexture(t);
+  b.blurred.clear();
+}
+
+SdlDrawListRenderer::Backdrop* SdlDrawListRenderer::CaptureBackdrop(std::uint64_t key, const SDL_Rect& r) {
+  auto it = std::find_if(backdrops_.begin(), backdrops_.end(), [key](const Backdrop& b) { return b.key == key; });
+  if (it == backdrops_.end()) it = backdrops_.insert(backdrops_.end(), Backdrop{});
+  Backdrop& b = *it;
+  DestroyBackdrop(b);
+  b.key = key;
+  b.rect = r;
+  b.targetWidth = width_;
+  b.targetHeight = height_;
+  b.plain.clear();
+  b.sizes.clear();
+  readBack_.resize(static_cast<std::size_t>(r.w) * r.h * 4);
+  if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, readBack_.data(), r.w * 4) != 0) {
+    backdrops_.erase(it);
+    return nullptr;
+  }
+  ++backdropBlurs_;
+  b.plain.reserve(MaxBlurLevel);  // each halving reads the one before it
+  const std::vector<Uint8>* src = &readBack_;
+  int w = r.w, h = r.h;
+  for (int level = 1; level <= MaxBlurLevel; ++level) {
+    b.plain.emplace_back();
+    int sw = 0, sh = 0;
+    Halve(*src, w, h, b.plain.back(), sw, sh);
+    b.sizes.push_back({sw, sh});
+    src = &b.plain.back();
+    w = sw;
+    h = sh;
+  }
+  b.blurred.assign(b.plain.size(), nullptr);
+  return &b;
+}
+
+SDL_Texture* SdlDrawListRenderer::BlurLevel(Backdrop& b, int level) {
+  const std::size_t i = static_cast<std::size_t>(level - 1);
+  if (i >= b.plain.size()) return nullptr;
+  if (!b.blurred[i]) {
+    const SDL_Point size = b.sizes[i];
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    if (!t) return nullptr;
+    const std::vector<Uint8> smooth = Smooth(b.plain[i], size.x, size.y);
+    SDL_UpdateTexture(t, nullptr, smooth.data(), size.x * 4);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    b.blurred[i] = t;
+  }
+  return b.blurred[i];
+}
+
+std::size_t SdlDrawListRenderer::FirstVisibleCommand(const Render::DrawList& list) {
+  std::size_t first = 0;
+  std::vector<SDL_Rect>& clips = clips_;  // empty now; used as the walk's clip stack
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const Render::DrawCommand& c = list.commands[i];
+    if (c.type == Render::CommandType::PushClip) {
+      SDL_Rect r = Intersect(ToSdl(c.clip), SDL_Rect{0, 0, width_, height_});
+      if (!clips.empty()) r = Intersect(r, clips.back());
+      clips.push_back(r);
+    } else if (c.type == Render::CommandType::PopClip) {
+      if (!clips.empty()) clips.pop_back();
+    } else if (c.type == Render::CommandType::BlurBackdrop && c.backdrop != 0 && c.amount > 0) {
+      const SDL_Rect r = BlurRect(c.clip, clips.empty() ? nullptr : &clips.back());
+      if (r.x == 0 && r.y == 0 && r.w == width_ && r.h == height_ && PlanBlur(c.amount, c.scale).alpha >= 1 &&
+          KeptBackdrop(c.backdrop, r))
+        first = i;
+    }
+  }
+  clips.clear();
+  return first;
+}
+
+void SdlDrawListRenderer::BlurBackdrop(const Render::DrawCommand& c) {
+  if (!(c.amount > 0)) return;
+  const SDL_Rect r = BlurRect(c.clip, clips_.empty() ? nullptr : &clips_.back());
+  if (r.w <= 0 || r.h <= 0) return;
+  Backdrop* b = KeptBackdrop(c.backdrop, r);
+  if (!b) b = CaptureBackdrop(c.backdrop, r);
+  if (!b) return;
+  b->lastUsed = frame_;
+  const BlurPlan plan = PlanBlur(c.amount, c.scale);
+  SDL_Texture* fine = BlurLevel(*b, plan.level);
+  if (!fine) return;
+  if (plan.alpha >= 1) {
+    SDL_SetTextureBlendMode(fine, SDL_BLENDMODE_NONE);
+  } else {
+    SDL_SetTextureBlendMode(fine, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(fine, ToByte(plan.alpha));
+  }
+  SDL_RenderCopy(renderer_, fine, nullptr, &r);
+  SDL_SetTextureAlphaMod(fine, 255);
+  if (plan.over * 255 >= 1)
+    if (SDL_Texture* coarse = BlurLevel(*b, plan.level + 1)) {
+      SDL_SetTextureBlendMode(coarse, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(coarse, ToByte(plan.over));
+      SDL_RenderCopy(renderer_, coarse, nullptr, &r);
+      SDL_SetTextureAlphaMod(coarse, 255);
+    }
 }
 
 void SdlDrawListRenderer::Evict() {
@@ -343,6 +498,15 @@ void SdlDrawListRenderer::Evict() {
     if (frame_ - it->second.lastUsed > TextIdleFrames) {
       SDL_DestroyTexture(it->second.texture);
       it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // A backdrop not drawn this frame is gone: the next one that shows is blurred afresh.
+  for (auto it = backdrops_.begin(); it != backdrops_.end();) {
+    if (it->lastUsed != frame_) {
+      DestroyBackdrop(*it);
+      it = backdrops_.erase(it);
     } else {
       ++it;
     }

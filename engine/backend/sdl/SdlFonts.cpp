@@ -12,8 +12,6 @@ namespace Engine {
 
 namespace {
 
-constexpr std::size_t MaxOpenFaces = 64;
-
 struct CodePoint {
   char32_t value = 0;
   std::size_t begin = 0;
@@ -77,21 +75,31 @@ SdlFonts::SdlFonts(Paths paths) : paths_(std::move(paths)) {
 }
 
 SdlFonts::~SdlFonts() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  for (auto& [key, face] : open_) TTF_CloseFont(face.font);
   if (emoji_) TTF_CloseFont(emoji_);
   if (ttfReady_) TTF_Quit();
 }
 
-std::filesystem::path SdlFonts::ResolveFile(const std::string& font, std::uint8_t style) {
-  const std::string name = font.empty() ? std::string(UI::DefaultFontPath) : font;
-  if (!paths_.contentDir.empty() && GetIsSafeResourcePath(name)) {
-    for (const char* ext : {".ttf", ".otf"}) {
-      auto file = paths_.contentDir / "Resources" / (name + ext);
-      if (FileExists(file)) return file;
+const std::filesystem::path& SdlFonts::ResolveFile(const std::string& font, std::uint8_t style) {
+  const std::string_view name = font.empty() ? std::string_view(UI::DefaultFontPath) : std::string_view(font);
+  auto known = packFiles_.find(name);
+  if (known == packFiles_.end()) {
+    std::filesystem::path found;
+    const std::string n(name);
+    if (!paths_.contentDir.empty() && GetIsSafeResourcePath(n)) {
+      for (const char* ext : {".ttf", ".otf"}) {
+        auto file = paths_.contentDir / "Resources" / (n + ext);
+        if (FileExists(file)) {
+          found = std::move(file);
+          break;
+        }
+      }
     }
+    if (found.empty() && name != UI::DefaultFontPath)
+      Debug::LogWarning("font '" + n + "' is not in the content pack; the default font stands in");
+    known = packFiles_.emplace(n, std::move(found)).first;
   }
-  if (name != UI::DefaultFontPath && warned_.insert(name).second)
-    Debug::LogWarning("font '" + name + "' is not in the content pack; the default font stands in");
+  if (!known->second.empty()) return known->second;
   const bool bold = style & UI::FaceBold;
   const bool italic = style & UI::FaceItalic;
   const std::filesystem::path* pick = bold && italic ? &paths_.boldItalic : bold ? &paths_.bold : italic ? &paths_.italic : &paths_.regular;
@@ -101,13 +109,13 @@ std::filesystem::path SdlFonts::ResolveFile(const std::string& font, std::uint8_
 }
 
 SdlFonts::Face SdlFonts::MainFace(const std::string& font, float pixelSize, std::uint8_t style) {
-  const auto file = ResolveFile(font, style);
+  const std::filesystem::path& file = ResolveFile(font, style);
   if (file.empty()) return {};
   const int quarter = std::max(1, static_cast<int>(std::lround(pixelSize * 4)));
   int ttf = 0;
   // The default family has its own bold and oblique faces; anything else is styled by SDL_ttf.
-  const bool ownBold = file == paths_.bold || file == paths_.boldItalic;
-  const bool ownItalic = file == paths_.italic || file == paths_.boldItalic;
+  const bool ownBold = &file == &paths_.bold || &file == &paths_.boldItalic;
+  const bool ownItalic = &file == &paths_.italic || &file == &paths_.boldItalic;
   if ((style & UI::FaceBold) && !ownBold) ttf |= TTF_STYLE_BOLD;
   if ((style & UI::FaceItalic) && !ownItalic) ttf |= TTF_STYLE_ITALIC;
   if (style & UI::FaceUnderline) ttf |= TTF_STYLE_UNDERLINE;
@@ -117,14 +125,19 @@ SdlFonts::Face SdlFonts::MainFace(const std::string& font, float pixelSize, std:
 
 TTF_Font* SdlFonts::Open(const std::filesystem::path& file, int quarterPixels, int ttfStyle) {
   if (!ttfReady_) return nullptr;
-  const auto key = std::make_tuple(file.string(), quarterPixels, ttfStyle);
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
-  if (failed_.count(file.string())) return nullptr;
-  // Faces are few (a handful of fonts at the sizes labels use); past the cap start afresh rather
-  // than track use. Callers hold a face only within one call, after this point.
+  const std::string_view name(file.native());
+  if (auto it = open_.find(std::make_tuple(name, quarterPixels, ttfStyle)); it != open_.end()) {
+    it->second.lastUsed = ++useClock_;
+    return it->second.font;
+  }
+  if (failed_.find(name) != failed_.end()) return nullptr;
+  // Callers hold a face only within one call, and one face at a time: the face closed here is
+  // never the one a caller holds.
   if (open_.size() >= MaxOpenFaces) {
-    for (auto& [k, f] : open_) TTF_CloseFont(f);
-    open_.clear();
+    auto oldest = std::min_element(open_.begin(), open_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    TTF_CloseFont(oldest->second.font);
+    open_.erase(oldest);
   }
   TTF_Font* font = TTF_OpenFontDPI(file.c_str(), quarterPixels, 18, 18);
   ++faceOpens_;
@@ -135,7 +148,7 @@ TTF_Font* SdlFonts::Open(const std::filesystem::path& file, int quarterPixels, i
   }
   // One face per style: changing a face's style throws away its glyph cache.
   TTF_SetFontStyle(font, ttfStyle);
-  open_.emplace(key, font);
+  open_.emplace(std::make_tuple(file.string(), quarterPixels, ttfStyle), OpenFace{font, ++useClock_});
   return font;
 }
 
@@ -213,6 +226,7 @@ SdlFonts::Raster SdlFonts::Rasterise(const std::string& font, float pixelSize, s
     int ascent;
   };
   std::vector<Piece> pieces;
+  bool hasEmoji = false;
   for (const Segment& seg : Split(font, pixelSize, style, utf8)) {
     if (seg.emoji) {
       TTF_Font* emoji = EmojiFont();
@@ -223,6 +237,7 @@ SdlFonts::Raster SdlFonts::Rasterise(const std::string& font, float pixelSize, s
       const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(big->w) * s)));
       const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(big->h) * s)));
       SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, big->format->format);
+      hasEmoji = true;
       if (small && SDL_SoftStretchLinear(big, nullptr, small, nullptr) == 0) {
         pieces.push_back({small, static_cast<int>(std::lround(static_cast<float>(TTF_FontAscent(emoji)) * s))});
       } else if (small) {
@@ -237,7 +252,7 @@ SdlFonts::Raster SdlFonts::Rasterise(const std::string& font, float pixelSize, s
     if (s) pieces.push_back({s, TTF_FontAscent(face.font)});
   }
   if (pieces.empty()) return {};
-  if (pieces.size() == 1) return {pieces[0].surface, pieces[0].ascent};
+  if (pieces.size() == 1) return {pieces[0].surface, pieces[0].ascent, hasEmoji};
 
   int width = 0, ascent = 0, below = 0;
   for (const Piece& p : pieces) {
@@ -256,7 +271,7 @@ SdlFonts::Raster SdlFonts::Rasterise(const std::string& font, float pixelSize, s
     x += p.surface->w;
     SDL_FreeSurface(p.surface);
   }
-  return {out, ascent};
+  return {out, ascent, hasEmoji};
 }
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
-// Fonts through SDL_ttf: resource paths to font files, one open face per file and size, text
-// measured and rasterised with the colour-emoji font standing in for what the main font lacks.
-// Shared by the renderer and the font metrics the UI lays out with, so both agree to the pixel.
+// Fonts through SDL_ttf: resource paths to font files (each looked up once), one open face per
+// file, size and style (the MaxOpenFaces used last stay open), text measured and rasterised with
+// the colour-emoji font standing in for what the main font lacks. Shared by the renderer and the
+// font metrics the UI lays out with, so both agree to the pixel.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -29,6 +30,8 @@ class SdlFonts {
   };
   // The colour-emoji font is a bitmap font with one strike; it is opened at that size and scaled.
   static constexpr int EmojiStrike = 109;
+  // Open faces kept; past this the one used longest ago is closed.
+  static constexpr std::size_t MaxOpenFaces = 64;
 
   explicit SdlFonts(Paths paths);
   ~SdlFonts();
@@ -53,11 +56,13 @@ class SdlFonts {
   struct Raster {
     SDL_Surface* surface = nullptr;  // owned by the caller
     int ascent = 0;
+    bool hasEmoji = false;  // pieces in the emoji font's own colours
   };
   Raster Rasterise(const std::string& font, float pixelSize, std::uint8_t style, SDL_Color color, std::string_view utf8);
 
-  // The file a font resource path resolves to (the default family's when the pack lacks it).
-  std::filesystem::path ResolveFile(const std::string& font, std::uint8_t style);
+  // The file a font resource path resolves to (the default family's when the pack lacks it);
+  // valid while these fonts live.
+  const std::filesystem::path& ResolveFile(const std::string& font, std::uint8_t style);
 
   // A stretch of text drawn with one face: the main font, or the emoji font for what it lacks.
   struct Segment {
@@ -66,8 +71,9 @@ class SdlFonts {
   };
   std::vector<Segment> Split(const std::string& font, float pixelSize, std::uint8_t style, std::string_view utf8);
 
-  // Font faces opened since these fonts were made.
+  // Font faces opened since these fonts were made, and open now.
   std::uint64_t FaceOpenCount() const { return faceOpens_; }
+  std::size_t OpenFaceCount() const { return open_.size(); }
 
  private:
   struct Face {
@@ -76,6 +82,10 @@ class SdlFonts {
   };
   Face MainFace(const std::string& font, float pixelSize, std::uint8_t style);
   TTF_Font* Open(const std::filesystem::path& file, int quarterPixels, int ttfStyle);
+  struct OpenFace {
+    TTF_Font* font = nullptr;
+    std::uint64_t lastUsed = 0;
+  };
   TTF_Font* EmojiFont();
   float EmojiScale(float pixelSize) const { return pixelSize / static_cast<float>(EmojiStrike); }
 
@@ -83,9 +93,11 @@ class SdlFonts {
   bool ttfReady_ = false;
   // Keyed by file, size in quarter pixels (SDL_ttf sizes are whole points; at 18 dpi a point is a
   // quarter pixel) and SDL_ttf style.
-  std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
-  std::set<std::string> failed_;
-  std::set<std::string> warned_;
+  std::map<std::tuple<std::string, int, int>, OpenFace, std::less<>> open_;
+  std::uint64_t useClock_ = 0;
+  // The pack's file of each resource path asked for; empty: not in the pack.
+  std::map<std::string, std::filesystem::path, std::less<>> packFiles_;
+  std::set<std::string, std::less<>> failed_;
   TTF_Font* emoji_ = nullptr;
   bool emojiTried_ = false;
   std::uint64_t faceOpens_ = 0;

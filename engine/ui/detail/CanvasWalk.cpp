@@ -110,8 +110,12 @@ WalkNode CanvasWalker::StartNode(Canvas& canvas) const {
 void CanvasWalker::Walk(Canvas& canvas) {
   SceneObject* o = canvas.Owner();
   if (!o || !o->ActiveInHierarchy() || !o->GetTransform()) return;
+  // The filter list keeps its storage from walk to walk (a walk inside a walk makes its own).
+  thread_local std::vector<const Component*> spareFilters;
+  filters_ = std::move(spareFilters);
   filters_.clear();
   Visit(*o, StartNode(canvas), true);
+  spareFilters = std::move(filters_);
 }
 
 void CanvasWalker::Visit(SceneObject& o, const WalkNode& placed, bool isStart) {
@@ -124,11 +128,27 @@ void CanvasWalker::Visit(SceneObject& o, const WalkNode& placed, bool isStart) {
     std::uint32_t kinds;
   };
   Entry local[8];
-  std::vector<Entry> many;
   Entry* entries = local;
   int n = 0;
+  // The entries are used only before the walk goes down to the children, so one buffer serves
+  // every level and keeps its storage between frames; a walk started from a visit (none does
+  // today) takes a buffer of its own.
+  thread_local std::vector<Entry> shared;
+  thread_local bool sharedInUse = false;
+  std::vector<Entry> own;
+  struct Release {
+    bool* flag = nullptr;
+    ~Release() {
+      if (flag) *flag = false;
+    }
+  } release;
   if (count > 8) {
-    many.resize(static_cast<std::size_t>(count));
+    std::vector<Entry>& many = sharedInUse ? own : shared;
+    if (!sharedInUse) {
+      sharedInUse = true;
+      release.flag = &sharedInUse;
+    }
+    if (many.size() < static_cast<std::size_t>(count)) many.resize(static_cast<std::size_t>(count));
     entries = many.data();
   }
   std::uint32_t kinds = 0;
@@ -179,6 +199,11 @@ void CanvasWalker::Visit(SceneObject& o, const WalkNode& placed, bool isStart) {
       drawn_ = !hideGraphic;
       VisitGraphic(*static_cast<Graphic*>(entries[i].c), node);
     }
+
+  if (release.flag) {
+    *release.flag = false;
+    release.flag = nullptr;
+  }
 
   WalkNode childBase = node;
   if (clips) {

@@ -5,6 +5,7 @@
 
 #include "SdlTestSupport.h"
 #include "engine/backend/sdl/SdlDrawListRenderer.h"
+#include "engine/backend/sdl/SdlFonts.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/FontMetrics.h"
 
@@ -213,7 +214,7 @@ TEST(SdlRenderer, BlurBackdropSoftensEdgesOnlyInsideItsArea) {
   Offscreen o(64, 32);
   DrawList list;
   AddRect(list, nullptr, 0, 0, 32, 32, Color::White());
-  list.BlurBackdrop(Rect(0, 16, 64, 16), 1.0f);  // the top half only
+  list.BlurBackdrop(Rect(0, 16, 64, 16), 1.0f, 0.5f);  // the top half only, as far as on a 1280 x 800 screen
   o.Draw(list);
   // Inside the area the edge at x = 32 is a ramp; below the area it stays hard.
   const Rgba nearLeft = o.At(30, 24), nearRight = o.At(34, 24);
@@ -225,6 +226,113 @@ TEST(SdlRenderer, BlurBackdropSoftensEdgesOnlyInsideItsArea) {
   // Far from the edge the picture is as it was.
   EXPECT_TRUE(Near(o.At(4, 24), Rgba{255, 255, 255, 255}, 3)) << o.At(4, 24);
   EXPECT_TRUE(Near(o.At(60, 24), Rgba{0, 0, 0, 255}, 3)) << o.At(60, 24);
+}
+
+// A backdrop with a key is read back once and kept while its key, its area and the frame's size
+// stay: what is drawn behind it then counts as unchanged. Without a key it is read back each time.
+TEST(SdlRenderer, AKeptBackdropIsReadBackOnceAndShowsWhatWasBehindItThen) {
+  Offscreen o(64, 32);
+  const Rect whole(0, 0, 64, 32), half(0, 0, 64, 16);
+  struct Step {
+    const char* what;
+    Color behind;
+    std::uint64_t key;
+    Rect area;
+    bool blur;
+    std::uint64_t reads;  // read-backs so far
+    bool showsWhite;      // at the left, inside the blur
+  };
+  const Step steps[] = {
+      {"first blur", Color::White(), 7, whole, true, 1, true},
+      {"same key: kept", Color(1, 0, 0), 7, whole, true, 1, true},
+      {"still kept", Color(0, 0, 1), 7, whole, true, 1, true},
+      {"new key", Color(1, 0, 0), 8, whole, true, 2, false},
+      {"other area", Color::White(), 8, half, true, 3, true},
+      {"no key", Color(1, 0, 0), 0, half, true, 4, false},
+      {"no key again", Color::White(), 0, half, true, 5, true},
+      {"a frame without it", Color::White(), 9, whole, false, 5, true},
+      {"back: blurred afresh", Color(1, 0, 0), 8, half, true, 6, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    DrawList list;
+    AddRect(list, nullptr, 0, 0, 32, 32, step.behind);
+    if (step.blur) list.BlurBackdrop(step.area, 1.0f, 0.5f, step.key);
+    o.Draw(list);
+    EXPECT_EQ(o.Backend().Renderer().BackdropBlurCount(), step.reads);
+    const Rgba inside = o.At(4, 4);
+    EXPECT_TRUE(Near(inside, step.showsWhite ? Rgba{255, 255, 255, 255} : Rgba{255, 0, 0, 255}, 6)) << inside;
+  }
+}
+
+// The blur's reach is in canvas units: at twice the screen size and twice the canvas scale, the
+// same picture blurs the same, pixel for pixel of the smaller screen.
+TEST(SdlRenderer, TheBlurLooksTheSameAtEveryScreenSize) {
+  auto profile = [](int scale) {
+    Offscreen o(64 * scale, 32 * scale);
+    DrawList list;
+    AddRect(list, nullptr, 0, 0, 32.0f * scale, 32.0f * scale, Color::White());
+    list.BlurBackdrop(Rect(0, 0, 64.0f * scale, 32.0f * scale), 1.0f, 0.5f * scale, 1);
+    o.Draw(list);
+    std::vector<int> reds;
+    for (int x = 0; x < 64; ++x) {
+      int sum = 0;
+      for (int dx = 0; dx < scale; ++dx)
+        for (int dy = 0; dy < scale; ++dy) sum += o.At(x * scale + dx, 16 * scale + dy).r;
+      reds.push_back(sum / (scale * scale));
+    }
+    return reds;
+  };
+  const std::vector<int> small = profile(1), large = profile(2);
+  // A real ramp over the edge at x = 32, 8 units either way...
+  EXPECT_LT(small[28], 245);
+  EXPECT_GT(small[36], 10);
+  for (int x = 0; x < 64; ++x) EXPECT_NEAR(large[x], small[x], 8) << "at " << x;
+}
+
+// Colour, alpha and scale apply when a run is drawn: a run that changes them every frame (a
+// tween) is rasterised once.
+TEST(SdlRenderer, ARunTintedAndScaledAnewEachFrameIsRasterisedOnce) {
+  Offscreen o(160, 64);
+  auto& r = o.Backend().Renderer();
+  const std::uint64_t before = r.TextRenderCount();
+  auto widthAt = [&](float scale, Color color) {
+    DrawList list;
+    Engine::Render::TextRun run{"", 24, 0, color, "\xE2\x96\x88\xE2\x96\x88", {4, 8}};  // two full blocks
+    run.scale = scale;
+    list.AddText(run);
+    o.Draw(list);
+    int right = 0;
+    for (int x = 0; x < 160; ++x)
+      if (o.CountLit(x, 0, x + 1, 64) > 0) right = x;
+    return right - 4;
+  };
+  const int plain = widthAt(1, Color(0, 1, 0));
+  EXPECT_TRUE(Near(o.At(8, 12), Rgba{0, 255, 0, 255}, 2)) << o.At(8, 12);
+  for (int i = 1; i <= 10; ++i) widthAt(1 + 0.05f * static_cast<float>(i), Color(1, 0.1f * static_cast<float>(i), 0, 0.9f));
+  const int doubled = widthAt(2, Color(1, 0, 0));
+  EXPECT_TRUE(Near(o.At(8, 12), Rgba{255, 0, 0, 255}, 2)) << o.At(8, 12);
+  EXPECT_NEAR(doubled, 2 * plain, 3);
+  EXPECT_EQ(r.TextRenderCount() - before, 1u);
+  EXPECT_EQ(r.TextTextureCount(), 1u);
+}
+
+// The faces used last stay open; past the cap the one used longest ago is closed.
+TEST(SdlRenderer, FontFacesStayOpenForTheSizesUsedLast) {
+  Offscreen o(64, 48);
+  auto& fonts = o.Backend().Fonts();
+  auto& metrics = Engine::UI::FontMetrics();
+  constexpr int kSizes = static_cast<int>(Engine::SdlFonts::MaxOpenFaces) + 6;
+  const std::uint64_t before = fonts.FaceOpenCount();
+  for (int i = 0; i < kSizes; ++i) metrics.Advance("", static_cast<float>(10 + i), 0, "a");
+  for (int i = 0; i < kSizes; ++i) metrics.Advance("", static_cast<float>(10 + i), 0, "b");  // reopens each in turn
+  EXPECT_EQ(fonts.OpenFaceCount(), Engine::SdlFonts::MaxOpenFaces);
+  const std::uint64_t opened = fonts.FaceOpenCount();
+  EXPECT_EQ(opened - before, 2u * kSizes);
+  for (int i = kSizes - 10; i < kSizes; ++i) metrics.Advance("", static_cast<float>(10 + i), 0, "c");
+  EXPECT_EQ(fonts.FaceOpenCount(), opened) << "the sizes used last are open";
+  metrics.Advance("", 10, 0, "c");
+  EXPECT_EQ(fonts.FaceOpenCount(), opened + 1);
 }
 
 TEST(SdlRenderer, BlurOfNothingChangesNothing) {

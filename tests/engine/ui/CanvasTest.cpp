@@ -168,6 +168,38 @@ TEST_F(CanvasTest, AMaterialAskingForBlurPutsABackdropBlurUnderTheImage) {
   EXPECT_FLOAT_EQ(Draw().commands[0].amount, 1);
 }
 
+// A backdrop counts as still while it shows: it keeps its key from frame to frame, and takes a new
+// one when it was not drawn the frame before or is marked dirty. Its blur reaches by the canvas scale.
+TEST_F(CanvasTest, ABackdropKeepsItsKeyWhileItShowsAndTakesANewOneWhenItReturnsOrIsMarkedDirty) {
+  Image* backdrop = ImageAt(root, "Blur", Rect{0, 0, 1280, 800});
+  backdrop->SetMaterialFloat(Material::BlurParameter, 0.5f);
+  canvas->SetScaleFactor(0.5f);
+  auto blurOf = [this] {
+    const Render::DrawList list = Draw();
+    for (const Render::DrawCommand& c : list.commands)
+      if (c.type == Render::CommandType::BlurBackdrop) return c;
+    return Render::DrawCommand{};
+  };
+  const Render::DrawCommand first = blurOf();
+  EXPECT_NE(first.backdrop, 0u);
+  EXPECT_FLOAT_EQ(first.scale, 0.5f);
+  EXPECT_EQ(blurOf().backdrop, first.backdrop);
+  backdrop->SetMaterialFloat(Material::BlurParameter, 0.8f);  // a fade goes on over the same backdrop
+  EXPECT_EQ(blurOf().backdrop, first.backdrop);
+
+  backdrop->SetBackdropDirty();
+  const std::uint64_t dirty = blurOf().backdrop;
+  EXPECT_NE(dirty, first.backdrop);
+  EXPECT_EQ(blurOf().backdrop, dirty);
+
+  backdrop->Owner()->SetActive(false);
+  EXPECT_EQ(blurOf().backdrop, 0u) << "no blur while hidden";
+  backdrop->Owner()->SetActive(true);
+  const std::uint64_t back = blurOf().backdrop;
+  EXPECT_NE(back, dirty);
+  EXPECT_NE(back, 0u);
+}
+
 TEST_F(CanvasTest, AGroupChangeUpdatesTheSelectablesBelowAtOnce) {
   SceneObject* dialog = MakeAt(root, "Dialog", Rect{0, 0, 400, 400});
   auto* group = dialog->AddComponent<CanvasGroup>();

@@ -139,6 +139,30 @@ TEST_F(LabelTest, DrawsOneRunPerLineAndStyleSpanInScreenPixels) {
   EXPECT_FLOAT_EQ(scaled[2].color.a, 0.25f);
 }
 
+// A label's own scale (a button's press, a dialog's open transition) is applied when drawing: its
+// text keeps the size the canvas scale gives it, so its picture is made once.
+TEST_F(LabelTest, ItsOwnScaleAppliesWhenDrawingAndOnlyTheCanvasScaleSetsThePixelSize) {
+  struct Case {
+    float canvasScale, ownScale, characterScale;
+    float pixelSize, drawScale;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 20, 1}, {2, 1, 1, 40, 1}, {1, 0.5f, 1, 20, 0.5f}, {0.5f, 1.25f, 1, 10, 1.25f}, {2, 1.5f, 2, 40, 3},
+  };
+  Label* l = MakeLabel(Rect{100, 300, 400, 100}, "ab");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "canvas " << c.canvasScale << " own " << c.ownScale << " character "
+                                    << c.characterScale);
+    canvas->SetScaleFactor(c.canvasScale);
+    l->GetLayoutRect()->SetLocalScale({c.ownScale, c.ownScale, 1});
+    l->SetCharacterScale(1, c.characterScale);
+    const auto runs = Runs();
+    ASSERT_FALSE(runs.empty());
+    EXPECT_FLOAT_EQ(runs.back().pixelSize, c.pixelSize);
+    EXPECT_FLOAT_EQ(runs.back().scale, c.drawScale);
+  }
+}
+
 TEST_F(LabelTest, CharacterEffectsAndFixedWidthCellsDrawCharactersAlone) {
   Label* l = MakeLabel(Rect{0, 0, 400, 100}, "abc");
   l->SetCharacterAlpha(1, 0.5f);

@@ -5,6 +5,8 @@
 
 #include "engine/async/Task.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 #include "game/UI/UICanvasGroup.h"
 #include "tests/game/ui/UiFixture.h"
 
@@ -108,6 +110,37 @@ TEST_F(DialogStack, ASecondDialogHidesTheFirstAndItsCloseWaitsForTheRestore) {
   EXPECT_FLOAT_EQ(ViewOf(*first)->CanvasGroup()->Alpha(), 1.0f) << "restored when the callback runs";
   EXPECT_EQ(first->State(), States::Open);
   EXPECT_TRUE(blurPanel->GetIsActive()) << "one dialog is still listed";
+}
+
+// The backdrop is blurred once and kept while the stack is still: its key stays from frame to
+// frame and changes when a dialog opens over it or closes.
+TEST_F(DialogStack, TheBackdropKeepsItsBlurWhileTheStackIsStillAndBlursAfreshWhenItChanges) {
+  auto backdropKey = [this] {
+    Engine::Render::DrawList list;
+    stepper.Runtime().System<Engine::Render::RenderSystem>().BuildFrame(list, {1280, 800});
+    for (const Engine::Render::DrawCommand& c : list.commands)
+      if (c.type == Engine::Render::CommandType::BlurBackdrop) return c.backdrop;
+    return std::uint64_t{0};
+  };
+  LoadLogged(*first, "first").Open(0);
+  Seconds(1.2f);
+  const std::uint64_t one = backdropKey();
+  ASSERT_NE(one, 0u);
+  Frames(3);
+  EXPECT_EQ(backdropKey(), one);
+
+  LoadLogged(*second, "second").Open(0);
+  const std::uint64_t two = backdropKey();
+  EXPECT_NE(two, one) << "a dialog opened over the first";
+  Seconds(1.0f);
+  EXPECT_EQ(backdropKey(), two);
+
+  second->Close(false);
+  RunUntilClosed(*second);
+  const std::uint64_t three = backdropKey();
+  EXPECT_NE(three, two) << "the top dialog closed";
+  EXPECT_NE(three, 0u);
+  EXPECT_EQ(backdropKey(), three);
 }
 
 TEST_F(DialogStack, BackdropFlagsOffLeaveTheBackdropForTheNextDialog) {
