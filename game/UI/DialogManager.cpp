@@ -8,6 +8,7 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/text/Localization.h"
 #include "game/UI/BlurPanel.h"
 #include "game/UI/UICanvasGroup.h"
 
@@ -31,6 +32,18 @@ void DialogManager::Start() {
   panel->SetActive(false);
   panel->Setup();
   panel->UpdateBlur(0);
+}
+
+void DialogManager::OnEnable() {
+  const Engine::Ref<DialogManager> self(this);
+  relocalized_ = Engine::Text::Localization::Current().Relocalize.Add([self] {
+    if (self) self->MarkBackdropDirty();
+  });
+}
+
+void DialogManager::OnDisable() {
+  if (relocalized_) Engine::Text::Localization::Current().Relocalize.Remove(*relocalized_);
+  relocalized_.reset();
 }
 
 std::vector<UICanvasGroup*> DialogManager::Dialogs() const {

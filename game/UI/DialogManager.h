@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/async/Routine.h"
@@ -57,6 +58,8 @@ class DialogManager : public Engine::Component {
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   bool GetWantsUpdate() const override { return false; }
 
  private:
@@ -72,7 +75,8 @@ class DialogManager : public Engine::Component {
   // once the stack is in order again.
   CloseStep StartBlur(float endValue, float delay, std::function<void()> onComplete, CloseStep closeStep);
   void RunPendingOpenOf(UICanvasGroup* view);
-  // The backdrop is blurred once and kept; a change of the stack blurs it afresh.
+  // The backdrop is blurred once and kept; a change of the stack or of the language blurs it
+  // afresh.
   void MarkBackdropDirty();
 
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogManager");
@@ -85,6 +89,7 @@ class DialogManager : public Engine::Component {
   CloseStep pendingFadeOutStep_;
   std::uint64_t blurSerial_ = 0;
   bool started_ = false;
+  std::optional<Engine::HandlerId> relocalized_;  // texts behind the backdrop change language
 };
 
 }  // namespace UI

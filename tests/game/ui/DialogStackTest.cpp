@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/text/Localization.h"
 #include "game/UI/UICanvasGroup.h"
 #include "tests/game/ui/UiFixture.h"
 
@@ -113,7 +114,7 @@ TEST_F(DialogStack, ASecondDialogHidesTheFirstAndItsCloseWaitsForTheRestore) {
 }
 
 // The backdrop is blurred once and kept while the stack is still: its key stays from frame to
-// frame and changes when a dialog opens over it or closes.
+// frame and changes when the texts take another language or a dialog opens over it or closes.
 TEST_F(DialogStack, TheBackdropKeepsItsBlurWhileTheStackIsStillAndBlursAfreshWhenItChanges) {
   auto backdropKey = [this] {
     Engine::Render::DrawList list;
@@ -129,9 +130,14 @@ TEST_F(DialogStack, TheBackdropKeepsItsBlurWhileTheStackIsStillAndBlursAfreshWhe
   Frames(3);
   EXPECT_EQ(backdropKey(), one);
 
+  Engine::Text::Localization::Current().LocalizeAll();
+  const std::uint64_t relocalized = backdropKey();
+  EXPECT_NE(relocalized, one) << "the texts behind took another language";
+  EXPECT_EQ(backdropKey(), relocalized);
+
   LoadLogged(*second, "second").Open(0);
   const std::uint64_t two = backdropKey();
-  EXPECT_NE(two, one) << "a dialog opened over the first";
+  EXPECT_NE(two, relocalized) << "a dialog opened over the first";
   Seconds(1.0f);
   EXPECT_EQ(backdropKey(), two);
 
