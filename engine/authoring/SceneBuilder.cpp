@@ -7,6 +7,7 @@
 
 #include "engine/authoring/Build.h"
 #include "engine/authoring/Compile.h"
+#include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
@@ -34,14 +35,12 @@ bool BuildScene(const std::filesystem::path& scenesFolder, const std::string& na
     error = "it has not been added to the build settings or the content pack (there is no " + display + ")";
     return false;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) {
-    error = display + " can't be read: " + std::strerror(errno);
+  auto text = Files::ReadAllText(file, Files::kMaxContentTextBytes);
+  if (!text) {
+    error = display + " can't be read: " + text.Error();
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto source = std::make_shared<Detail::SourceFile>(Detail::SourceFile{display, text.str()});
+  auto source = std::make_shared<Detail::SourceFile>(Detail::SourceFile{display, std::move(text).Value()});
   std::string parseError;
   const nlohmann::json doc = ParseJson(source->text, display, parseError);
   if (doc.is_discarded()) {

@@ -1,6 +1,7 @@
 #include "engine/log/FileSink.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,8 +14,27 @@ FileSink::FileSink(std::filesystem::path path, OutputTemplate outputTemplate)
     : path_(std::move(path)), template_(std::move(outputTemplate)) {
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd_ < 0) ReportOnce("cannot open", errno);
+  // Neither the file nor its folder may be a link: the log must not be steered out of its folder
+  // onto some other file. Opened non-blocking so that a FIFO in its place cannot hang the game.
+  const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir < 0) {
+    ReportOnce("cannot open the folder of", errno);
+    return;
+  }
+  fd_ = ::openat(dir, path_.filename().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  const int openError = errno;
+  ::close(dir);
+  if (fd_ < 0) {
+    ReportOnce("cannot open", openError);
+    return;
+  }
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    ReportOnce("cannot open", EINVAL);
+  }
 }
 
 FileSink::~FileSink() {

@@ -20,9 +20,12 @@ Arguments& State() {
   return arguments;
 }
 
+// Far above the kernel's own limit on the arguments.
+constexpr std::size_t kMaxCommandLineBytes = std::size_t{4} << 20;
+
 std::vector<std::string> ReadFromKernel() {
   std::vector<std::string> args;
-  auto text = Files::ReadAllText("/proc/self/cmdline");
+  auto text = Files::ReadAllText("/proc/self/cmdline", kMaxCommandLineBytes);
   if (!text) return args;
   const std::string& bytes = text.Value();
   // Each argument ends with a NUL.

@@ -1,14 +1,19 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace Engine::Files {
 namespace fs = std::filesystem;
@@ -29,6 +34,13 @@ class FileDescriptor {
   explicit FileDescriptor(int fd) : fd_(fd) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+      Close();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
   ~FileDescriptor() { Close(); }
   int Get() const { return fd_; }
   bool GetIsOpen() const { return fd_ >= 0; }
@@ -68,38 +80,96 @@ int SyncFully(int fd) {
 
 }  // namespace
 
-IoResult<std::string> ReadAllText(const fs::path& file) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.GetIsOpen()) return IoResult<std::string>::Fail(Describe("cannot open", file, errno));
-  std::string text;
+IoResult<std::string> ReadAllText(const fs::path& file, std::size_t maxBytes) {
+  using Result = IoResult<std::string>;
+  // Non-blocking so that opening a FIFO with no writer returns at once; the type check follows.
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!fd.GetIsOpen()) return Result::Fail(Describe("cannot open", file, errno));
   struct stat info {};
-  if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+  if (::fstat(fd.Get(), &info) != 0) return Result::Fail(Describe("cannot read", file, errno));
+  if (!S_ISREG(info.st_mode)) return Result::Fail("cannot read '" + file.string() + "': not a regular file");
+  const auto tooLarge = [&] {
+    return Result::Fail("cannot read '" + file.string() + "': larger than " + std::to_string(maxBytes) + " bytes");
+  };
+  if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+  std::string text;
+  if (info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[16384];
   for (;;) {
+    // Files that report no size (those under /proc) are still held to the limit as they are read.
     const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return IoResult<std::string>::Fail(Describe("cannot read", file, errno));
+      return Result::Fail(Describe("cannot read", file, errno));
     }
     if (n == 0) break;
+    if (static_cast<std::size_t>(n) > maxBytes - text.size()) return tooLarge();
     text.append(buffer, static_cast<std::size_t>(n));
   }
-  return IoResult<std::string>::Ok(std::move(text));
+  return Result::Ok(std::move(text));
+}
+
+namespace {
+
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+constexpr std::size_t kTemporarySuffixLength = 6;
+
+std::string TemporaryName(const std::string& fileName) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char bytes[kTemporarySuffixLength];
+  if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+    const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (std::size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<unsigned char>(seed >> (i * 8));
+  }
+  std::string name = "." + fileName + std::string(kTemporaryMarker);
+  for (unsigned char b : bytes) name += kLetters[b % (sizeof kLetters - 1)];
+  return name;
+}
+
+}  // namespace
+
+bool GetIsAtomicWriteTemporary(std::string_view name) {
+  if (name.size() < 1 + 1 + kTemporaryMarker.size() + kTemporarySuffixLength || name.front() != '.') return false;
+  const std::string_view suffix = name.substr(name.size() - kTemporarySuffixLength);
+  const std::string_view marker = name.substr(name.size() - kTemporarySuffixLength - kTemporaryMarker.size(),
+                                              kTemporaryMarker.size());
+  return marker == kTemporaryMarker &&
+         std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 IoResult<void> WriteAllTextAtomic(const fs::path& file, std::string_view contents, const AtomicWriteOptions& options) {
   if (file.filename().empty()) throw std::invalid_argument("WriteAllTextAtomic needs a file name: " + file.string());
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  const std::string name = file.filename().string();
+
+  // Everything happens relative to the folder opened once without following a link, so a folder
+  // swapped for a link cannot send the write elsewhere.
+  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!dir.GetIsOpen()) {
+    const int e = errno;
+    if (e == ELOOP || e == ENOTDIR) {
+      struct stat info {};
+      if (::lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+        return IoResult<void>::Fail("cannot write '" + file.string() + "': its folder is a symbolic link");
+    }
+    return IoResult<void>::Fail(Describe("cannot open the folder of", file, e));
+  }
 
   // A hidden name in the same folder: rename is only atomic within one file system.
-  std::string pattern = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
-  FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
+  std::string temporaryName;
+  FileDescriptor fd(-1);
+  for (int attempt = 0; attempt < 100 && !fd.GetIsOpen(); ++attempt) {
+    temporaryName = TemporaryName(name);
+    fd = FileDescriptor(::openat(dir.Get(), temporaryName.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!fd.GetIsOpen() && errno != EEXIST) break;
+  }
   if (!fd.GetIsOpen()) return IoResult<void>::Fail(Describe("cannot create a temporary file for", file, errno));
-  const fs::path temporary = pattern;
+  const fs::path temporary = folder / temporaryName;
 
   auto abandon = [&](std::string error) {
     fd.Close();
-    ::unlink(temporary.c_str());
+    ::unlinkat(dir.Get(), temporaryName.c_str(), 0);
     return IoResult<void>::Fail(std::move(error));
   };
 
@@ -111,13 +181,53 @@ IoResult<void> WriteAllTextAtomic(const fs::path& file, std::string_view content
   if (options.beforeReplace && !options.beforeReplace(temporary))
     return abandon("write of '" + file.string() + "' abandoned before it replaced the file");
 
-  if (::rename(temporary.c_str(), file.c_str()) != 0) return abandon(Describe("cannot replace", file, errno));
+  // rename replaces a link in the target's place rather than writing through it.
+  if (::renameat(dir.Get(), temporaryName.c_str(), dir.Get(), name.c_str()) != 0)
+    return abandon(Describe("cannot replace", file, errno));
 
   // Make the rename itself durable. Some file systems refuse to sync a folder; the file is already
   // in place then, so that is not a failure of the write.
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.GetIsOpen()) SyncFully(dir.Get());
+  SyncFully(dir.Get());
   return IoResult<void>::Ok();
+}
+
+IoResult<int> DeleteStaleTemporaries(const fs::path& folder) {
+  using Result = IoResult<int>;
+  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!dir.GetIsOpen()) return Result::Fail(Describe("cannot open folder", folder, errno));
+  auto children = ListChildren(folder);
+  if (!children) return Result::Fail(children.Error());
+  int deleted = 0;
+  for (const auto& entry : children.Value()) {
+    const std::string name = entry.path.filename().string();
+    if (!GetIsAtomicWriteTemporary(name)) continue;
+    struct stat info {};
+    if (::fstatat(dir.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlinkat(dir.Get(), name.c_str(), 0) != 0)
+      return Result::Fail(Describe("cannot delete", entry.path, errno));
+    ++deleted;
+  }
+  return Result::Ok(deleted);
+}
+
+IoResult<fs::path> SetAsideDamagedFile(const fs::path& file) {
+  using Result = IoResult<fs::path>;
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = file.filename().string() + ".damaged-" + stamp;
+
+  std::error_code ec;
+  for (int attempt = 1; attempt < 1000; ++attempt) {
+    const auto target = file.parent_path() / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
+    if (fs::exists(fs::symlink_status(target, ec))) continue;
+    fs::rename(file, target, ec);
+    if (ec) return Result::Fail("cannot move '" + file.string() + "' aside: " + ec.message());
+    return Result::Ok(target);
+  }
+  return Result::Fail("cannot move '" + file.string() + "' aside: every name is taken");
 }
 
 bool Exists(const fs::path& path) {

@@ -108,8 +108,11 @@ std::string Trim(std::string s) {
   return s;
 }
 
+// The system files the device description reads are small text files.
+constexpr std::size_t kMaxSystemFileBytes = std::size_t{1} << 20;
+
 std::string FirstLine(const char* file) {
-  auto text = Files::ReadAllText(file);
+  auto text = Files::ReadAllText(file, kMaxSystemFileBytes);
   if (!text) return {};
   const std::string& t = text.Value();
   return Trim(t.substr(0, t.find('\n')));
@@ -188,12 +191,12 @@ SystemInfo QueryHostSystemInfo() {
   utsname uts{};
   const bool haveUts = ::uname(&uts) == 0;
   std::string distro;
-  if (auto osRelease = Files::ReadAllText("/etc/os-release")) distro = FieldOf(osRelease.Value(), "PRETTY_NAME", '=');
+  if (auto osRelease = Files::ReadAllText("/etc/os-release", kMaxSystemFileBytes)) distro = FieldOf(osRelease.Value(), "PRETTY_NAME", '=');
   const std::string kernel = haveUts ? std::string(uts.sysname) + " " + uts.release : "Linux";
   info.operatingSystem = distro.empty() ? kernel : distro + " (" + kernel + ")";
 
   std::string cpuinfo;
-  if (auto text = Files::ReadAllText("/proc/cpuinfo")) cpuinfo = text.Value();
+  if (auto text = Files::ReadAllText("/proc/cpuinfo", kMaxSystemFileBytes)) cpuinfo = text.Value();
   info.processorType = FieldOf(cpuinfo, "model name", ':');
   if (info.processorType.empty() && haveUts) info.processorType = uts.machine;
   info.processorCount = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -44,14 +44,17 @@ Preferences::~Preferences() {
 void Preferences::Load() {
   const std::filesystem::path file = FilePath();
   if (!Files::Exists(file)) return;  // the first run
-  auto text = Files::ReadAllText(file);
+  auto text = Files::ReadAllText(file, kMaxFileBytes);
   if (!text) {
     Warn("cannot read preferences, starting with none: " + text.Error());
     return;
   }
   nlohmann::json root = nlohmann::json::parse(text.Value(), nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded() || !root.is_object()) {
-    Warn("preferences file '" + file.string() + "' is damaged, starting with none");
+    // Kept beside, as the player files are: the next save would destroy what may still be mended.
+    const auto aside = Files::SetAsideDamagedFile(file);
+    Warn("preferences file '" + file.string() + "' is damaged, starting with none; " +
+         (aside ? "kept as '" + aside.Value().string() + "'" : aside.Error()));
     return;
   }
   int skipped = 0;

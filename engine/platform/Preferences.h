@@ -2,8 +2,9 @@
 // The key-value preferences store: ints, floats and strings under string keys, kept as one flat
 // JSON object in "prefs.json" in a folder (the persistent-data folder in a run). The file is read
 // when the store is made; Save writes it at once, atomically; unsaved changes are written when the
-// store is destroyed (at quit). A damaged file gives an empty store and a warning, and is replaced
-// by the next save. A key holds one type: reading it as another type gives the default.
+// store is destroyed (at quit). A damaged file gives an empty store and a warning, and is kept
+// beside as "prefs.json.damaged-<YYYYMMDD-HHMMSS>". A key holds one type: reading it as another type gives the default.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,6 +25,8 @@ class Preferences {
  public:
   using WarningHandler = std::function<void(const std::string&)>;
   static constexpr std::string_view FileName = "prefs.json";
+  // A flat list of a few dozen values; anything this large is not ours.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
   // Loads `folder`/prefs.json. `onWarning` receives each warning as it happens (the app wires it
   // to the log); it is also kept in LastWarning for callers that look afterwards.

@@ -1,12 +1,11 @@
 // Loaders of the text kinds: .json (a data asset when it names a "$type", a template when it holds
 // a "$template", else text) and .txt.
-#include <fstream>
-#include <sstream>
 
 #include "engine/authoring/Compile.h"
 #include "engine/authoring/Registry.h"
 #include "engine/authoring/Spec.h"
 #include "engine/core/Report.h"
+#include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TextAsset.h"
@@ -16,14 +15,12 @@ namespace Engine {
 namespace {
 
 bool ReadText(const ResourceFile& f, std::string& out) {
-  std::ifstream in(f.file, std::ios::binary);
-  if (!in.is_open()) {
-    Report::Error(f.displayName + " can't be read");
+  auto text = Files::ReadAllText(f.file, Files::kMaxContentTextBytes);
+  if (!text) {
+    Report::Error(f.displayName + " can't be read: " + text.Error());
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = text.str();
+  out = std::move(text).Value();
   return true;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/text/TermsFolder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "engine/platform/Files.h"
 
 namespace Engine::Text {
 
@@ -20,15 +20,13 @@ int LoadTermsFolder(Localization& localization, const std::filesystem::path& fol
   std::sort(files.begin(), files.end());
   int added = 0;
   for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-      if (warn) warn("terms file " + file.string() + " cannot be read");
+    const auto text = Files::ReadAllText(file, Files::kMaxContentTextBytes);
+    if (!text) {
+      if (warn) warn("terms file left out: " + text.Error());
       continue;
     }
     try {
-      localization.AddSource(LanguageSource::FromJsonText(text.str(), file.filename().string()));
+      localization.AddSource(LanguageSource::FromJsonText(text.Value(), file.filename().string()));
       ++added;
     } catch (const std::exception& e) {
       if (warn) warn(std::string("terms file left out: ") + e.what());

@@ -178,29 +178,8 @@ std::shared_ptr<Player::PlayerProfile> DialogSelectPlayer::GetSelectedPlayerProf
 
 std::string DialogSelectPlayer::GetDefaultPlayerName() const {
   log->Method("GetDefaultPlayerName");
-  const std::string translation = Engine::Text::Localization::Current().GetTranslation("PLAYER_PLAYER").value_or("");
-  const std::string pattern = translation.empty() ? "Player{0}" : translation;
-  const bool isNumbered = pattern.find("{0") != std::string::npos;
   const Player::PlayerProfiles* profiles = GetPlayerProfiles();
-  const std::size_t count = profiles ? profiles->Profiles().size() : 0;
-  const Engine::Text::Culture culture = Engine::Text::Culture::Current();
-  std::string name;
-  // Every number gives another name, so one of the first count + 1 is free.
-  for (std::size_t i = 1; i <= count + 1; ++i) {
-    name = pattern + " " + std::to_string(i);
-    if (isNumbered) {
-      try {
-        name = Engine::Text::Format(pattern, static_cast<int>(i));
-      } catch (const Engine::Text::FormatError&) {
-        // A translation with stray braces still numbers the names.
-      }
-    }
-    const bool isTaken = profiles && std::any_of(profiles->Profiles().begin(), profiles->Profiles().end(), [&](const auto& p) {
-                           return p && Engine::Text::EqualsIgnoreCase(p->Name(), name, culture);
-                         });
-    if (!isTaken) break;
-  }
-  return name;
+  return Player::PlayerProfiles::GetDefaultPlayerName(profiles ? profiles->Profiles() : Player::PlayerProfiles::ProfileList{});
 }
 
 void DialogSelectPlayer::OnSelectClicked() {

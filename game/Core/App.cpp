@@ -211,7 +211,7 @@ void App::LoadLocalizationUpdates() {
   log->Debug("checking for {FileName} exists {Exists}", file.string(), exists);
   if (exists) {
     try {
-      const auto text = Engine::Files::ReadAllText(file);
+      const auto text = Engine::Files::ReadAllText(file, Engine::Files::kMaxContentTextBytes);
       if (!text) throw std::runtime_error(text.Error());
       UseLocalizationCSV(text.Value());
     } catch (const std::exception& e) {

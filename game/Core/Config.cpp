@@ -13,6 +13,7 @@
 #include "engine/async/Waits.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Localization.h"
@@ -220,10 +221,9 @@ Engine::Task<> Config::LoadFromJsonAsync(std::filesystem::path fileName, Engine:
     splashScreens.clear();
     supportedLanguages.clear();
     try {
-      std::ifstream in(fileName, std::ios::binary);
-      if (!in) throw std::runtime_error("the file cannot be read");
-      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      ReadJson(nlohmann::json::parse(text));
+      const auto text = Engine::Files::ReadAllText(fileName, Engine::Files::kMaxContentTextBytes);
+      if (!text) throw std::runtime_error(text.Error());
+      ReadJson(nlohmann::json::parse(text.Value()));
     } catch (const std::exception& e) {
       methodLog->Warning("error serializing {FileName} {Message}", fileName.string(), std::string(e.what()));
       throw;

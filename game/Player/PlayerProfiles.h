@@ -64,6 +64,9 @@ class PlayerProfiles : public Engine::Component {
   // files over them), audio, language and mode choice; stores its id under "playerId". What the
   // previous player did not save before is not written here.
   void ChangePlayerProfile(std::shared_ptr<PlayerProfile> profile);
+  // "PLAYER_PLAYER" formatted with 1, 2, 3...: the first that no profile in `profiles` is called
+  // (ignoring case).
+  static std::string GetDefaultPlayerName(const ProfileList& profiles);
   // The profile with exactly this id, or none.
   std::shared_ptr<PlayerProfile> GetPlayerProfileWithId(std::string_view playerId) const;
   // Mutes the two players; the settings stay as they are.
@@ -97,6 +100,10 @@ class PlayerProfiles : public Engine::Component {
 
  private:
   void LoadProfiles();
+  // Adds a profile, with a default name, for each profile folder in the persistent-data folder
+  // that holds player files and that no listed profile owns. Returns how many were added.
+  int FindUnlistedPlayers();
+  void CleanStaleTemporaries();
   void CreateFirstPlayerProfile();
   void DeleteProfileFolder(const PlayerProfile& profile);
 

@@ -221,9 +221,14 @@ bool ReadScene(const Json& value, const std::string& where, ReadProblems& proble
         problems.Add(at, "not an array");
         continue;
       }
+      // An entry that cannot be read keeps its place (as 0): the positions are the data.
       std::vector<int> order;
-      for (std::size_t i = 0; i < item.size(); ++i)
-        if (StoredFiles::ReadInt(item[i], JoinIndex(at, i), problems, number)) order.push_back(number);
+      for (std::size_t i = 0; i < item.size(); ++i) {
+        int entry = 0;
+        if (item[i].is_null()) problems.Add(JoinIndex(at, i), "not an integer");
+        else StoredFiles::ReadInt(item[i], JoinIndex(at, i), problems, entry);
+        order.push_back(entry);
+      }
       scene.SetSpecialItemOrder(std::move(order));
     } else if (key == "levelProgress") {
       if (item.is_null()) continue;
@@ -238,8 +243,11 @@ bool ReadScene(const Json& value, const std::string& where, ReadProblems& proble
           levels.push_back(nullptr);
           continue;
         }
+        // A result that cannot be read stays in its slot, empty, so the later ones keep their
+        // level numbers.
         auto level = std::make_shared<PlayerProgress::PlayerLevelProgress>();
-        if (ReadLevel(item[i], JoinIndex(at, i), problems, *level)) levels.push_back(std::move(level));
+        if (!ReadLevel(item[i], JoinIndex(at, i), problems, *level)) *level = {};
+        levels.push_back(std::move(level));
       }
       scene.SetLevelProgress(std::move(levels));
     }

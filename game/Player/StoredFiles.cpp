@@ -1,9 +1,7 @@
 #include "game/Player/StoredFiles.h"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <system_error>
 
 #include "engine/platform/Files.h"
@@ -101,30 +99,10 @@ std::string ReadProblems::Summary() const {
   return text;
 }
 
-Engine::IoResult<std::filesystem::path> SetAsideDamagedFile(const std::filesystem::path& file) {
-  using Result = Engine::IoResult<std::filesystem::path>;
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = file.filename().string() + ".damaged-" + stamp;
-
-  std::error_code ec;
-  for (int attempt = 1; attempt < 1000; ++attempt) {
-    const auto target = file.parent_path() / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
-    if (std::filesystem::exists(target, ec)) continue;
-    std::filesystem::rename(file, target, ec);
-    if (ec) return Result::Fail("cannot move '" + file.string() + "' aside: " + ec.message());
-    return Result::Ok(target);
-  }
-  return Result::Fail("cannot move '" + file.string() + "' aside: every name is taken");
-}
-
 LoadOutcome LoadFile(const std::filesystem::path& fileName,
                      const std::function<bool(std::string_view text, ReadProblems& problems)>& read, Loomlog::ILog& log) {
   if (!Engine::Files::Exists(fileName)) return LoadOutcome::Missing;
-  const auto text = Engine::Files::ReadAllText(fileName);
+  const auto text = Engine::Files::ReadAllText(fileName, kMaxFileBytes);
   if (!text) {
     log.Warning("unable to read {FileName} {Message}", fileName.string(), text.Error());
     return LoadOutcome::Unreadable;

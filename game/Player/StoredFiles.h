@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/IoResult.h"
 
 namespace Loomlog {
@@ -180,10 +181,10 @@ enum class LoadOutcome {
   Damaged,     // not JSON of the expected form: set aside, the defaults stand
 };
 
-// Moves a damaged file aside in its own folder as "<name>.damaged-<YYYYMMDD-HHMMSS>" (with "-2",
-// "-3"... when that name is taken) so that the next save does not destroy what may still be
-// mended by hand. Returns the new path.
-Engine::IoResult<std::filesystem::path> SetAsideDamagedFile(const std::filesystem::path& file);
+// The largest player file read: far above what play can produce, small enough to read at start-up.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
+
+using Engine::Files::SetAsideDamagedFile;
 
 // Reads one stored file through `read` (false: not of the expected form), saying in the owner's log
 // what went wrong: a file that cannot be read stays as it is, a damaged one is set aside, and the

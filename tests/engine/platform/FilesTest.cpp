@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "TempFolder.h"
@@ -13,8 +14,10 @@ using namespace Engine;
 
 namespace {
 
+constexpr std::size_t kLimit = 1 << 20;
+
 std::string ReadBack(const fs::path& file) {
-  auto text = Files::ReadAllText(file);
+  auto text = Files::ReadAllText(file, kLimit);
   EXPECT_TRUE(text) << text.Error();
   return text.ValueOr("<unreadable>");
 }
@@ -65,7 +68,7 @@ TEST(Files, InterruptedWriteLeavesTheOldFileWhole) {
 
 TEST(Files, FailuresAreResultsWithTheReason) {
   TempFolder dir;
-  auto missing = Files::ReadAllText(dir / "nope.json");
+  auto missing = Files::ReadAllText(dir / "nope.json", kLimit);
   EXPECT_FALSE(missing);
   EXPECT_NE(missing.Error().find("nope.json"), std::string::npos);
   EXPECT_THROW((void)missing.Value(), std::logic_error) << "reading a failed result is a programming error";
@@ -122,4 +125,88 @@ TEST(Files, DeletingATreeDoesNotFollowALinkOutOfIt) {
   fs::create_directory_symlink(dir / "keep", dir / "profile" / "link");
   ASSERT_TRUE(Files::DeleteDirectoryTree(dir / "profile"));
   EXPECT_TRUE(Files::Exists(dir / "keep" / "precious"));
+}
+
+TEST(Files, OnlyRegularFilesUpToTheLimitAreRead) {
+  TempFolder dir;
+  ASSERT_TRUE(Files::WriteAllTextAtomic(dir / "small.json", "{}"));
+  ASSERT_TRUE(Files::WriteAllTextAtomic(dir / "big.json", std::string(kLimit + 1, ' ')));
+  ASSERT_TRUE(Files::WriteAllTextAtomic(dir / "exact.json", std::string(kLimit, ' ')));
+  ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "zero.json");
+  fs::create_symlink(dir / "small.json", dir / "link.json");
+  fs::create_directory(dir / "folder.json");
+  struct Case {
+    const char* name;
+    bool read;
+    const char* why;  // a part of the error
+  };
+  // Each returns at once: a FIFO without a writer and an endless device neither block nor fill memory.
+  for (const Case& c : {Case{"small.json", true, ""}, Case{"exact.json", true, ""}, Case{"link.json", true, ""},
+                        Case{"big.json", false, "larger than"}, Case{"fifo.json", false, "not a regular file"},
+                        Case{"zero.json", false, "not a regular file"}, Case{"folder.json", false, "not a regular file"}}) {
+    SCOPED_TRACE(c.name);
+    const auto text = Files::ReadAllText(dir / c.name, kLimit);
+    EXPECT_EQ(text.GetIsOk(), c.read) << text.Error();
+    if (!c.read) {
+      EXPECT_NE(text.Error().find(c.why), std::string::npos) << text.Error();
+      EXPECT_NE(text.Error().find(c.name), std::string::npos) << text.Error();
+    }
+  }
+  // Files that report no size are held to the limit as they are read.
+  EXPECT_FALSE(Files::ReadAllText("/proc/self/maps", 16));
+  EXPECT_TRUE(Files::ReadAllText("/proc/self/maps", kLimit));
+}
+
+TEST(Files, WritesNeverGoThroughALink) {
+  TempFolder dir;
+  ASSERT_TRUE(Files::CreateDirectories(dir / "elsewhere"));
+  ASSERT_TRUE(Files::WriteAllTextAtomic(dir / "elsewhere" / "player_progress.json", "theirs"));
+
+  // A profile folder that is a link is refused, and nothing lands behind it.
+  fs::create_directory_symlink(dir / "elsewhere", dir / "profile");
+  const auto throughFolder = Files::WriteAllTextAtomic(dir / "profile" / "player_progress.json", "ours");
+  EXPECT_FALSE(throughFolder);
+  EXPECT_NE(throughFolder.Error().find("symbolic link"), std::string::npos) << throughFolder.Error();
+  EXPECT_EQ(ReadBack(dir / "elsewhere" / "player_progress.json"), "theirs");
+  EXPECT_EQ(Names(dir / "elsewhere"), std::vector<std::string>{"player_progress.json"});
+
+  // A link in the file's own place is replaced by the file; its target stays as it was.
+  fs::create_symlink(dir / "elsewhere" / "player_progress.json", dir / "profiles.json");
+  ASSERT_TRUE(Files::WriteAllTextAtomic(dir / "profiles.json", "ours"));
+  EXPECT_FALSE(fs::is_symlink(dir / "profiles.json"));
+  EXPECT_EQ(ReadBack(dir / "profiles.json"), "ours");
+  EXPECT_EQ(ReadBack(dir / "elsewhere" / "player_progress.json"), "theirs");
+}
+
+TEST(Files, StaleTemporariesOfTheWriterAloneAreDeleted) {
+  TempFolder dir;
+  Files::AtomicWriteOptions crash;
+  fs::path left;
+  crash.beforeReplace = [&](const fs::path& temporary) {
+    // A killed save leaves its temporary; copy it aside before the abandoned write removes it.
+    left = temporary;
+    fs::copy_file(temporary, dir / "copy");
+    return false;
+  };
+  ASSERT_FALSE(Files::WriteAllTextAtomic(dir / "player_progress.json", "{}", crash));
+  fs::rename(dir / "copy", left);
+  EXPECT_TRUE(Files::GetIsAtomicWriteTemporary(left.filename().string()));
+
+  // Names close to the pattern, a folder and a link of the pattern are not the writer's files.
+  const std::vector<std::string> kept{".player_progress.json.tmp-ab", "player_progress.json.tmp-abcdef",
+                                      ".x.tmp-abc$ef", "notes.txt", ".x.tmp-folder", ".x.tmp-linkto"};
+  for (const auto& name : kept) ASSERT_TRUE(Files::WriteAllTextAtomic(dir / name, "x"));
+  fs::remove(dir / ".x.tmp-folder");
+  fs::create_directory(dir / ".x.tmp-folder");
+  fs::remove(dir / ".x.tmp-linkto");
+  fs::create_symlink(dir / "notes.txt", dir / ".x.tmp-linkto");
+
+  const auto deleted = Files::DeleteStaleTemporaries(dir.Path());
+  ASSERT_TRUE(deleted) << deleted.Error();
+  EXPECT_EQ(deleted.Value(), 1);
+  EXPECT_FALSE(fs::exists(left));
+  auto expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir.Path()), expected);
 }

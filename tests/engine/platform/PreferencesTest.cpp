@@ -21,7 +21,7 @@ struct Warnings {
   }
 };
 
-std::string Read(const fs::path& file) { return Files::ReadAllText(file).ValueOr("<unreadable>"); }
+std::string Read(const fs::path& file) { return Files::ReadAllText(file, Preferences::kMaxFileBytes).ValueOr("<unreadable>"); }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ TEST(Preferences, UnsavedChangesAreWrittenAtQuitButNotBefore) {
   EXPECT_EQ(again.GetInt("gdpr"), 1);
 }
 
-TEST(Preferences, ADamagedFileGivesEmptyDefaultsAndAWarning) {
+TEST(Preferences, ADamagedFileGivesEmptyDefaultsAndAWarningAndIsKeptBeside) {
   const std::vector<std::string> damaged{"{\"playerId\": \"abc", "", "[1, 2, 3]", "\"text\"", std::string("\x00\xff\xfe", 3), "{} trailing"};
   for (const std::string& contents : damaged) {
     SCOPED_TRACE(contents);
@@ -84,11 +84,17 @@ TEST(Preferences, ADamagedFileGivesEmptyDefaultsAndAWarning) {
     ASSERT_EQ(warnings.seen.size(), 1u);
     EXPECT_NE(warnings.seen[0].find("prefs.json"), std::string::npos) << warnings.seen[0];
     EXPECT_EQ(prefs.LastWarning(), warnings.seen[0]);
-    // The store works and the next save replaces the damaged file.
+    EXPECT_NE(warnings.seen[0].find("kept as"), std::string::npos) << warnings.seen[0];
+    // The store works, and the next save leaves the damaged text beside the new file.
     prefs.SetString("playerId", "new");
     ASSERT_TRUE(prefs.Save());
     Preferences again(dir.Path());
     EXPECT_EQ(again.GetString("playerId"), "new");
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+      if (entry.path().filename().string().starts_with("prefs.json.damaged-")) aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Read(aside.front()), contents);
   }
 }
 
