@@ -81,6 +81,21 @@ void BM_ProgressFromJson(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgressFromJson)->Unit(benchmark::kMicrosecond);
 
+// A file with one very large object (an edited or runaway counter map): reading must stay linear
+// in the number of keys.
+void BM_ProgressFromJsonManyKeys(benchmark::State& state) {
+  PlayerProgress many;
+  for (int64_t i = 0; i < state.range(0); ++i) many.SetDialogOpenedCount("Dialog_" + std::to_string(i), 1);
+  const std::string text = many.ToJson();
+  for (auto _ : state) {
+    PlayerProgress progress;
+    Player::StoredFiles::ReadProblems problems;
+    benchmark::DoNotOptimize(progress.LoadFromJsonText(text, problems));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ProgressFromJsonManyKeys)->RangeMultiplier(2)->Range(10000, 80000)->Unit(benchmark::kMillisecond)->Complexity();
+
 // Through the file: the atomic write flushes to disk, so this is what a save costs the frame.
 void BM_ProgressSave(benchmark::State& state) {
   const auto folder = BenchFolder();

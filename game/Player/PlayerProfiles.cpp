@@ -346,7 +346,7 @@ std::string PlayerProfiles::ToJson(const ProfileList& profiles) {
 
 std::optional<PlayerProfiles::ProfileList> PlayerProfiles::ReadProfiles(std::string_view text,
                                                                         StoredFiles::ReadProblems& problems) {
-  const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+  const Json root = StoredFiles::ParseOrderedJson(text);
   if (root.is_discarded() || !root.is_array()) return std::nullopt;
   ProfileList profiles;
   std::set<std::string, std::less<>> ids;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/platform/Files.h"
 #include "game/Loomlog/ILog.h"
@@ -82,6 +84,84 @@ void JsonTextWriter::Close(char bracket) {
   levels_.pop_back();
   if (!wasEmpty) NewLine();
   text_ += bracket;
+}
+
+namespace {
+
+// Builds the document as the library's own builder does, with an index of each open object's keys.
+class OrderedJsonBuilder final : public nlohmann::json_sax<nlohmann::ordered_json> {
+ public:
+  using Json = nlohmann::ordered_json;
+  explicit OrderedJsonBuilder(Json& root) : root_(root) {}
+
+  bool null() override { return Place(nullptr) != nullptr; }
+  bool boolean(bool value) override { return Place(value) != nullptr; }
+  bool number_integer(number_integer_t value) override { return Place(value) != nullptr; }
+  bool number_unsigned(number_unsigned_t value) override { return Place(value) != nullptr; }
+  bool number_float(number_float_t value, const string_t&) override { return Place(value) != nullptr; }
+  bool string(string_t& value) override { return Place(std::move(value)) != nullptr; }
+  bool binary(binary_t& value) override { return Place(Json::binary(std::move(value))) != nullptr; }
+
+  bool start_object(std::size_t) override {
+    open_.push_back({Place(Json::object()), {}});
+    return true;
+  }
+  bool key(string_t& key) override {
+    Open& object = open_.back();
+    // The members are the vector ordered_map is made of: appending skips its linear key search.
+    auto& members = static_cast<std::vector<Json::object_t::value_type>&>(object.value->get_ref<Json::object_t&>());
+    const auto [at, isNew] = object.index.try_emplace(key, members.size());
+    if (isNew) members.emplace_back(std::move(key), nullptr);
+    // Stays valid: this object gets no other member until the value is complete.
+    member_ = &members[at->second].second;
+    return true;
+  }
+  bool end_object() override {
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    open_.push_back({Place(Json::array()), {}});
+    return true;
+  }
+  bool end_array() override {
+    open_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  struct Open {
+    Json* value;
+    std::unordered_map<std::string, std::size_t> index;  // objects only
+  };
+
+  Json* Place(Json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Json& container = *open_.back().value;
+    if (container.is_array()) {
+      container.get_ref<Json::array_t&>().push_back(std::move(value));
+      return &container.get_ref<Json::array_t&>().back();
+    }
+    *member_ = std::move(value);
+    return member_;
+  }
+
+  Json& root_;
+  std::vector<Open> open_;
+  Json* member_ = nullptr;
+};
+
+}  // namespace
+
+nlohmann::ordered_json ParseOrderedJson(std::string_view text) {
+  nlohmann::ordered_json root;
+  OrderedJsonBuilder builder(root);
+  if (!nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder)) return nlohmann::ordered_json::value_t::discarded;
+  return root;
 }
 
 void ReadProblems::Add(std::string where, std::string what) {

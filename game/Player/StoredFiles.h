@@ -70,6 +70,12 @@ class JsonTextWriter {
   bool afterKey_ = false;
 };
 
+// The text parsed as nlohmann::ordered_json::parse(text, nullptr, false) would parse it: the same
+// values in the same member order, a repeated key keeping its first place and its last value, a
+// discarded value when the text is not JSON. But in time linear in the number of members, where
+// the library's own parser looks up every key in the members before it.
+nlohmann::ordered_json ParseOrderedJson(std::string_view text);
+
 // What a reader had to leave out of a file: values of the wrong type or out of range, entries it
 // could not use. The rest of the file is read as usual.
 class ReadProblems {

@@ -167,3 +167,30 @@ TEST(OrderedMap, KeepsInsertionOrderAndStableReferences) {
 }
 
 }  // namespace
+
+TEST(ParseOrderedJson, ReadsWhatTheLibrarysParserReads) {
+  // Member order, repeated keys (first place, last value), nesting, every kind of value, and texts
+  // that are not JSON.
+  const std::vector<std::string> texts{
+      R"({"b": 1, "a": 2, "c": {"z": [1, {"y": null}], "x": true}})",
+      R"({"k": 1, "j": 2, "k": 3, "j": {"deep": 1}, "k": [4]})",
+      R"([{"id": "x", "id": "y"}, [], {}, "s", -1, 18446744073709551615, 1.5e3, false])",
+      R"({"a": {"a": {"a": {}}}, "": ""})",
+      "\"just text\"",
+      "12",
+      "",
+      R"({"a": 1,})",
+      R"({"a": 1} trailing)",
+      "{\"a\": \"\xff\"}",
+      R"([1, 2)",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const auto expected = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto parsed = StoredFiles::ParseOrderedJson(text);
+    ASSERT_EQ(parsed.is_discarded(), expected.is_discarded());
+    if (!expected.is_discarded()) {
+      EXPECT_EQ(parsed.dump(), expected.dump());
+    }
+  }
+}
