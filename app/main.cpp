@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 #include <fstream>
+#include <stdexcept>
 #include <sstream>
 
 #include "Options.h"
@@ -17,6 +18,7 @@
 #include "engine/host/Host.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/EngineLog.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -90,6 +92,23 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // One game per data folder, taken before anything reads or writes there (the log file included).
+  const std::filesystem::path dataDir =
+      o.dataDir.empty() ? Engine::Paths::DefaultPersistentDataPath() : std::filesystem::path(o.dataDir);
+  const Engine::DataFolderLock dataLock(dataDir);
+  if (dataLock.GetState() == Engine::DataFolderLock::State::Busy) {
+    Loomlog::LogOptions consoleOnly;
+    consoleOnly.commandLine = args;
+    consoleOnly.isMobile = o.mobile;
+    consoleOnly.engineVersion = std::string(Engine::Application::EngineVersion);
+    Loomlog::LogManager::Initialize(std::move(consoleOnly));
+    Loomlog::LogManager::GetLogger("App")->Error(std::runtime_error(dataLock.Error()), "not starting: {Message} {DataPath}",
+                                                 dataLock.Error(), dataDir.string());
+    std::fprintf(stderr, "seekscape: %s; close that game first (or give another one with --data-dir DIR)\n",
+                 dataLock.Error().c_str());
+    return 1;
+  }
+
   Engine::HostConfig config;
   config.args = args;
   config.contentDir = content;
@@ -105,8 +124,7 @@ int main(int argc, char** argv) {
     sc.drawOnlyReadFrames = true;
     sc.mobile = o.mobile;
     sc.contentDir = content;
-    FirstWindowSize(o, o.dataDir.empty() ? Engine::Paths::DefaultPersistentDataPath() : std::filesystem::path(o.dataDir),
-                    sc.width, sc.height);
+    FirstWindowSize(o, dataDir, sc.width, sc.height);
     Engine::SdlBackends made = Engine::CreateSdlBackends(sc);
     if (!made.backend) {
       if (made.noDisplay)
@@ -125,9 +143,12 @@ int main(int argc, char** argv) {
   Loomlog::LogOptions logOptions;
   logOptions.commandLine = args;
   logOptions.isMobile = o.mobile;
-  logOptions.logFolder = o.dataDir.empty() ? Engine::Paths::DefaultPersistentDataPath() : std::filesystem::path(o.dataDir);
+  logOptions.logFolder = dataDir;
   logOptions.engineVersion = std::string(Engine::Application::EngineVersion);
   Loomlog::LogManager::Initialize(std::move(logOptions));
+  Engine::Paths::SetConsoleLogPath(Loomlog::LogManager::GetLogFilePath());
+  if (dataLock.GetState() == Engine::DataFolderLock::State::Failed)
+    Loomlog::LogManager::GetLogger("App")->Warning("playing without the data folder's lock: {Message}", dataLock.Error());
 
   Engine::Host host(std::move(config));
   Engine::Runtime& rt = host.GetRuntime();

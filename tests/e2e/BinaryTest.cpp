@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "PngCompare.h"
 #include "RunBinary.h"
@@ -20,6 +25,18 @@ E2e::RunResult RunOffscreen(std::vector<std::string> args, const std::string& sc
   o.inputScript = script;
   o.env = NoDisplay;  // offscreen needs no display, and must not find one by accident
   return E2e::Run(o);
+}
+
+// Whether some process holds the data folder's lock (asked without taking it).
+bool GetIsDataFolderLocked(const std::filesystem::path& folder) {
+  const int fd = ::open((folder / "seekscape.lock").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock probe {};
+  probe.l_type = F_WRLCK;
+  probe.l_whence = SEEK_SET;
+  const bool locked = ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+  ::close(fd);
+  return locked;
 }
 
 }  // namespace
@@ -180,4 +197,54 @@ TEST(Binary, AnOffscreenFrameOfACanvasMatchesItsGoldenPicture) {
   // Anti-aliased text edges may move a little between font and SDL versions.
   const auto cmp = E2e::CompareToGolden(shot, "canvas-320x200", {16, 0.01});
   EXPECT_TRUE(cmp.match) << cmp.why;
+}
+
+TEST(Binary, TheInformationBlockNamesTheConsoleLog) {
+  const auto data = E2e::FreshFolder("console-log-path");
+  const auto r = RunSeekscape({"--headless", "--seconds", "3", "--data-dir", data.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const std::string log = r.DataFile("console.log");
+  EXPECT_NE(log.find("console log path " + (data / "console.log").string() + "\n"), std::string::npos) << log;
+}
+
+TEST(Binary, OneGamePerDataFolder) {
+  const auto data = E2e::FreshFolder("one-game");
+  // The first game plays on until the test kills it, as a crash would end it.
+  E2e::RunOptions first;
+  first.args = {"--headless", "--seconds", "1000000000"};
+  first.dataDir = data;
+  first.timeoutSeconds = 12;
+  E2e::RunResult firstResult;
+  std::thread firstRun([&] { firstResult = E2e::Run(first); });
+  // Its player exists once the profile list is written after the lock.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < until &&
+         !(GetIsDataFolderLocked(data) && std::filesystem::exists(data / "profiles.json")))
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(GetIsDataFolderLocked(data));
+  const std::string profilesBefore = E2e::RunResult{.dataDir = data}.DataFile("profiles.json");
+
+  E2e::RunOptions second;
+  second.args = {"--headless", "--frames", "30"};
+  second.dataDir = data;
+  const auto secondResult = E2e::Run(second);
+  EXPECT_EQ(secondResult.exitCode, 1) << secondResult.output;
+  EXPECT_NE(secondResult.err.find("another game is using the data folder '" + data.string() + "'"), std::string::npos)
+      << secondResult.output;
+  EXPECT_NE(secondResult.out.find("not starting"), std::string::npos) << "said in the log too: " << secondResult.output;
+
+  firstRun.join();
+  EXPECT_TRUE(firstResult.timedOut) << firstResult.output;
+  // The second game changed nothing of the first's: no second player, its log untouched.
+  EXPECT_EQ(firstResult.DataFile("profiles.json"), profilesBefore);
+  EXPECT_NE(firstResult.DataFile("console.log").find("console log path"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(data / "console-prev.log"));
+
+  // The lock died with the killed game: the next one plays on the same folder.
+  E2e::RunOptions third;
+  third.args = {"--headless", "--frames", "30"};
+  third.dataDir = data;
+  const auto thirdResult = E2e::Run(third);
+  EXPECT_EQ(thirdResult.exitCode, 0) << thirdResult.output;
+  EXPECT_EQ(thirdResult.DataFile("profiles.json"), profilesBefore);
 }

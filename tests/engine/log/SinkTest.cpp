@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -68,6 +69,29 @@ TEST(FileSink, AnUnopenableFileDropsEventsWithoutFailing) {
   Logger log(std::make_shared<Pipeline>(PipelineOptions{LogLevel::Verbose, {}, {{sink}}, {}}));
   EXPECT_NO_THROW(log.Error("lost"));
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot open"), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(FileSink, NeverWritesThroughALinkOrIntoAFifo) {
+  const auto folder = FreshFolder("links");
+  std::filesystem::create_directories(folder / "data");
+  std::filesystem::create_directories(folder / "outside");
+  std::ofstream(folder / "outside" / "victim") << "kept\n";
+  std::filesystem::create_symlink(folder / "outside" / "victim", folder / "data" / "console.log");
+  std::filesystem::create_directory_symlink(folder / "outside", folder / "linked");
+  ASSERT_EQ(::mkfifo((folder / "data" / "fifo.log").c_str(), 0600), 0);
+  // The file a link, the folder a link, a FIFO in the file's place: none is opened, none blocks.
+  for (const auto& path : {folder / "data" / "console.log", folder / "linked" / "console.log", folder / "data" / "fifo.log"}) {
+    SCOPED_TRACE(path.string());
+    ::testing::internal::CaptureStderr();
+    auto sink = std::make_shared<FileSink>(path, OutputTemplate("{Message}{NewLine}"));
+    EXPECT_FALSE(sink->GetIsOpen());
+    Logger log(std::make_shared<Pipeline>(PipelineOptions{LogLevel::Verbose, {}, {{sink}}, {}}));
+    log.Information("steered");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot open"), std::string::npos);
+  }
+  EXPECT_EQ(ReadLines(folder / "outside" / "victim"), std::vector<std::string>{"kept"});
+  EXPECT_FALSE(std::filesystem::exists(folder / "outside" / "console.log"));
   std::filesystem::remove_all(folder);
 }
 
