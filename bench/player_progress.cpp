@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Runtime.h"
+#include "engine/threading/FileWriteQueue.h"
 #include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProgress.h"
 
@@ -104,6 +106,24 @@ void BM_ProgressSave(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ProgressSave)->Unit(benchmark::kMillisecond);
+
+// The same save through the write queue: what the frame pays is the text, the disk work is the
+// writer thread's (waited for outside the timing, so saves do not pile up).
+void BM_ProgressSaveQueued(benchmark::State& state) {
+  const auto folder = BenchFolder();
+  Engine::Runtime runtime;
+  auto& writes = runtime.System<Engine::FileWriteQueue>();
+  PlayerProgress progress = FullProgress();
+  progress.SetWriteQueue(&writes);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(progress.Save(folder));
+    state.PauseTiming();
+    writes.WaitIdle();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ProgressSaveQueued)->Unit(benchmark::kMillisecond);
 
 void BM_ProgressLoad(benchmark::State& state) {
   const auto folder = BenchFolder();

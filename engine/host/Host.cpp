@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TermsFolder.h"
+#include "engine/threading/FileWriteQueue.h"
 
 namespace Engine {
 
@@ -85,6 +86,8 @@ void Host::Quit() {
   if (quit_) return;
   quit_ = true;
   runtime_->NotifyApplicationQuit();
+  // Every save asked for until now reaches the disk before the process ends.
+  if (auto* writes = runtime_->FindSystem<FileWriteQueue>()) writes->WaitIdle();
   preferences_->Save();
 }
 

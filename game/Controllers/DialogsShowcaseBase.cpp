@@ -5,7 +5,11 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/core/Runtime.h"
+#include "engine/threading/FileWriteQueue.h"
+#include "game/Controllers/DialogNotification.h"
 #include "game/Core/App.h"
+#include "game/UI/Localize.h"
 #include "game/UI/DialogManager.h"
 #include "game/UI/UIButton.h"
 #include "game/UI/UICanvas.h"
@@ -50,6 +54,11 @@ void DialogsShowcaseBase::Awake() { BindServices(); }
 
 void DialogsShowcaseBase::Start() {
   log_->Method("Start");
+  // A save that failed is in the log already; the player hears of it here.
+  if (Engine::Runtime::HasCurrent()) {
+    writes_ = &Engine::Runtime::Current().System<Engine::FileWriteQueue>();
+    writes_->writeFailed.Add(this, [this](const std::filesystem::path&, const std::string&) { OnWriteFailed(); });
+  }
   actions_ = Actions();
   for (const Action& action : actions_) {
     UI::UIButton* button = action.button;
@@ -84,6 +93,25 @@ void DialogsShowcaseBase::Update() {
   if (!isReady_ || !GetCanUseKeys()) return;
   for (const Action& action : actions_)
     if (Engine::Input::GetKeyDown(action.key)) action.run();
+}
+
+void DialogsShowcaseBase::OnDestroy() {
+  if (writes_) writes_->writeFailed.RemoveOwner(this);
+  writes_ = nullptr;
+}
+
+DialogNotification* DialogsShowcaseBase::SaveFailureNotice() {
+  Engine::Di::Container* c = UIContainer();
+  return c ? c->TryResolve<DialogNotification>() : nullptr;
+}
+
+void DialogsShowcaseBase::OnWriteFailed() {
+  DialogNotification* notice = SaveFailureNotice();
+  if (!notice) return;
+  // Several files failing together is one message.
+  if (notice->State() == UI::DialogBaseCore::States::Opening || notice->State() == UI::DialogBaseCore::States::Open) return;
+  notice->Load().SetTitle(UI::Localize::GetText("SAVE_FAILED_TITLE")).SetBody(UI::Localize::GetText("SAVE_FAILED"));
+  notice->Open(0);
 }
 
 void DialogsShowcaseBase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {

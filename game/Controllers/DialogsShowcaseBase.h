@@ -26,7 +26,13 @@ class UIButton;
 class UICanvas;
 }  // namespace UI
 
+namespace Engine {
+class FileWriteQueue;
+}
+
 namespace Controllers {
+
+class DialogNotification;
 
 class DialogsShowcaseBase : public UI::ControllerBase {
  public:
@@ -64,10 +70,13 @@ class DialogsShowcaseBase : public UI::ControllerBase {
   virtual bool GetCanUseKeys() const { return true; }
   // Runs once the screen is ready, before the ready line.
   virtual void OnReady() {}
+  // The notification that tells the player a save failed (the container's, when it has one).
+  virtual DialogNotification* SaveFailureNotice();
 
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   // Binds `instance` as T unless the container (or one it falls back to) already has a T.
   template <class T>
@@ -80,6 +89,7 @@ class DialogsShowcaseBase : public UI::ControllerBase {
  private:
   void BindServices();
   void BecomeReady();
+  void OnWriteFailed();
   Engine::Task<void> WaitForApp();
 
   std::shared_ptr<Loomlog::ILog> log_;
@@ -88,6 +98,7 @@ class DialogsShowcaseBase : public UI::ControllerBase {
   bool isReady_ = false;
   std::unique_ptr<Engine::Di::Container> container_;
   std::vector<Action> actions_;
+  Engine::FileWriteQueue* writes_ = nullptr;
 };
 
 }  // namespace Controllers

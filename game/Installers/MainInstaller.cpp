@@ -7,7 +7,9 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/di/Container.h"
+#include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
+#include "engine/threading/FileWriteQueue.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
 #include "game/Core/Config.h"
@@ -62,6 +64,9 @@ void MainInstaller::InstallBindings(Engine::Di::Container& container) {
   container.Bind<Core::ResolutionManager>().FromInstance(resolutionManager.Get());
   container.Bind<Core::BackKeyHandler>().FromInstance(backKeyHandler.Get());
   container.Bind<Player::PlayerProfiles>().FromInstance(playerProfiles.Get());
+  // The run's stored files are written off the main thread.
+  if (Engine::Runtime::HasCurrent())
+    container.Bind<Engine::FileWriteQueue>().FromInstance(&Engine::Runtime::Current().System<Engine::FileWriteQueue>());
 }
 
 }  // namespace Installers

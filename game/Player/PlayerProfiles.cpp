@@ -10,6 +10,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/text/Culture.h"
+#include "engine/threading/FileWriteQueue.h"
 #include "engine/text/Format.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
@@ -49,6 +50,9 @@ void PlayerProfiles::Inject(Engine::Di::Container& container) {
   config_ = container.TryResolve<Core::Config>();
   musicPlayer_ = container.TryResolveId<IPlayerAudio>(std::string(MusicPlayerId));
   sfxPlayer_ = container.TryResolveId<IPlayerAudio>(std::string(SfxPlayerId));
+  writeQueue_ = container.TryResolve<Engine::FileWriteQueue>();
+  playerSettings_->SetWriteQueue(writeQueue_);
+  playerProgress_->SetWriteQueue(writeQueue_);
 }
 
 std::filesystem::path PlayerProfiles::GetPlayerProfileDataPath(const PlayerProfile& profile) {
@@ -225,14 +229,15 @@ void PlayerProfiles::Add(std::shared_ptr<PlayerProfile> profile) {
 
 bool PlayerProfiles::Save() {
   const auto file = GetProfilesFilePath();
-  auto written = Engine::Files::CreateDirectories(file.parent_path());
-  if (written) written = Engine::Files::WriteAllTextAtomic(file, ToJson(profiles_));
-  if (!written) {
-    log->Error(std::runtime_error(written.Error()), "unable to save {FileName} {Message}", file.string(),
-               written.Error());
+  const auto onFailure = [file](const std::string& error) {
+    log->Error(std::runtime_error(error), "unable to save {FileName} {Message}", file.string(), error);
+  };
+  const auto folder = Engine::Files::CreateDirectories(file.parent_path());
+  if (!folder) {
+    onFailure(folder.Error());
     return false;
   }
-  return true;
+  return StoredFiles::SaveFile(file, ToJson(profiles_), writeQueue_, onFailure);
 }
 
 void PlayerProfiles::Remove(const PlayerProfile& profile, bool shouldRemoveFiles) {
@@ -322,11 +327,15 @@ void PlayerProfiles::SavePlayer() {
 }
 
 void PlayerProfiles::OnApplicationPause(bool paused) {
-  if (paused) SavePlayer();
+  if (!paused) return;
+  SavePlayer();
+  if (writeQueue_) writeQueue_->WaitIdle();
 }
 
 void PlayerProfiles::OnApplicationFocus(bool focused) {
-  if (!focused) SavePlayer();
+  if (focused) return;
+  SavePlayer();
+  if (writeQueue_) writeQueue_->WaitIdle();
 }
 
 std::string PlayerProfiles::ToJson(const ProfileList& profiles) {

@@ -261,9 +261,13 @@ class PlayerProgress {
   static std::filesystem::path GetFileName(const std::filesystem::path& profilePath) {
     return profilePath / FileName;
   }
-  bool Save(const std::filesystem::path& profilePath) const { return SaveToJson(GetFileName(profilePath)); }
-  // Writes the whole object, atomically. False when it failed (logged as an error).
+  // Writes the whole object into the profile's folder, through the write queue when one is set
+  // (then a failure is logged when it is known, later). False when it failed at once (logged).
+  bool Save(const std::filesystem::path& profilePath) const;
+  // Writes the whole object, atomically, now. False when it failed (logged as an error).
   bool SaveToJson(const std::filesystem::path& fileName) const;
+  // Saves go through `queue` from now on (none: written at once).
+  void SetWriteQueue(Engine::FileWriteQueue* queue) { writeQueue_ = queue; }
   // Reads the file when it exists (members present overwrite, absent ones stay). A file that does
   // not parse is logged and set aside, and the values stand as they were.
   StoredFiles::LoadOutcome Load(const std::filesystem::path& profilePath) { return LoadFromJson(GetFileName(profilePath)); }
@@ -345,6 +349,7 @@ class PlayerProgress {
   OrderedSet bonusMiniGamesPlayed_;
   OrderedMap<int> gameModeLevel_;
   OrderedMap<int> openedDialogs_;
+  Engine::FileWriteQueue* writeQueue_ = nullptr;
   OrderedMap<int> openedHelp_;
   OrderedMap<int> tooltips_;
   OrderedMap<bool> firstTimeFound_;

@@ -363,15 +363,23 @@ bool PlayerProgress::LoadFromJsonText(std::string_view text, ReadProblems& probl
   return true;
 }
 
+namespace {
+
+bool SaveProgress(const PlayerProgress& progress, const std::filesystem::path& fileName, Engine::FileWriteQueue* queue) {
+  PlayerProgress::log->Debug("saving player progress... {FileName}", fileName.string());
+  return StoredFiles::SaveFile(fileName, progress.ToJson(), queue, [fileName](const std::string& error) {
+    PlayerProgress::log->Error(std::runtime_error(error), "unable to save {FileName} {Message}", fileName.string(), error);
+  });
+}
+
+}  // namespace
+
+bool PlayerProgress::Save(const std::filesystem::path& profilePath) const {
+  return SaveProgress(*this, GetFileName(profilePath), writeQueue_);
+}
+
 bool PlayerProgress::SaveToJson(const std::filesystem::path& fileName) const {
-  log->Debug("saving player progress... {FileName}", fileName.string());
-  const auto written = Engine::Files::WriteAllTextAtomic(fileName, ToJson());
-  if (!written) {
-    log->Error(std::runtime_error(written.Error()), "unable to save {FileName} {Message}", fileName.string(),
-               written.Error());
-    return false;
-  }
-  return true;
+  return SaveProgress(*this, fileName, nullptr);
 }
 
 StoredFiles::LoadOutcome PlayerProgress::LoadFromJson(const std::filesystem::path& fileName) {

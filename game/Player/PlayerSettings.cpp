@@ -220,15 +220,20 @@ void PlayerSettings::Deserialize(const nlohmann::json& data, Engine::Authoring::
   if (!problems.empty()) ctx.Warning(data, {}, "values left out: " + problems.Summary());
 }
 
-bool PlayerSettings::SaveToJson(const std::filesystem::path& fileName) const {
-  log->Debug("saving player settings... {FileName}", fileName.string());
-  const auto written = Engine::Files::WriteAllTextAtomic(fileName, ToJson());
-  if (!written) {
-    log->Warning("unable to save {FileName} {Message}", fileName.string(), written.Error());
-    return false;
-  }
-  return true;
+namespace {
+
+bool SaveSettings(const PlayerSettings& settings, const std::filesystem::path& fileName, Engine::FileWriteQueue* queue) {
+  PlayerSettings::log->Debug("saving player settings... {FileName}", fileName.string());
+  return StoredFiles::SaveFile(fileName, settings.ToJson(), queue, [fileName](const std::string& error) {
+    PlayerSettings::log->Warning("unable to save {FileName} {Message}", fileName.string(), error);
+  });
 }
+
+}  // namespace
+
+void PlayerSettings::Save(const std::filesystem::path& profilePath) const { SaveSettings(*this, profilePath / FileName, writeQueue_); }
+
+bool PlayerSettings::SaveToJson(const std::filesystem::path& fileName) const { return SaveSettings(*this, fileName, nullptr); }
 
 StoredFiles::LoadOutcome PlayerSettings::LoadFromJson(const std::filesystem::path& fileName) {
   return StoredFiles::LoadFile(

@@ -106,9 +106,12 @@ class PlayerSettings : public Engine::DataAsset {
   // version is empty, the rules are derived from the difficulty. A file that does not parse is
   // logged and set aside, and the values stand.
   StoredFiles::LoadOutcome Load(const std::filesystem::path& profilePath);
-  void Save(const std::filesystem::path& profilePath) const { SaveToJson(profilePath / FileName); }
-  // Writes the file atomically; a failure is logged as a warning and otherwise ignored (false).
+  // Writes the file into the profile's folder, through the write queue when one is set.
+  void Save(const std::filesystem::path& profilePath) const;
+  // Writes the file atomically, now; a failure is logged as a warning and otherwise ignored (false).
   bool SaveToJson(const std::filesystem::path& fileName) const;
+  // Saves go through `queue` from now on (none: written at once).
+  void SetWriteQueue(Engine::FileWriteQueue* queue) { writeQueue_ = queue; }
   StoredFiles::LoadOutcome LoadFromJson(const std::filesystem::path& fileName);
   // The file's text, and reading from it: false when the text is not a JSON object (nothing
   // changes then); values of the wrong type are left out and listed in `problems`.
@@ -145,6 +148,7 @@ class PlayerSettings : public Engine::DataAsset {
   bool ReadJsonObject(const nlohmann::json& root, StoredFiles::ReadProblems& problems);
 
   std::unique_ptr<PlayerSettings> temp_;
+  Engine::FileWriteQueue* writeQueue_ = nullptr;
 };
 
 std::string_view ToString(PlayerSettings::Difficulty value);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/platform/Files.h"
+#include "engine/threading/FileWriteQueue.h"
 #include "game/Loomlog/ILog.h"
 
 namespace Player::StoredFiles {
@@ -177,6 +178,19 @@ std::string ReadProblems::Summary() const {
   }
   if (count_ > kKept) text += "; and " + std::to_string(count_ - kKept) + " more";
   return text;
+}
+
+bool SaveFile(const std::filesystem::path& file, std::string text, Engine::FileWriteQueue* queue,
+              const std::function<void(const std::string& error)>& onFailure) {
+  if (queue) {
+    queue->Write(file, std::move(text), [onFailure](const Engine::IoResult<void>& written) {
+      if (!written && onFailure) onFailure(written.Error());
+    });
+    return true;
+  }
+  const auto written = Engine::Files::WriteAllTextAtomic(file, text);
+  if (!written && onFailure) onFailure(written.Error());
+  return written.GetIsOk();
 }
 
 LoadOutcome LoadFile(const std::filesystem::path& fileName,

@@ -16,6 +16,9 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/IoResult.h"
 
+namespace Engine {
+class FileWriteQueue;
+}
 namespace Loomlog {
 class ILog;
 }
@@ -191,6 +194,12 @@ enum class LoadOutcome {
 inline constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
 
 using Engine::Files::SetAsideDamagedFile;
+
+// Writes one stored file atomically: through `queue` when there is one (the disk work happens off
+// the main thread, and a failure reaches `onFailure` on the main thread a frame or more later;
+// true: queued), else at once (false: it failed, and `onFailure` has been told why).
+bool SaveFile(const std::filesystem::path& file, std::string text, Engine::FileWriteQueue* queue,
+              const std::function<void(const std::string& error)>& onFailure);
 
 // Reads one stored file through `read` (false: not of the expected form), saying in the owner's log
 // what went wrong: a file that cannot be read stays as it is, a damaged one is set aside, and the

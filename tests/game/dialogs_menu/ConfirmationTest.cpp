@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "game/Controllers/DialogConfirmation.h"
+#include "engine/core/Runtime.h"
+#include "engine/threading/FileWriteQueue.h"
 #include "game/Controllers/DialogNotification.h"
 
 namespace MenuTest {
@@ -150,6 +152,28 @@ TEST_F(Notification, ItsOneButtonClosesItWithoutAnyWiring) {
   Press(CaptionButton());
   Settle();
   EXPECT_EQ(closes, 1);
+  EXPECT_EQ(StackSize(), 0u);
+}
+
+TEST_F(Notification, AFailedSaveTellsThePlayerOnce) {
+  auto& writes = Engine::Runtime::Current().System<Engine::FileWriteQueue>();
+  const auto nowhere = std::filesystem::path(::testing::TempDir()) / "seekscape-no-such-folder" / "profile";
+  // Two files of one save fail together: one message.
+  writes.Write(nowhere / "player_settings.json", "{}");
+  writes.Write(nowhere / "player_progress.json", "{}");
+  writes.WaitIdle();
+  Settle();
+  ASSERT_EQ(StackSize(), 1u);
+  EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()), (std::vector<std::string>{Term("SAVE_FAILED_TITLE")}));
+  EXPECT_EQ(Dialog().DialogView()->Body()->GetText(), Term("SAVE_FAILED"));
+  EXPECT_NE(Term("SAVE_FAILED"), "SAVE_FAILED") << "the pack has the term";
+  Press(CaptionButton());
+  Settle();
+  EXPECT_EQ(StackSize(), 0u);
+  // A save that works says nothing.
+  writes.Write(std::filesystem::path(::testing::TempDir()) / "seekscape-save-ok.json", "{}");
+  writes.WaitIdle();
+  Settle();
   EXPECT_EQ(StackSize(), 0u);
 }
 

@@ -4,12 +4,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Runtime.h"
+#include "engine/threading/FileWriteQueue.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Playkit/Random.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 using Player::PlayerItemCount;
 using Player::PlayerProgress;
+namespace StoredFiles = Player::StoredFiles;
 using LevelProgress = PlayerProgress::PlayerLevelProgress;
 
 namespace {
@@ -324,6 +327,29 @@ TEST_F(OnGameModeComplete, AFailedSaveIsLoggedAndReported) {
   EXPECT_FALSE(progress.OnGameModeComplete("loc", "m", 0, DataFolder() / "missing" / "deeper", 1.0f, 1, 0, false, false));
   EXPECT_EQ(PlayerTest::CapturedLog::Count("unable to save", Engine::Log::LogLevel::Error), 1);
   EXPECT_EQ(progress.GetLevelIndex("loc", false), 1);  // the change itself stays in memory
+}
+
+TEST_F(OnGameModeComplete, AQueuedSaveIsWrittenOffTheFrameAndItsFailureLoggedWhenKnown) {
+  auto& writes = Engine::Runtime::Current().System<Engine::FileWriteQueue>();
+  progress.SetWriteQueue(&writes);
+  // A profile folder that is a link: the save is refused, not written through it.
+  std::filesystem::create_directories(DataFolder() / "elsewhere");
+  std::filesystem::create_directory_symlink(DataFolder() / "elsewhere", DataFolder() / "linked");
+  EXPECT_TRUE(progress.OnGameModeComplete("loc", "m", 0, DataFolder() / "linked", 1.0f, 1, 0, false, false))
+      << "queued: the frame does not wait for the disk";
+  writes.WaitIdle();
+  EXPECT_EQ(PlayerTest::CapturedLog::Count("unable to save", Engine::Log::LogLevel::Error), 1);
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "elsewhere" / "player_progress.json"));
+
+  // The next save of a good folder lands.
+  std::filesystem::create_directories(DataFolder() / "good");
+  EXPECT_TRUE(progress.Save(DataFolder() / "good"));
+  writes.WaitIdle();
+  PlayerProgress reread;
+  EXPECT_EQ(reread.Load(DataFolder() / "good"), StoredFiles::LoadOutcome::Loaded);
+  EXPECT_EQ(reread.GetLevelIndex("loc", false), 1);
+  EXPECT_EQ(PlayerTest::CapturedLog::Count("unable to save", Engine::Log::LogLevel::Error), 1);
+  progress.SetWriteQueue(nullptr);
 }
 
 TEST(PlayerProgressSpecialItemOrder, StoredOrderOrANewSeededShuffle) {

@@ -1,0 +1,65 @@
+#pragma once
+// Stored files written off the main thread, so a frame never waits on the disk. One writer thread
+// takes the writes in the order they were asked for, each an atomic replace (Files::
+// WriteAllTextAtomic); a write of a file that is still waiting is replaced by the newer one, which
+// keeps its place. What came of each write comes back on the main thread: the frame loop hands
+// the results over once per frame, and WaitIdle at once.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/IoResult.h"
+#include "engine/threading/MainThreadQueue.h"
+
+namespace Engine {
+
+class FileWriteQueue : public IRuntimeSystem {
+ public:
+  using Done = std::function<void(const IoResult<void>&)>;
+
+  explicit FileWriteQueue(Runtime& runtime);
+  // Finishes every write asked for; their results are not handed over any more.
+  ~FileWriteQueue() override;
+  FileWriteQueue(const FileWriteQueue&) = delete;
+  FileWriteQueue& operator=(const FileWriteQueue&) = delete;
+
+  // Queues the write; `done` runs on the main thread with its result (also when a newer write
+  // of the same file took its place: then with that write's result).
+  void Write(std::filesystem::path file, std::string contents, Done done = {});
+  // Main thread: blocks until every write asked for so far is on disk, then hands over the results.
+  void WaitIdle();
+  // Main thread: hands over the results that have come in (the frame loop does this every frame).
+  void HandOverResults();
+  // Writes asked for and not finished yet.
+  std::size_t PendingCount() const;
+
+  // Raised on the main thread for every failed write, after its own `done`.
+  Event<const std::filesystem::path&, const std::string&> writeFailed;
+
+ private:
+  struct Job {
+    std::filesystem::path file;
+    std::string contents;
+    std::vector<Done> done;
+  };
+  void Run();
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Job> jobs_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  MainThreadQueue results_;
+  std::thread thread_;
+};
+
+}  // namespace Engine
