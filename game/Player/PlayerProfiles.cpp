@@ -266,6 +266,8 @@ void PlayerProfiles::DeleteProfileFolder(const PlayerProfile& profile) {
     log->Warning("not deleting a folder for {PlayerProfile}: the id is not a profile id", profile.ToString());
     return;
   }
+  // A save still on its way into the folder would fail, or bring the folder's files back.
+  if (writeQueue_) writeQueue_->WaitIdle();
   const auto deleted = Engine::Files::DeleteDirectoryTree(GetPlayerProfileDataPath(profile));
   if (!deleted) log->LogException(std::runtime_error(deleted.Error()));
 }
@@ -276,6 +278,8 @@ void PlayerProfiles::ChangePlayerProfile(std::shared_ptr<PlayerProfile> profile)
   current_ = profile;
   const auto profilePath = GetPlayerProfileDataPath(*profile);
 
+  // The player's files are read as the last saves left them.
+  if (writeQueue_) writeQueue_->WaitIdle();
   playerSettings_->LoadFromDefault();
   playerSettings_->Load(profilePath);
   playerProgress_->Clear();

@@ -390,3 +390,24 @@ TEST(PlayerProfile, IdsAreFreshGuidsAndOnlyThatFormIsAnId) {
 }
 
 }  // namespace
+
+TEST_F(Profiles, StartUpDeletesTheTemporariesOfKilledSavesAndNothingElse) {
+  auto anna = MakeStoredProfile("Anna", 100, Player::PlayerSettings::Difficulty::Timed);
+  profiles->Add(anna);
+  // What a save killed between writing and renaming leaves, beside files that only look alike.
+  const std::vector<std::filesystem::path> stale{DataFolder() / ".profiles.json.tmp-a1B2c3",
+                                                 DataFolder() / ".prefs.json.tmp-Zz9Yy8",
+                                                 FolderOf(*anna) / ".player_progress.json.tmp-q7W8e9"};
+  const std::vector<std::filesystem::path> kept{DataFolder() / "notes.tmp-abcdef", FolderOf(*anna) / ".player_progress.json.tmp-ab",
+                                                DataFolder() / "elsewhere" / ".profiles.json.tmp-a1B2c3"};
+  std::filesystem::create_directories(DataFolder() / "elsewhere");
+  for (const auto& file : stale) WriteText(file, "half a save");
+  for (const auto& file : kept) WriteText(file, "mine");
+
+  MakeProfiles();
+  profiles->Setup();
+  for (const auto& file : stale) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  for (const auto& file : kept) EXPECT_EQ(ReadText(file), "mine") << file;
+  EXPECT_EQ(profiles->Current()->Id(), anna->Id());
+  EXPECT_EQ(progress.TotalScore(), 100);
+}
