@@ -233,6 +233,8 @@ void GameManager::ResetPlayerData(bool isBonusReset) {
   else if (playerProfiles_ && playerProfiles_->Current())
     log->Warning("the profile id is not well formed; no files are removed");
   if (!folder.empty()) {
+    // A save still queued would bring a removed file back.
+    playerProfiles_->WaitForSaves();
     for (const std::string_view name : {Player::PlayerSettings::FileName, Player::PlayerProgress::FileName}) {
       std::error_code error;
       std::filesystem::remove(folder / name, error);

@@ -259,6 +259,10 @@ void PlayerProfiles::Remove(const PlayerProfile& profile, bool shouldRemoveFiles
   }
 }
 
+void PlayerProfiles::WaitForSaves() {
+  if (writeQueue_) writeQueue_->WaitIdle();
+}
+
 void PlayerProfiles::DeleteProfileFolder(const PlayerProfile& profile) {
   // The folder goes with everything in it: only ever a profile folder directly in the
   // persistent-data folder.

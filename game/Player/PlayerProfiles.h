@@ -79,6 +79,8 @@ class PlayerProfiles : public Engine::Component {
   // Writes the current player's settings and progress into the current folder. The pause and
   // focus-loss saves wait until the writes are on disk: the process may not get another chance.
   void SavePlayer();
+  // Blocks until every save asked for so far is on disk (before the player's files are removed).
+  void WaitForSaves();
 
   std::filesystem::path GetPlayerProfileDataPath() const;
   static std::filesystem::path GetPlayerProfileDataPath(const PlayerProfile& profile);

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Preferences.h"
 #include "engine/text/Culture.h"
+#include "engine/threading/FileWriteQueue.h"
 #include "game/Installers/GameInstaller.h"
 #include "game/Player/PlayerProfile.h"
 #include "testkit/TestLog.h"
@@ -191,6 +192,22 @@ TEST_F(GameManagerTest, ResettingRemovesOnlyThePlayersOwnFiles) {
   manager->ResetPlayerData(false);
   EXPECT_TRUE(std::filesystem::exists(profileFolder / "notes.json")) << "not a file of the player's";
   EXPECT_TRUE(std::filesystem::exists(data / "profiles.json"));
+}
+
+TEST_F(GameManagerTest, ResettingWaitsForQueuedSavesBeforeRemovingThePlayersFiles) {
+  auto& writes = stepper.Runtime().System<Engine::FileWriteQueue>();
+  Engine::Di::Container players;
+  players.Bind<Player::PlayerSettings>().FromInstance(&settings);
+  players.Bind<Player::PlayerProgress>().FromInstance(&progress);
+  players.Bind<Engine::FileWriteQueue>().FromInstance(&writes);
+  profiles->Inject(players);
+  const auto profileFolder = profiles->GetPlayerProfileDataPath();
+  std::filesystem::create_directories(profileFolder);
+  settings.Save(profileFolder);  // still on its way to the disk
+  manager->ResetPlayerData(false);
+  writes.WaitIdle();
+  EXPECT_FALSE(std::filesystem::exists(profileFolder / Player::PlayerSettings::FileName))
+      << "a save queued before the reset must not bring the file back";
 }
 
 TEST_F(GameManagerTest, AProfileIdThatIsNoIdRemovesNothing) {
