@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
   config.mobile = o.mobile;
   config.seed = o.seed;
   config.sound = !o.headless && !o.offscreen;
+  config.decodeAhead = config.sound;
   // A window unless told otherwise; offscreen draws the frames it writes, with no display at all.
   Engine::SdlBackend* sdl = nullptr;
   if (!o.headless) {

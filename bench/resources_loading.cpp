@@ -2,8 +2,8 @@
 // - a 2560 x 1600 location shown by the SDL renderer (offscreen), then its scene replaced by an empty
 //   one: the bytes of CPU pixels and the textures held while it shows and after it is gone;
 // - start-up's sound loading: twenty short effects and two long music tracks (WAV), headless;
-// - an asynchronous scene load of eight 1024 x 1024 pictures in an SDL run (offscreen): the longest
-//   main-thread frame until the load is done.
+// - an asynchronous scene load of eight 1024 x 1024 pictures in an SDL run (offscreen, set to decode
+//   ahead as a windowed run is): the longest main-thread frame until the load is done.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -89,7 +89,7 @@ class Content {
 
 // The CPU pixels of a picture still reachable through `sprite`.
 double PixelBytes(const Ref<Sprite>& sprite) {
-  return sprite ? static_cast<double>(sprite->Texture().pixels.size()) : 0.0;
+  return sprite ? static_cast<double>(sprite->Texture().HeldBytes()) : 0.0;
 }
 
 void BM_BigPictureShownThenUnloaded(benchmark::State& state) {
@@ -110,8 +110,10 @@ void BM_BigPictureShownThenUnloaded(benchmark::State& state) {
   AttachBackend(rt, *made.backend);
   Authoring::InstallSceneBuilder(rt, content.Root());
   double shownPixels = 0, shownTextures = 0, goneReachable = 0, gonePixels = 0, goneTextures = 0;
+  double shownTextureBytes = 0, goneTextureBytes = 0, goneHeld = 0;
   for (auto _ : state) {
-    rt.Scenes().LoadSceneAsync("location");
+    auto op = rt.Scenes().LoadSceneAsync("location");
+    for (int i = 0; i < 100000 && !op->GetIsDone(); ++i) rt.Step(1.0f / 60);
     rt.StepFrames(2, 1.0f / 60);
     const Scene* scene = rt.Scenes().GetActiveScene();
     const SceneObject* bg = scene ? scene->Find("Background") : nullptr;
@@ -123,17 +125,23 @@ void BM_BigPictureShownThenUnloaded(benchmark::State& state) {
     const Ref<Sprite> sprite = renderer->GetSprite();
     shownPixels = PixelBytes(sprite);
     shownTextures = static_cast<double>(made.backend->Renderer().SpriteTextureCount());
+    shownTextureBytes = static_cast<double>(made.backend->Renderer().SpriteTextureBytes());
     rt.Scenes().LoadSceneAsync("empty");
     rt.StepFrames(2, 1.0f / 60);
     goneReachable = sprite ? 1 : 0;
     gonePixels = PixelBytes(sprite);
     goneTextures = static_cast<double>(made.backend->Renderer().SpriteTextureCount());
+    goneTextureBytes = static_cast<double>(made.backend->Renderer().SpriteTextureBytes());
+    goneHeld = static_cast<double>(rt.System<ResourceSystem>().PixelBytesHeld());
   }
   state.counters["shown_pixel_bytes"] = shownPixels;
   state.counters["shown_textures"] = shownTextures;
   state.counters["gone_picture_alive"] = goneReachable;
   state.counters["gone_pixel_bytes"] = gonePixels;
   state.counters["gone_textures"] = goneTextures;
+  state.counters["shown_texture_bytes"] = shownTextureBytes;
+  state.counters["gone_texture_bytes"] = goneTextureBytes;
+  state.counters["gone_resources_pixel_bytes"] = goneHeld;
 }
 BENCHMARK(BM_BigPictureShownThenUnloaded)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -197,6 +205,7 @@ void BM_AsyncSceneOfEightPictures(benchmark::State& state) {
       Runtime rt;
       AttachBackend(rt, *made.backend);
       Authoring::InstallSceneBuilder(rt, content.Root());
+      rt.Scenes().SetDecodesAhead(true);  // as a windowed run does
       state.ResumeTiming();
       auto op = rt.Scenes().LoadSceneAsync("items");
       double worst = 0;

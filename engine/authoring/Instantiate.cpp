@@ -214,13 +214,23 @@ void AttachAndWake(SceneObject* root, SceneObject* parent, bool worldPositionSta
   root->Wake();
 }
 
+namespace {
+// What an instance loads belongs to the scene it joins.
+Scene* SceneJoined(SceneObject* parent) {
+  if (parent) return IsAlive(parent) && !parent->GetIsDestroying() ? parent->GetScene() : nullptr;
+  return &Runtime::Current().Scenes().TargetScene();
+}
+}  // namespace
+
 SceneObject* Instantiate(const Template& original, SceneObject* parent) {
+  const SceneManager::MakingFor making(Runtime::Current().Scenes(), SceneJoined(parent));
   SceneObject* root = InstantiateDetached(original);
   AttachAndWake(root, parent);
   return root;
 }
 
 SceneObject* Instantiate(SceneObject& original, SceneObject* parent) {
+  const SceneManager::MakingFor making(Runtime::Current().Scenes(), SceneJoined(parent));
   SceneObject* root = InstantiateDetached(original);
   AttachAndWake(root, parent);
   return root;

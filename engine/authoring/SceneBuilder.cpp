@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/authoring/Build.h"
@@ -13,11 +14,55 @@
 
 namespace Engine::Authoring {
 
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every string of `j` that names a picture of the content pack, and those of the JSON resources
+// (templates) it names, each file once.
+void FindPictures(const nlohmann::json& j, const std::filesystem::path& resources, std::set<std::string>& seen,
+                  std::vector<std::string>& out) {
+  if (j.is_object() || j.is_array()) {
+    for (const auto& v : j) FindPictures(v, resources, seen, out);
+    return;
+  }
+  if (!j.is_string()) return;
+  const std::string& s = j.get_ref<const std::string&>();
+  if (s.empty() || !seen.insert(s).second || !ResourceSystem::GetIsValidPath(s)) return;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(resources / (s + ".png"), ec)) {
+    out.push_back(s);
+  } else if (const auto json = resources / (s + ".json"); std::filesystem::is_regular_file(json, ec)) {
+    const nlohmann::json doc = nlohmann::json::parse(ReadText(json), nullptr, false);
+    if (!doc.is_discarded()) FindPictures(doc, resources, seen, out);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> FindScenePictures(const std::filesystem::path& contentRoot, const std::string& name) {
+  std::vector<std::string> out;
+  if (!ResourceSystem::GetIsValidPath(name)) return out;
+  const nlohmann::json doc = nlohmann::json::parse(ReadText(contentRoot / "Scenes" / (name + ".json")), nullptr, false);
+  std::set<std::string> seen;
+  if (!doc.is_discarded()) FindPictures(doc, contentRoot / "Resources", seen, out);
+  return out;
+}
+
 void InstallSceneBuilder(Runtime& runtime, const std::filesystem::path& contentRoot) {
-  runtime.System<ResourceSystem>().SetContentRoot(contentRoot);
+  ResourceSystem& resources = runtime.System<ResourceSystem>();
+  resources.SetContentRoot(contentRoot);
   const std::filesystem::path scenes = contentRoot / "Scenes";
   runtime.Scenes().SetBuilder([scenes](const std::string& name, std::vector<std::unique_ptr<SceneObject>>& roots,
                                        std::string& error) { return BuildScene(scenes, name, roots, error); });
+  runtime.Scenes().SetPreparer([&resources, contentRoot](const std::string& name) {
+    return resources.DecodeAhead([contentRoot, name] { return FindScenePictures(contentRoot, name); });
+  });
 }
 
 bool BuildScene(const std::filesystem::path& scenesFolder, const std::string& name,

@@ -14,6 +14,10 @@ namespace Engine::Authoring {
 // start; tests call it with a folder of their own.
 void InstallSceneBuilder(Runtime& runtime, const std::filesystem::path& contentRoot);
 
+// The pictures a scene's file names, through the templates it names too: a guess made ahead of the
+// build (any thread), so they can decode while frames go on.
+std::vector<std::string> FindScenePictures(const std::filesystem::path& contentRoot, const std::string& name);
+
 // The builder itself: the scene's roots, held back; false and `error` (the reason, with file, line
 // and column for a malformed file) when there is no such scene or it is not one.
 bool BuildScene(const std::filesystem::path& scenesFolder, const std::string& name,

@@ -166,8 +166,11 @@ void Container::InjectGameObject(SceneObject& root) {
 Scene& Container::TargetScene() const { return scene_ ? *scene_ : Runtime::Current().Scenes().TargetScene(); }
 
 SceneObject* Container::InstantiateInScene(const Template& t) {
+  Scene& scene = TargetScene();
+  // What the instance loads belongs to its scene (the project's: the run).
+  const SceneManager::MakingFor making(Runtime::Current().Scenes(), &scene);
   SceneObject* root = Engine::InstantiateDetached(t);
-  if (root) root->AttachTo(TargetScene());
+  if (root) root->AttachTo(scene);
   return root;
 }
 
@@ -185,6 +188,7 @@ SceneObject* Container::InstantiatePrefab(const Template& t, SceneObject* parent
     if (root) root->Wake();
     return root.Get();
   }
+  const SceneManager::MakingFor making(Runtime::Current().Scenes(), parent->GetScene());
   SceneObject* root = Engine::InstantiateDetached(t);
   if (!root) return nullptr;
   InjectGameObject(*root);

@@ -49,6 +49,7 @@ Host::Host(HostConfig config) {
   runtime_ = std::make_unique<Runtime>();
   AttachBackend(*runtime_, *backend_);
   Authoring::InstallSceneBuilder(*runtime_, config.contentDir);
+  runtime_->Scenes().SetDecodesAhead(config.decodeAhead);
   auto& input = runtime_->System<InputSystem>();
   input.SetTouchSupported(config.mobile);
   // Screen changes asked for during a frame apply between frames; a quit asked for through the

@@ -25,6 +25,7 @@ struct HostConfig {
   std::filesystem::path dataDir;         // persistent data; empty: the platform default
   bool mobile = false;
   bool sound = false;                    // open the sound device (windowed runs)
+  bool decodeAhead = false;              // loads decode pictures on workers while frames go on (windowed runs)
   std::unique_ptr<IBackend> backend;     // none: headless
   std::unique_ptr<IPlatformBackend> platformBackend;  // none: the headless platform
   std::optional<unsigned> seed;

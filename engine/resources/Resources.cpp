@@ -1,6 +1,9 @@
 #include "engine/resources/Resources.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "engine/authoring/ReadContext.h"
@@ -8,13 +11,21 @@
 #include "engine/authoring/Spec.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/threading/ThreadPool.h"
 
 namespace Engine {
 
 namespace {
 
-std::map<std::string, ResourceLoader, std::less<>>& Loaders() {
-  static std::map<std::string, ResourceLoader, std::less<>> table;
+struct LoaderEntry {
+  ResourceLoader load;
+  ResourceLife life = ResourceLife::Run;
+};
+
+std::map<std::string, LoaderEntry, std::less<>>& Loaders() {
+  static std::map<std::string, LoaderEntry, std::less<>> table;
   return table;
 }
 
@@ -32,14 +43,20 @@ std::string LastPart(const std::string& path) {
 
 // --- loaders ---
 
-void ResourceLoaders::Register(std::string extension, ResourceLoader loader) {
-  Loaders().emplace(std::move(extension), std::move(loader));
+void ResourceLoaders::Register(std::string extension, ResourceLoader loader, ResourceLife life) {
+  Loaders().emplace(std::move(extension), LoaderEntry{std::move(loader), life});
 }
 
 const ResourceLoader* ResourceLoaders::Find(std::string_view extension) {
   auto& t = Loaders();
   auto it = t.find(extension);
-  return it == t.end() ? nullptr : &it->second;
+  return it == t.end() ? nullptr : &it->second.load;
+}
+
+ResourceLife ResourceLoaders::LifeOf(std::string_view extension) {
+  auto& t = Loaders();
+  auto it = t.find(extension);
+  return it == t.end() ? ResourceLife::Run : it->second.life;
 }
 
 std::vector<std::string> ResourceLoaders::Extensions() {
@@ -74,14 +91,68 @@ void ResourceRequestBase::Complete(Object* asset) {
 
 // --- the system ---
 
-ResourceSystem::ResourceSystem(Runtime& runtime) {
+ResourceSystem::ResourceSystem(Runtime& runtime) : runtime_(runtime) {
   // Before the frame's Starts and Updates, so code that polls sees the asset in the next frame.
   runtime.AddPhaseHandler(FramePhase::SceneOperations, [this] { CompleteRequests(); });
+  runtime.Scenes().sceneReleased.Add(this, &ResourceSystem::Release);
 }
 
 ResourceSystem::~ResourceSystem() {
+  *self_ = nullptr;
+  runtime_.Scenes().sceneReleased.Remove(this, &ResourceSystem::Release);
   for (auto& [path, e] : entries_) e.object->MarkDestroyed();
   entries_.clear();
+}
+
+std::size_t ResourceSystem::PixelBytesHeld() const {
+  std::size_t bytes = 0;
+  for (auto& [path, e] : entries_)
+    if (const auto* sprite = dynamic_cast<const Sprite*>(e.object.get())) bytes += sprite->Texture().HeldBytes();
+  return bytes;
+}
+
+std::vector<int> ResourceSystem::CurrentHolders() const {
+  // An asset loading another (a data asset naming a picture) keeps it as long as itself: the run.
+  if (!loading_.empty()) return {};
+  SceneManager& scenes = runtime_.Scenes();
+  if (const Scene* built = scenes.SceneBeingLoaded()) {
+    if (built == &scenes.KeepAliveScene()) return {};
+    return {built->Handle()};
+  }
+  // Outside a build the asking object is unknown: every loaded scene holds it.
+  std::vector<int> out;
+  for (int i = 0; i < scenes.SceneCount(); ++i) out.push_back(scenes.GetSceneAt(i)->Handle());
+  return out;
+}
+
+void ResourceSystem::Hold(const std::string& path, Entry& entry, const std::vector<int>& holders) {
+  if (entry.forRun) return;
+  if (holders.empty()) {
+    entry.forRun = true;
+    entry.holders.clear();
+    return;
+  }
+  for (int h : holders) {
+    if (std::find(entry.holders.begin(), entry.holders.end(), h) != entry.holders.end()) continue;
+    entry.holders.push_back(h);
+    held_[h].push_back(path);
+  }
+}
+
+void ResourceSystem::Release(int scene) {
+  auto it = held_.find(scene);
+  if (it == held_.end()) return;
+  const std::vector<std::string> paths = std::move(it->second);
+  held_.erase(it);
+  for (const auto& path : paths) {
+    auto e = entries_.find(path);
+    if (e == entries_.end() || e->second.forRun) continue;
+    std::erase(e->second.holders, scene);
+    if (!e->second.holders.empty()) continue;
+    const std::unique_ptr<Object> gone = std::move(e->second.object);
+    entries_.erase(e);
+    gone->MarkDestroyed();
+  }
 }
 
 void ResourceSystem::SetContentRoot(const std::filesystem::path& contentRoot) { folder_ = contentRoot / "Resources"; }
@@ -114,6 +185,11 @@ bool ResourceSystem::GetIsLoading(const std::string& path) const {
 
 Object* ResourceSystem::LoadObject(const std::string& path, const AssetTypeCheck& type,
                                    const std::function<std::string()>* where) {
+  return LoadHeld(path, type, where, CurrentHolders());
+}
+
+Object* ResourceSystem::LoadHeld(const std::string& path, const AssetTypeCheck& type,
+                                 const std::function<std::string()>* where, const std::vector<int>& holders) {
   auto at = [&] { return where ? " (asked for at " + (*where)() + ")" : std::string(); };
   std::string why;
   if (!GetIsValidPath(path, &why)) {
@@ -123,6 +199,7 @@ Object* ResourceSystem::LoadObject(const std::string& path, const AssetTypeCheck
   Object* o = nullptr;
   if (auto it = entries_.find(path); it != entries_.end()) {
     o = it->second.object.get();
+    Hold(path, it->second, holders);
   } else if (auto p = published_.find(path); p != published_.end()) {
     o = p->second;
   } else if (GetIsLoading(path)) {
@@ -131,8 +208,12 @@ Object* ResourceSystem::LoadObject(const std::string& path, const AssetTypeCheck
     Report::Error("Resource " + Quoted(path) + " is needed while it is being loaded: " + chain + path + at());
     return nullptr;
   } else {
-    o = LoadFile(path, where);
+    ResourceLife life = ResourceLife::Run;
+    o = LoadFile(path, where, life);
     if (!o) return nullptr;
+    Entry& entry = entries_.at(path);
+    entry.forRun = life == ResourceLife::Run;
+    Hold(path, entry, holders);
   }
   if (!type.matches(*o)) {
     Report::Warning("Resource " + Quoted(path) + " is a " + ReadableTypeName(typeid(*o)) + ", not a " +
@@ -142,7 +223,8 @@ Object* ResourceSystem::LoadObject(const std::string& path, const AssetTypeCheck
   return o;
 }
 
-Object* ResourceSystem::LoadFile(const std::string& path, const std::function<std::string()>* where) {
+Object* ResourceSystem::LoadFile(const std::string& path, const std::function<std::string()>* where,
+                                 ResourceLife& life) {
   auto at = [&] { return where ? " (asked for at " + (*where)() + ")" : std::string(); };
   if (folder_.empty()) {
     Report::Warning("Resource " + Quoted(path) + " was not found: no content folder is set" + at());
@@ -156,6 +238,7 @@ Object* ResourceSystem::LoadFile(const std::string& path, const std::function<st
     std::error_code ec;
     if (std::filesystem::is_regular_file(candidate, ec)) {
       loader = ResourceLoaders::Find(e);
+      life = ResourceLoaders::LifeOf(e);
       file = std::move(candidate);
       ext = e;
       break;
@@ -234,11 +317,94 @@ std::unique_ptr<DataAsset> ResourceSystem::NewCopyChecked(const std::string& pat
   return copy;
 }
 
+bool ResourceSystem::GetIsDecoding(const std::string& path) const {
+  auto it = decoding_.find(path);
+  return it != decoding_.end() && it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+ThreadPool& ResourceSystem::Pool() {
+  if (!pool_) {
+    IMG_Init(IMG_INIT_PNG);  // once here, not racing in the workers
+    pool_ = std::make_unique<ThreadPool>(std::min<std::size_t>(ThreadPool::DefaultWorkerCount(), 4));
+  }
+  return *pool_;
+}
+
+void ResourceSystem::StartDecode(const std::string& path) {
+  if (entries_.count(path) || decoding_.count(path) || folder_.empty() || !GetIsValidPath(path)) return;
+  // Only when the load will pick the picture among the files of that path.
+  std::filesystem::path file;
+  for (auto& e : ResourceLoaders::Extensions()) {
+    std::filesystem::path candidate = folder_ / (path + "." + e);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+    if (e != "png") return;
+    file = std::move(candidate);
+    break;
+  }
+  if (file.empty()) return;
+  decoding_.emplace(path, Pool()
+                              .Submit([file] {
+                                Decoded d;
+                                d.texture = DecodePicture(file, d.error);
+                                return d;
+                              })
+                              .share());
+}
+
+std::shared_ptr<SpriteTexture> ResourceSystem::TakeDecoded(const std::string& path, std::string& why) {
+  auto it = decoding_.find(path);
+  if (it == decoding_.end()) return nullptr;
+  const Decoded d = it->second.get();
+  decoding_.erase(it);
+  why = d.error;
+  return d.texture;
+}
+
+std::function<float()> ResourceSystem::DecodeAhead(std::function<std::vector<std::string>()> find) {
+  // Pictures guessed but never loaded are let go with the batch, so none waits in memory for good.
+  struct Batch {
+    std::future<std::vector<std::string>> found;
+    std::vector<std::string> paths;
+    bool started = false;
+    std::weak_ptr<ResourceSystem*> system;
+    ~Batch() {
+      if (auto s = system.lock(); s && *s)
+        for (auto& p : paths) (*s)->decoding_.erase(p);
+    }
+  };
+  auto batch = std::make_shared<Batch>();
+  batch->system = self_;
+  batch->found = Pool().Submit(std::move(find));
+  return [this, batch]() -> float {
+    if (!batch->started) {
+      if (batch->found.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return 0;
+      batch->started = true;
+      try {
+        batch->paths = batch->found.get();
+      } catch (...) {
+        Report::Exception(std::current_exception(), "finding the pictures of a scene");
+      }
+      std::erase_if(batch->paths, [&](const std::string& p) {
+        if (entries_.count(p) || decoding_.count(p)) return true;  // not this batch's to let go
+        StartDecode(p);
+        return decoding_.count(p) == 0;
+      });
+    }
+    if (batch->paths.empty()) return 1;
+    std::size_t done = 0;
+    for (auto& p : batch->paths) done += GetIsDecoding(p) ? 0 : 1;
+    return static_cast<float>(done) / static_cast<float>(batch->paths.size());
+  };
+}
+
 void ResourceSystem::Queue(std::shared_ptr<ResourceRequestBase> request, const std::string& path,
                            const AssetTypeCheck& type) {
   request->path_ = path;
   request->type_ = type;
+  request->holders_ = CurrentHolders();
   request->requestFrame_ = Time::FrameCount();
+  if (runtime_.Scenes().GetDecodesAhead()) StartDecode(path);
   requests_.push_back(std::move(request));
 }
 
@@ -247,11 +413,22 @@ void ResourceSystem::CompleteRequests() {
   const int frame = Time::FrameCount();
   std::vector<std::shared_ptr<ResourceRequestBase>> ready;
   std::erase_if(requests_, [&](const std::shared_ptr<ResourceRequestBase>& r) {
-    if (r->requestFrame_ >= frame) return false;
+    if (r->requestFrame_ >= frame || GetIsDecoding(r->path_)) return false;
     ready.push_back(r);
     return true;
   });
-  for (auto& r : ready) r->Complete(LoadObject(r->path_, r->type_));
+  for (auto& r : ready) {
+    // The scenes that asked and are still loaded hold it; when all have gone, those loaded now.
+    std::vector<int> holders = r->holders_;
+    const SceneManager& scenes = runtime_.Scenes();
+    std::erase_if(holders, [&](int h) {
+      for (int i = 0; i < scenes.SceneCount(); ++i)
+        if (scenes.GetSceneAt(i)->Handle() == h) return false;
+      return true;
+    });
+    if (holders.empty() && !r->holders_.empty()) holders = CurrentHolders();
+    r->Complete(LoadHeld(r->path_, r->type_, nullptr, holders));
+  }
 }
 
 }  // namespace Engine

@@ -1,13 +1,18 @@
 #pragma once
 // The content pack's resources: `Resources::Load<T>("UI/Button")` finds <content>/Resources/UI/
 // Button.<ext> through the loader registered for that extension (.json: data assets, templates and
-// text; .txt: text; .png: sprites; other modules add audio and fonts). One path gives one object for
-// the whole run, owned here and destroyed with the runtime. A missing or mistyped resource is none
-// and a warning; a path that would leave the content folder is refused the same way. Main thread
-// only. The app makes it early (Authoring::InstallSceneBuilder does): systems go newest first, so
-// the assets outlive the systems that hold them.
+// text; .txt: text; .png: sprites; other modules add audio and fonts). One path gives one object,
+// owned here. Data assets, templates and text stay for the whole run. Pictures and sounds belong to
+// the scenes that load them: one loaded while a scene is built belongs to that scene; one loaded at
+// another time belongs to every scene loaded then; one loaded with no scene loaded, by the keep-alive
+// scene's own objects or by another asset (a data asset naming it) stays for the run. When the last
+// scene holding it unloads it is destroyed (its Refs become none) and a later load reads it again.
+// A missing or mistyped resource is none and a warning; a path that would leave the content folder
+// is refused the same way. Main thread only. The app makes it early (Authoring::InstallSceneBuilder
+// does): systems go newest first, so the assets outlive the systems that hold them.
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +28,8 @@
 namespace Engine {
 
 class ResourceSystem;
+class ThreadPool;
+struct SpriteTexture;
 namespace Authoring {
 struct AssetType;
 }
@@ -42,29 +49,36 @@ struct ResourceFile {
 // Makes the asset of one file; none (having reported why) when the file is not one.
 using ResourceLoader = std::function<std::unique_ptr<Object>(ResourceFile& file)>;
 
+// How long the assets of a loader live: the run, or as long as a scene holds them.
+enum class ResourceLife { Run, Scenes };
+
 class ResourceLoaders {
  public:
   // A loader for files named "<path>.<extension>"; the first registration of an extension is kept.
-  static void Register(std::string extension, ResourceLoader loader);
+  static void Register(std::string extension, ResourceLoader loader, ResourceLife life = ResourceLife::Run);
   static const ResourceLoader* Find(std::string_view extension);
+  static ResourceLife LifeOf(std::string_view extension);
   // In the order files are looked for when several exist for one path.
   static std::vector<std::string> Extensions();
 };
 
 struct ResourceLoaderRegistration {
-  ResourceLoaderRegistration(const char* extension, ResourceLoader loader) {
-    ResourceLoaders::Register(extension, std::move(loader));
+  ResourceLoaderRegistration(const char* extension, ResourceLoader loader, ResourceLife life = ResourceLife::Run) {
+    ResourceLoaders::Register(extension, std::move(loader), life);
   }
 };
 
 #define SEEKSCAPE_RESOURCES_CONCAT_(a, b) a##b
 #define SEEKSCAPE_RESOURCES_CONCAT(a, b) SEEKSCAPE_RESOURCES_CONCAT_(a, b)
-// At namespace scope in a .cpp: SEEKSCAPE_REGISTER_RESOURCE_LOADER("wav", LoadClip);
-#define SEEKSCAPE_REGISTER_RESOURCE_LOADER(Extension, Loader)                 \
+// At namespace scope in a .cpp: SEEKSCAPE_REGISTER_RESOURCE_LOADER("wav", LoadClip,
+// ::Engine::ResourceLife::Scenes); the life is the run when left out.
+#define SEEKSCAPE_REGISTER_RESOURCE_LOADER(Extension, ...)                 \
   [[maybe_unused]] static const ::Engine::ResourceLoaderRegistration \
-      SEEKSCAPE_RESOURCES_CONCAT(seekscapeResourceLoader_, __LINE__){Extension, Loader}
+      SEEKSCAPE_RESOURCES_CONCAT(seekscapeResourceLoader_, __LINE__){Extension, __VA_ARGS__}
 
-// An asynchronous load: done in the next frame, before that frame's Starts and Updates.
+// An asynchronous load: done in the next frame, before that frame's Starts and Updates; when the
+// scenes decode ahead (windowed runs) a picture decodes on a worker thread first, and the load is
+// done in the first frame after that.
 class ResourceRequestBase {
  public:
   virtual ~ResourceRequestBase() = default;
@@ -80,6 +94,7 @@ class ResourceRequestBase {
   void Complete(Object* asset);
   std::string path_;
   AssetTypeCheck type_;
+  std::vector<int> holders_;  // the scenes that asked
   int requestFrame_ = 0;
   bool done_ = false;
   Ref<Object> asset_;
@@ -131,11 +146,20 @@ class ResourceSystem final : public IRuntimeSystem {
   const std::vector<std::string>& LoadingChain() const { return loading_; }
   bool GetIsLoading(const std::string& path) const;
   std::size_t LoadedCount() const { return entries_.size(); }
+  // Bytes of decoded pixels the loaded pictures keep in memory.
+  std::size_t PixelBytesHeld() const;
+
+  // Decodes on worker threads, ahead of their load, the pictures that `find` names (resource paths;
+  // it runs on a worker too). Returns how far that has come, 0..1 (main thread).
+  std::function<float()> DecodeAhead(std::function<std::vector<std::string>()> find);
 
   // Relative, '/' separated, no "..", "." or empty parts, no backslash or NUL.
   static bool GetIsValidPath(std::string_view path, std::string* why = nullptr);
 
   // --- for loaders ---
+  // The pixels decoded ahead for `path`, waiting for them while they decode; none when there are
+  // none, with `why` set when decoding failed.
+  std::shared_ptr<SpriteTexture> TakeDecoded(const std::string& path, std::string& why);
   // A data asset of `type` read from `source`; `publish` (when given) makes it reachable first.
   std::unique_ptr<DataAsset> ReadDataAsset(const Authoring::AssetType& type,
                                            std::shared_ptr<const Authoring::Detail::AssetSource> source,
@@ -145,18 +169,39 @@ class ResourceSystem final : public IRuntimeSystem {
  private:
   struct Entry {
     std::unique_ptr<Object> object;
+    bool forRun = true;
+    std::vector<int> holders;  // scene handles, while it is not for the run
   };
   std::unique_ptr<DataAsset> NewCopyChecked(const std::string& path, const AssetTypeCheck& type);
-  Object* LoadFile(const std::string& path, const std::function<std::string()>* where);
+  Object* LoadHeld(const std::string& path, const AssetTypeCheck& type, const std::function<std::string()>* where,
+                   const std::vector<int>& holders);
+  Object* LoadFile(const std::string& path, const std::function<std::string()>* where, ResourceLife& life);
+  // The scenes a picture or sound loaded now belongs to; none: the run.
+  std::vector<int> CurrentHolders() const;
+  void Hold(const std::string& path, Entry& entry, const std::vector<int>& holders);
+  void Release(int scene);
+  struct Decoded {
+    std::shared_ptr<SpriteTexture> texture;
+    std::string error;
+  };
+  // Starts decoding the picture at `path` unless it is loaded or decoding (main thread).
+  void StartDecode(const std::string& path);
+  ThreadPool& Pool();
+  bool GetIsDecoding(const std::string& path) const;
   void Queue(std::shared_ptr<ResourceRequestBase> request, const std::string& path, const AssetTypeCheck& type);
   void CompleteRequests();
   static void Enable(DataAsset& asset);
 
+  Runtime& runtime_;
   std::filesystem::path folder_;
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<int, std::vector<std::string>> held_;  // scene handle -> paths it holds
   std::unordered_map<std::string, Object*> published_;
   std::vector<std::string> loading_;
   std::vector<std::shared_ptr<ResourceRequestBase>> requests_;
+  std::unordered_map<std::string, std::shared_future<Decoded>> decoding_;
+  std::shared_ptr<ResourceSystem*> self_ = std::make_shared<ResourceSystem*>(this);  // none once it is gone
+  std::unique_ptr<ThreadPool> pool_;  // last: it finishes its jobs before the rest goes
 };
 
 // The resources of the current runtime.

@@ -25,14 +25,34 @@ Sprite::Sprite(std::shared_ptr<SpriteTexture> texture, Rect rect, Vector2 pivot,
       border_(border),
       outline_(std::move(outline)) {}
 
+std::uint8_t SpriteTexture::AlphaAt(int x, int row) const {
+  if (x < 0 || row < 0 || x >= width || row >= height) return 0;
+  const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  if (!colorsDropped) return i * 4 + 3 < pixels.size() ? pixels[i * 4 + 3] : 0;
+  if (alpha.empty()) return 255;
+  return i < alpha.size() ? alpha[i] : 0;
+}
+
+void SpriteTexture::DropColors() {
+  if (colorsDropped) return;
+  const std::size_t count = pixels.size() / 4;
+  bool opaque = true;
+  for (std::size_t i = 0; i < count && opaque; ++i) opaque = pixels[i * 4 + 3] == 255;
+  alpha.clear();
+  if (!opaque) {
+    alpha.resize(count);
+    for (std::size_t i = 0; i < count; ++i) alpha[i] = pixels[i * 4 + 3];
+  }
+  std::vector<std::uint8_t>().swap(pixels);
+  colorsDropped = true;
+}
+
 float Sprite::TexelAlpha(int x, int y) const {
   const SpriteTexture& t = *texture_;
   if (t.width <= 0 || t.height <= 0) return 0;
   x = std::clamp(x, 0, t.width - 1);
   y = std::clamp(y, 0, t.height - 1);
-  const std::size_t row = static_cast<std::size_t>(t.height - 1 - y);
-  const std::size_t i = (row * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4 + 3;
-  return i < t.pixels.size() ? t.pixels[i] / 255.0f : 0.0f;
+  return t.AlphaAt(x, t.height - 1 - y) / 255.0f;
 }
 
 float Sprite::GetAlphaAt(float u, float v) const {
@@ -55,6 +75,7 @@ Color Sprite::GetPixel(int x, int y) const {
   const int tx = static_cast<int>(rect_.x) + x;
   const int ty = static_cast<int>(rect_.y) + y;
   if (tx < 0 || ty < 0 || tx >= t.width || ty >= t.height) return Color::Clear();
+  if (t.colorsDropped) return {1, 1, 1, t.AlphaAt(tx, t.height - 1 - ty) / 255.0f};
   const std::size_t i =
       (static_cast<std::size_t>(t.height - 1 - ty) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(tx)) * 4;
   if (i + 3 >= t.pixels.size()) return Color::Clear();
@@ -187,15 +208,32 @@ bool ReadSidecar(const ResourceFile& f, const std::shared_ptr<SpriteTexture>& te
 }
 
 std::unique_ptr<Object> LoadPng(ResourceFile& f) {
-  SDL_Surface* decoded = IMG_Load(f.file.string().c_str());
+  std::string why;
+  // A picture decoded ahead on a worker (an asynchronous load) is taken as it is.
+  std::shared_ptr<SpriteTexture> tex = f.resources ? f.resources->TakeDecoded(f.path, why) : nullptr;
+  if (!tex && why.empty()) tex = DecodePicture(f.file, why);
+  if (!tex) {
+    Report::Error(f.displayName + " " + why);
+    return nullptr;
+  }
+  std::unique_ptr<Sprite> sprite;
+  if (!ReadSidecar(f, tex, sprite)) return nullptr;
+  sprite->SetName(f.name);
+  return sprite;
+}
+
+}  // namespace
+
+std::shared_ptr<SpriteTexture> DecodePicture(const std::filesystem::path& file, std::string& why) {
+  SDL_Surface* decoded = IMG_Load(file.string().c_str());
   if (!decoded) {
-    Report::Error(f.displayName + " can't be read as a picture: " + IMG_GetError());
+    why = std::string("can't be read as a picture: ") + IMG_GetError();
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(decoded);
   if (!rgba) {
-    Report::Error(f.displayName + " can't be converted to RGBA: " + SDL_GetError());
+    why = std::string("can't be converted to RGBA: ") + SDL_GetError();
     return nullptr;
   }
   auto tex = std::make_shared<SpriteTexture>();
@@ -210,14 +248,9 @@ std::unique_ptr<Object> LoadPng(ResourceFile& f) {
                 src + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch), rowBytes);
   if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
-  std::unique_ptr<Sprite> sprite;
-  if (!ReadSidecar(f, tex, sprite)) return nullptr;
-  sprite->SetName(f.name);
-  return sprite;
+  return tex;
 }
 
-}  // namespace
-
-SEEKSCAPE_REGISTER_RESOURCE_LOADER("png", LoadPng);
+SEEKSCAPE_REGISTER_RESOURCE_LOADER("png", LoadPng, ResourceLife::Scenes);
 
 }  // namespace Engine

@@ -7,7 +7,9 @@
 // Pixel coordinates have their origin at the picture's bottom-left corner, y up (the world's and
 // the UI's direction); an outline's points are relative to its rect's bottom-left corner.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,14 +20,27 @@
 namespace Engine {
 
 // The decoded pixels a picture and its sub-sprites share: RGBA, 4 bytes a pixel, rows top to bottom
-// as in the file.
+// as in the file. Once the renderer has the picture as a texture it keeps only what hit tests read:
+// the alpha of each pixel (nothing when every pixel is opaque).
 struct SpriteTexture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
+  // After the upload: one alpha byte a pixel, in the pixels' order; empty when all are opaque.
+  std::vector<std::uint8_t> alpha;
+  bool colorsDropped = false;
   // The renderer's handle for the uploaded texture; 0 until the renderer sets it.
   std::uintptr_t textureId = 0;
+
+  // Alpha 0..255 of a pixel (`row` from the top); 0 outside.
+  std::uint8_t AlphaAt(int x, int row) const;
+  // Keeps the alpha (when any pixel is not opaque) and frees the colours.
+  void DropColors();
+  std::size_t HeldBytes() const { return pixels.capacity() + alpha.capacity(); }
 };
+
+// A PNG file decoded to RGBA; none and why when it can't be. Any thread.
+std::shared_ptr<SpriteTexture> DecodePicture(const std::filesystem::path& file, std::string& why);
 
 // The 9-slice border in pixels: the edges that keep their size when the sprite is stretched.
 struct SpriteBorder {
@@ -61,7 +76,8 @@ class Sprite final : public Object, public IHasSubAssets {
   // Alpha (0..1) at (u, v) across the rect, (0, 0) its bottom-left corner, sampled bilinearly as the
   // alpha hit test does; 0 outside the rect.
   float GetAlphaAt(float u, float v) const;
-  // A pixel of the rect (x right, y up from its bottom-left); clear outside.
+  // A pixel of the rect (x right, y up from its bottom-left); clear outside, and once the colours
+  // have gone to the renderer, white at the pixel's alpha.
   Color GetPixel(int x, int y) const;
 
   Sprite* GetSubSprite(std::string_view name) const;

@@ -102,6 +102,7 @@ std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& 
   op->mode_ = mode;
   op->isLoad_ = true;
   op->requestFrame_ = Time::FrameCount();
+  if (preparer_ && decodesAhead_) op->prepared_ = preparer_(name);
   pending_.push_back(op);
   return op;
 }
@@ -161,14 +162,24 @@ void SceneManager::ProcessOperations() {
       ++i;
       continue;
     }
+    if (!GetIsReady(*pending_[i])) break;  // later operations keep their order behind it
     auto op = pending_[i];
     pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
     if (op->isLoad_) {
       RunLoad(*op);
+      op->prepared_ = nullptr;
     } else {
       RunUnload(*op);
     }
   }
+}
+
+bool SceneManager::GetIsReady(SceneOperation& op) const {
+  if (!op.isLoad_ || !op.prepared_) return true;
+  const float done = op.prepared_();
+  if (done >= 1) return true;
+  op.progress_ = 0.9f * done;  // the build is the rest
+  return false;
 }
 
 std::unique_ptr<Scene> SceneManager::UnloadNow(Scene* scene, bool announceActive) {
@@ -183,6 +194,7 @@ std::unique_ptr<Scene> SceneManager::UnloadNow(Scene* scene, bool announceActive
   owned->DestroyAll();
   owned->SetLoaded(false);
   sceneUnloaded.Invoke(*owned);
+  sceneReleased.Invoke(owned->Handle());
   if (active_ == scene) {
     active_ = scenes_.empty() ? nullptr : scenes_.front().get();
     if (announceActive) activeSceneChanged.Invoke(scene, active_);
@@ -191,14 +203,20 @@ std::unique_ptr<Scene> SceneManager::UnloadNow(Scene* scene, bool announceActive
 }
 
 void SceneManager::RunLoad(SceneOperation& op) {
+  // Made first, so what the build loads is known to belong to it.
+  auto made = std::make_unique<Scene>(op.sceneName_);
   std::vector<std::unique_ptr<SceneObject>> roots;
   std::string error;
   if (!builder_) error = "no scene builder is installed";
-  if (builder_ && !builder_(op.sceneName_, roots, error)) {
-    if (error.empty()) error = "scene '" + op.sceneName_ + "' could not be loaded";
+  {
+    const MakingFor making(*this, made.get());
+    if (builder_ && !builder_(op.sceneName_, roots, error)) {
+      if (error.empty()) error = "scene '" + op.sceneName_ + "' could not be loaded";
+    }
   }
   if (!error.empty()) {
     roots.clear();
+    sceneReleased.Invoke(made->Handle());
     Report::Error("Scene '" + op.sceneName_ + "' couldn't be loaded: " + error);
     op.Finish(true, error);
     return;
@@ -210,7 +228,7 @@ void SceneManager::RunLoad(SceneOperation& op) {
   if (single) {
     while (!scenes_.empty()) unloaded.push_back(UnloadNow(scenes_.back().get(), false));
   }
-  scenes_.push_back(std::make_unique<Scene>(op.sceneName_));
+  scenes_.push_back(std::move(made));
   Scene& scene = *scenes_.back();
   if (single) {
     // Nothing else remains: the new scene is the first remaining one, hence active.

@@ -75,6 +75,7 @@ class SceneOperation {
   int doneFrame_ = -1;
   bool isLoad_ = true;
   LoadSceneMode mode_ = LoadSceneMode::Single;
+  std::function<float()> prepared_;  // how far the scene's pictures have decoded, 0..1
   std::vector<std::function<void()>> completed_;
 };
 
@@ -83,6 +84,9 @@ class SceneManager {
   // Builds the objects of a named scene as detached roots; false and an error when it can't.
   using Builder = std::function<bool(const std::string& name, std::vector<std::unique_ptr<SceneObject>>& roots,
                                      std::string& error)>;
+  // Starts what a scene's build will need (its pictures decoding on worker threads) when its load is
+  // asked for; returns how far that has come, 0..1.
+  using Preparer = std::function<std::function<float()>(const std::string& name)>;
 
   explicit SceneManager(Runtime& runtime);
   ~SceneManager();
@@ -106,12 +110,37 @@ class SceneManager {
   Scene& TargetScene();
 
   void SetBuilder(Builder builder) { builder_ = std::move(builder); }
+  void SetPreparer(Preparer preparer) { preparer_ = std::move(preparer); }
+  // Whether asynchronous loads decode their pictures on worker threads while frames go on: for
+  // windowed runs (the host sets it). Off, they are done in the next frame, so tests and scripted
+  // runs stay frame-exact.
+  void SetDecodesAhead(bool on) { decodesAhead_ = on; }
+  bool GetDecodesAhead() const { return decodesAhead_; }
+  // The scene whose objects are being made: by its load, or an instance for it; none otherwise.
+  Scene* SceneBeingLoaded() const { return loading_ ? loading_ : building_; }
+  // While it lives, objects being made are for `scene` (none: as before), so what they load
+  // belongs to it.
+  class MakingFor {
+   public:
+    MakingFor(SceneManager& scenes, Scene* scene) : scenes_(scenes), previous_(scenes.loading_) {
+      if (scene) scenes.loading_ = scene;
+    }
+    ~MakingFor() { scenes_.loading_ = previous_; }
+    MakingFor(const MakingFor&) = delete;
+    MakingFor& operator=(const MakingFor&) = delete;
+
+   private:
+    SceneManager& scenes_;
+    Scene* previous_;
+  };
 
   Event<Scene&, LoadSceneMode> sceneLoaded;
   Event<Scene&> sceneUnloaded;
   Event<Scene*, Scene*> activeSceneChanged;
   // After a scene's objects are made and before any of them wakes: injection happens here.
   Event<Scene&> sceneBuilt;
+  // The handle of a scene that is gone: unloaded, or its load failed. What it held can go.
+  Event<int> sceneReleased;
 
   // --- for the runtime ---
   void ProcessOperations();
@@ -119,6 +148,8 @@ class SceneManager {
 
  private:
   void RunLoad(SceneOperation& op);
+  // Whether a load may run now: one decoding ahead waits for its pictures without stopping frames.
+  bool GetIsReady(SceneOperation& op) const;
   void RunUnload(SceneOperation& op);
   std::unique_ptr<Scene> UnloadNow(Scene* scene, bool announceActive);
 
@@ -127,8 +158,11 @@ class SceneManager {
   std::unique_ptr<Scene> keepAlive_;
   Scene* active_ = nullptr;
   Scene* building_ = nullptr;
+  Scene* loading_ = nullptr;  // the scene a builder is making, before it is added
   std::vector<std::shared_ptr<SceneOperation>> pending_;
   Builder builder_;
+  Preparer preparer_;
+  bool decodesAhead_ = false;
 };
 
 }  // namespace Engine

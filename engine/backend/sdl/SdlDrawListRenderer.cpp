@@ -166,10 +166,7 @@ SDL_Texture* SdlDrawListRenderer::TextureOf(const Sprite& sprite) {
   if (!shared) return nullptr;
   auto it = sprites_.find(shared.get());
   if (it != sprites_.end()) {
-    if (it->second.owner.lock() == shared) {
-      it->second.lastUsed = frame_;
-      return it->second.texture;
-    }
+    if (it->second.owner.lock() == shared) return it->second.texture;
     SDL_DestroyTexture(it->second.texture);
     sprites_.erase(it);
   }
@@ -194,7 +191,9 @@ SDL_Texture* SdlDrawListRenderer::TextureOf(const Sprite& sprite) {
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  sprites_.emplace(shared.get(), SpriteEntry{shared, tex, frame_});
+  sprites_.emplace(shared.get(), SpriteEntry{shared, tex, static_cast<std::size_t>(t.width * sx) * t.height * sy * 4});
+  // The texture has the colours now; hit tests keep the alpha.
+  shared->DropColors();
   return tex;
 }
 
@@ -485,9 +484,15 @@ void SdlDrawListRenderer::BlurBackdrop(const Render::DrawCommand& c) {
     }
 }
 
+std::size_t SdlDrawListRenderer::SpriteTextureBytes() const {
+  std::size_t bytes = 0;
+  for (auto& [key, e] : sprites_) bytes += e.bytes;
+  return bytes;
+}
+
 void SdlDrawListRenderer::Evict() {
   for (auto it = sprites_.begin(); it != sprites_.end();) {
-    if (it->second.owner.expired() || frame_ - it->second.lastUsed > SpriteIdleFrames) {
+    if (it->second.owner.expired()) {
       SDL_DestroyTexture(it->second.texture);
       it = sprites_.erase(it);
     } else {

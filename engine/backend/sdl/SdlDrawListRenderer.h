@@ -27,8 +27,6 @@ struct SpriteTexture;
 
 class SdlDrawListRenderer {
  public:
-  // Textures unused for this many frames are let go (a live sprite uploads again when it returns).
-  static constexpr std::uint64_t SpriteIdleFrames = 600;
   static constexpr std::uint64_t TextIdleFrames = 120;
   static constexpr std::size_t MaxTextTextures = 1024;
 
@@ -40,7 +38,10 @@ class SdlDrawListRenderer {
   // Clears the renderer's current target (width x height pixels) to `clear` and draws the list.
   void Draw(const Render::DrawList& list, int width, int height, SDL_Color clear = {0, 0, 0, 255});
 
+  // A picture's texture lives as long as the picture: its colours are dropped from memory once
+  // uploaded, so it could not be made again.
   std::size_t SpriteTextureCount() const { return sprites_.size(); }
+  std::size_t SpriteTextureBytes() const;
   std::size_t TextTextureCount() const { return texts_.size(); }
   // Work done since the renderer was made: runs of text rasterised, backdrops read back and blurred.
   std::uint64_t TextRenderCount() const { return textRenders_; }
@@ -50,7 +51,7 @@ class SdlDrawListRenderer {
   struct SpriteEntry {
     std::weak_ptr<SpriteTexture> owner;  // an address can be reused once a picture is gone
     SDL_Texture* texture = nullptr;
-    std::uint64_t lastUsed = 0;
+    std::size_t bytes = 0;
   };
   // Texts are kept in white (`rgb` White) unless they hold colour emoji, which a tint must not
   // touch: those are kept once per colour.

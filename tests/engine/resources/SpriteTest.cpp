@@ -103,6 +103,15 @@ TEST_F(SpriteTest, PixelsAreReadWithYUpAndAlphaIsSampledBilinearly) {
       {0.5f, -0.01f, 0},
   };
   for (auto& c : cases) EXPECT_NEAR(s->GetAlphaAt(c.u, c.v), c.alpha, 1e-5) << c.u << ", " << c.v;
+
+  // Once the renderer has the colours, hit tests read the alpha that is kept: a byte a pixel.
+  s->SharedTexture()->DropColors();
+  EXPECT_TRUE(s->Texture().pixels.empty());
+  EXPECT_EQ(s->Texture().HeldBytes(), 8u);
+  for (auto& c : cases) EXPECT_NEAR(s->GetAlphaAt(c.u, c.v), c.alpha, 1e-5) << "dropped: " << c.u << ", " << c.v;
+  EXPECT_EQ(s->GetPixel(3, 0), Color(1, 1, 1, 1));
+  EXPECT_EQ(s->GetPixel(0, 0), Color(1, 1, 1, 0));
+  EXPECT_EQ(s->GetPixel(4, 0), Color::Clear());
 }
 
 TEST_F(SpriteTest, SidecarGivesPlacementAndSubSprites) {
@@ -191,4 +200,20 @@ TEST(SpriteMadeInCodeTest, SpritesCanBeMadeOverPixels) {
   EXPECT_FLOAT_EQ(s.PixelsPerUnit(), 100);  // a useless value is not kept
   EXPECT_NEAR(s.GetAlphaAt(0.25f, 0.5f), 1, 1e-5);
   EXPECT_NEAR(s.GetAlphaAt(0.75f, 0.5f), 0, 1e-5);
+}
+
+TEST(SpriteMadeInCodeTest, AnOpaquePictureKeepsNothingOnceItsColoursAreDropped) {
+  auto tex = std::make_shared<SpriteTexture>();
+  tex->width = 2;
+  tex->height = 2;
+  tex->pixels.assign(16, 255);
+  Sprite s(tex, Rect(0, 0, 2, 2));
+  tex->DropColors();
+  EXPECT_EQ(tex->HeldBytes(), 0u);
+  EXPECT_NEAR(s.GetAlphaAt(0.5f, 0.5f), 1, 1e-5);
+  EXPECT_NEAR(s.GetAlphaAt(1.5f, 0.5f), 0, 1e-5);  // outside stays clear
+  // A picture with no pixels at all stays clear too.
+  auto none = std::make_shared<SpriteTexture>();
+  none->DropColors();
+  EXPECT_NEAR(Sprite(none, Rect(0, 0, 0, 0)).GetAlphaAt(0.5f, 0.5f), 0, 1e-5);
 }

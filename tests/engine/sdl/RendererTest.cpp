@@ -89,11 +89,21 @@ TEST(SdlRenderer, SpriteTexturesAreSharedPerPictureAndLetGoWithIt) {
   AddRect(list, part.get(), 16, 0, 32, 16, Color::White());
   o.Draw(list);
   EXPECT_EQ(o.Backend().Renderer().SpriteTextureCount(), 1u);
+  EXPECT_GE(o.Backend().Renderer().SpriteTextureBytes(), 16u);  // software drawing doubles tiny sides
+  // The texture has the colours: only the alpha stays in memory, for hit tests (here all opaque).
+  EXPECT_TRUE(picture->pixels.empty());
+  EXPECT_EQ(picture->HeldBytes(), 0u);
+  EXPECT_NEAR(whole->GetAlphaAt(0.5f, 0.5f), 1, 1e-5);
+  // Drawn again from the texture kept, long after.
+  for (int i = 0; i < 700; ++i) o.Draw(DrawList{});
+  o.Draw(list);
+  EXPECT_TRUE(Near(o.At(4, 12), Rgba{255, 0, 0, 255}, 2)) << o.At(4, 12);
   whole.reset();
   part.reset();
   picture.reset();
   o.Draw(DrawList{});
   EXPECT_EQ(o.Backend().Renderer().SpriteTextureCount(), 0u);
+  EXPECT_EQ(o.Backend().Renderer().SpriteTextureBytes(), 0u);
 }
 
 TEST(SdlRenderer, APictureWithoutPixelsDrawsNothing) {
