@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Report.h"
 #include "engine/resources/Resources.h"
@@ -24,7 +23,8 @@ bool Tag(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
   return at + n <= b.size() && std::memcmp(b.data() + at, tag, n) == 0;
 }
 
-bool ReadWav(std::span<const std::uint8_t> b, AudioFormat& out, std::string& why) {
+// `b` is the file's start, `total` its size: a header need not be read past its data chunk's start.
+bool ReadWav(std::span<const std::uint8_t> b, std::uint64_t total, AudioFormat& out, std::string& why) {
   constexpr std::uint32_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
   bool haveFormat = false, haveData = false;
   std::uint32_t tag = 0, blockAlign = 0, byteRate = 0;
@@ -33,18 +33,19 @@ bool ReadWav(std::span<const std::uint8_t> b, AudioFormat& out, std::string& why
   while (pos + 8 <= b.size()) {
     const std::uint64_t len = Le32(b.data() + pos + 4);
     const std::size_t body = pos + 8;
-    const std::uint64_t available = b.size() - body;
+    const std::uint64_t available = total - body;
+    const std::uint64_t read = b.size() - body;
     if (Tag(b, pos, "fmt ")) {
-      if (len < 16 || available < 16) break;
+      if (len < 16 || read < 16) break;
       const std::uint8_t* f = b.data() + body;
       tag = Le16(f);
       out.channels = static_cast<int>(Le16(f + 2));
       out.frequency = static_cast<int>(Le32(f + 4));
       byteRate = Le32(f + 8);
       blockAlign = Le16(f + 12);
-      if (tag == kExtensible && len >= 40 && available >= 40) tag = Le16(f + 24);
+      if (tag == kExtensible && len >= 40 && read >= 40) tag = Le16(f + 24);
       haveFormat = true;
-    } else if (Tag(b, pos, "fact") && len >= 4 && available >= 4) {
+    } else if (Tag(b, pos, "fact") && len >= 4 && read >= 4) {
       factSamples = Le32(b.data() + body);
     } else if (Tag(b, pos, "data")) {
       dataBytes = std::min(len, available);  // a file cut short plays what it has
@@ -94,7 +95,8 @@ bool ReadPage(std::span<const std::uint8_t> b, std::size_t at, OggPage& page) {
   return true;
 }
 
-bool ReadOgg(std::span<const std::uint8_t> b, AudioFormat& out, std::string& why) {
+// `b` is the file's start, `tail` its end: the stream's first page opens it, its total is on the last.
+bool ReadOgg(std::span<const std::uint8_t> b, std::span<const std::uint8_t> tail, AudioFormat& out, std::string& why) {
   OggPage first;
   if (!ReadPage(b, 0, first)) {
     why = "an Ogg file with a broken first page";
@@ -121,9 +123,9 @@ bool ReadOgg(std::span<const std::uint8_t> b, AudioFormat& out, std::string& why
   }
   // The last page of the stream that ends a packet holds the total.
   constexpr std::uint64_t kNoPacketEnds = ~std::uint64_t{0};
-  for (std::size_t at = b.size() >= 27 ? b.size() - 27 : 0;; --at) {
+  for (std::size_t at = tail.size() >= 27 ? tail.size() - 27 : 0;; --at) {
     OggPage page;
-    if (ReadPage(b, at, page) && page.serial == first.serial && page.granule != kNoPacketEnds && page.granule > 0) {
+    if (ReadPage(tail, at, page) && page.serial == first.serial && page.granule != kNoPacketEnds && page.granule > 0) {
       out.samples = static_cast<std::int64_t>(page.granule > preSkip ? page.granule - preSkip : 0);
       return true;
     }
@@ -133,15 +135,36 @@ bool ReadOgg(std::span<const std::uint8_t> b, AudioFormat& out, std::string& why
   return false;
 }
 
-std::unique_ptr<Object> LoadClip(ResourceFile& f) {
-  std::ifstream in(f.file, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) {
-    Report::Error(f.displayName + " can't be read");
-    return nullptr;
+bool ReadFormat(std::span<const std::uint8_t> head, std::span<const std::uint8_t> tail, std::uint64_t total,
+                AudioFormat& out, std::string& why) {
+  out = {};
+  if (Tag(head, 0, "RIFF") && Tag(head, 8, "WAVE")) return ReadWav(head, total, out, why);
+  if (Tag(head, 0, "OggS")) return ReadOgg(head, tail, out, why);
+  why = total < 12 ? "too short for a sound file" : "neither a WAV nor an Ogg file";
+  return false;
+}
+
+// `count` bytes from `offset` in one read.
+bool ReadBytes(std::ifstream& in, std::uint64_t offset, std::uint64_t count, std::vector<std::uint8_t>& out) {
+  out.resize(static_cast<std::size_t>(count));
+  in.seekg(static_cast<std::streamoff>(offset));
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count));
+  return static_cast<std::uint64_t>(in.gcount()) == count;
+}
+
+bool ReadWholeFile(const std::filesystem::path& file, std::vector<std::uint8_t>& out, std::string& why) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const auto size = in ? static_cast<std::int64_t>(in.tellg()) : -1;
+  if (size < 0 || !ReadBytes(in, 0, static_cast<std::uint64_t>(size), out)) {
+    why = "the file can't be read";
+    return false;
   }
+  return true;
+}
+
+std::unique_ptr<Object> LoadClip(ResourceFile& f) {
   std::string why;
-  auto clip = AudioClip::FromEncoded(f.name, std::move(bytes), why);
+  auto clip = AudioClip::FromFile(f.name, f.file, why);
   if (!clip) Report::Error(f.displayName + " can't be read as a sound: " + why);
   return clip;
 }
@@ -149,15 +172,57 @@ std::unique_ptr<Object> LoadClip(ResourceFile& f) {
 }  // namespace
 
 bool ReadAudioFormat(std::span<const std::uint8_t> bytes, AudioFormat& out, std::string& why) {
-  out = {};
-  if (Tag(bytes, 0, "RIFF") && Tag(bytes, 8, "WAVE")) return ReadWav(bytes, out, why);
-  if (Tag(bytes, 0, "OggS")) return ReadOgg(bytes, out, why);
-  why = bytes.size() < 12 ? "too short for a sound file" : "neither a WAV nor an Ogg file";
-  return false;
+  return ReadFormat(bytes, bytes, bytes.size(), out, why);
+}
+
+bool ReadAudioFormat(const std::filesystem::path& file, AudioFormat& out, std::string& why) {
+  // Headers sit in the first few kilobytes; an Ogg page is at most 65,307 bytes, so the last one
+  // starts within the final 64 KiB.
+  constexpr std::uint64_t kHead = 64 * 1024, kTail = 64 * 1024;
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const auto size = in ? static_cast<std::int64_t>(in.tellg()) : -1;
+  if (size < 0) {
+    why = "the file can't be read";
+    return false;
+  }
+  const auto total = static_cast<std::uint64_t>(size);
+  if (total > kHead + kTail) {
+    std::vector<std::uint8_t> head, tail;
+    if (!ReadBytes(in, 0, kHead, head) || !ReadBytes(in, total - kTail, kTail, tail)) {
+      why = "the file can't be read";
+      return false;
+    }
+    if (ReadFormat(head, tail, total, out, why)) return true;
+    // A header reaching past the first bytes: the whole file tells.
+  }
+  std::vector<std::uint8_t> bytes;
+  if (!ReadBytes(in, 0, total, bytes)) {
+    why = "the file can't be read";
+    return false;
+  }
+  return ReadAudioFormat(bytes, out, why);
 }
 
 AudioClip::AudioClip(std::vector<std::uint8_t> encoded, AudioFormat format)
     : encoded_(std::move(encoded)), format_(format) {}
+
+AudioClip::AudioClip(std::filesystem::path file, AudioFormat format) : file_(std::move(file)), format_(format) {}
+
+std::unique_ptr<AudioClip> AudioClip::FromFile(std::string name, const std::filesystem::path& file, std::string& why) {
+  AudioFormat format;
+  if (!ReadAudioFormat(file, format, why)) return nullptr;
+  auto clip = std::make_unique<AudioClip>(file, format);
+  clip->SetName(std::move(name));
+  return clip;
+}
+
+bool AudioClip::ReadEncoded(std::vector<std::uint8_t>& out, std::string& why) const {
+  if (file_.empty()) {
+    out = encoded_;
+    return true;
+  }
+  return ReadWholeFile(file_, out, why);
+}
 
 std::unique_ptr<AudioClip> AudioClip::FromEncoded(std::string name, std::vector<std::uint8_t> encoded, std::string& why) {
   AudioFormat format;
@@ -198,7 +263,7 @@ std::unique_ptr<AudioClip> AudioClip::Create(std::string name, int samples, int 
   return clip;
 }
 
-SEEKSCAPE_REGISTER_RESOURCE_LOADER("wav", LoadClip);
-SEEKSCAPE_REGISTER_RESOURCE_LOADER("ogg", LoadClip);
+SEEKSCAPE_REGISTER_RESOURCE_LOADER("wav", LoadClip, ResourceLife::Scenes);
+SEEKSCAPE_REGISTER_RESOURCE_LOADER("ogg", LoadClip, ResourceLife::Scenes);
 
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #pragma once
 // Sound through SDL_mixer: one mixer channel per voice, clips decoded on first play (WAV and Ogg
-// through Mix_LoadWAV_RW) and kept until the clip or the backend goes. It opens the audio device
-// itself when asked (Open), so the window backend need not know about sound.
+// through Mix_LoadWAV_RW from the file read in one go) and kept until the clip or the backend goes.
+// Music (a clip of a file at least StreamSeconds long) is streamed from its file as the mixer's one
+// Mix_Music; a second music clip starting while one plays is decoded whole as a sound, so
+// cross-fades still work. It opens the audio device itself when asked (Open), so the window backend
+// need not know about sound.
 #include <memory>
 #include <string>
 
@@ -11,6 +14,8 @@ namespace Engine {
 
 class SdlMixerAudio final : public IAudioBackend {
  public:
+  static constexpr float StreamSeconds = 20;
+
   SdlMixerAudio();
   ~SdlMixerAudio() override;
   SdlMixerAudio(const SdlMixerAudio&) = delete;

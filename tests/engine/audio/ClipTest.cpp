@@ -159,6 +159,43 @@ TEST(AudioFormat, RefusesWhatIsNoSound) {
   }
 }
 
+TEST(AudioFormat, LargeFilesAreToldFromTheirFirstAndLastBytes) {
+  // Each as big as several reads of the start and end; the header alone tells their length.
+  Bytes longWav = Wav(1, 2, 44100, 4, 44100 * 4 * 3);
+  Bytes bigListFirst;  // a 100 KB chunk before the format: the whole file is read to tell
+  Put(bigListFirst, "RIFF");
+  Put32(bigListFirst, 0);
+  Put(bigListFirst, "WAVE");
+  Put(bigListFirst, "LIST");
+  Put32(bigListFirst, 100000);
+  bigListFirst.insert(bigListFirst.end(), 100000, 7);
+  const Bytes rest = Wav(1, 1, 8000, 2, 8000 * 2 * 20);
+  bigListFirst.insert(bigListFirst.end(), rest.begin() + 12, rest.end());
+  Bytes longOgg;
+  OggPage(longOgg, 0, 5, VorbisHead(2, 48000));
+  for (int i = 0; i < 1000; ++i) OggPage(longOgg, static_cast<std::uint64_t>(i) * 480, 5, Bytes(250, 3));
+  OggPage(longOgg, 48000 * 9, 5, Bytes(30, 3));
+  struct Case {
+    const char* name;
+    const Bytes* bytes;
+    float seconds;
+  };
+  const Case cases[] = {{"long.wav", &longWav, 3}, {"listfirst.wav", &bigListFirst, 20}, {"long.ogg", &longOgg, 9}};
+  AuthoringTest::ContentFolder content;
+  for (const Case& c : cases) {
+    ASSERT_GT(c.bytes->size(), 200000u) << c.name;
+    content.Write(c.name, std::string(c.bytes->begin(), c.bytes->end()));
+    AudioFormat f;
+    std::string why;
+    ASSERT_TRUE(ReadAudioFormat(content.Root() / c.name, f, why)) << c.name << ": " << why;
+    EXPECT_FLOAT_EQ(f.Length(), c.seconds) << c.name;
+  }
+  AudioFormat f;
+  std::string why;
+  EXPECT_FALSE(ReadAudioFormat(content.Root() / "missing.wav", f, why));
+  EXPECT_EQ(why, "the file can't be read");
+}
+
 TEST(AudioClipResources, LoadsWavAndOggFilesAsClips) {
   AuthoringTest::ContentFolder content;
   AuthoringTest::LogCapture log;
@@ -176,7 +213,13 @@ TEST(AudioClipResources, LoadsWavAndOggFilesAsClips) {
   ASSERT_NE(click, nullptr);
   EXPECT_EQ(click->Name(), "click");
   EXPECT_FLOAT_EQ(click->Length(), 0.3f);
-  EXPECT_EQ(click->EncodedData(), wav);
+  // A content clip keeps only its file's name; the whole file is read when a backend plays it.
+  EXPECT_TRUE(click->EncodedData().empty());
+  EXPECT_EQ(click->File(), content.Root() / "Resources/Audio/click.wav");
+  Bytes read;
+  std::string why;
+  ASSERT_TRUE(click->ReadEncoded(read, why)) << why;
+  EXPECT_EQ(read, wav);
   auto* theme = Resources::Load<AudioClip>("Audio/theme");
   ASSERT_NE(theme, nullptr);
   EXPECT_FLOAT_EQ(theme->Length(), 0.5f);

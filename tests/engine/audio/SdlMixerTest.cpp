@@ -1,8 +1,10 @@
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AudioFixture.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -59,6 +61,40 @@ TEST_F(SdlMixerTest, UndecodableSoundsWarnOnceAndStaySilent) {
   EXPECT_EQ(mixer.Start(*clip, false, 1), 0u);
   EXPECT_EQ(log.Count(LogType::Warning), 1);
   EXPECT_TRUE(log.Has(LogType::Warning, "sound 'odd' can't be decoded"));
+}
+
+TEST_F(SdlMixerTest, LongClipsOfFilesStreamAsTheMusicOneAtATime) {
+  AuthoringTest::ContentFolder content;
+  std::vector<std::unique_ptr<AudioClip>> tracks;
+  for (const char* name : {"a.wav", "b.wav"}) {
+    const auto bytes = AudioClip::Create("t", 22050 * 21, 1, 22050)->EncodedData();
+    content.Write(name, std::string(bytes.begin(), bytes.end()));
+    std::string why;
+    tracks.push_back(AudioClip::FromFile(name, content.Root() / name, why));
+    ASSERT_TRUE(tracks.back()) << why;
+    ASSERT_GE(tracks.back()->Length(), SdlMixerAudio::StreamSeconds);
+  }
+  const VoiceId music = mixer.Start(*tracks[0], true, 1);
+  ASSERT_NE(music, 0u);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  // A cross-fade: the second track plays beside it, decoded as a sound.
+  const VoiceId second = mixer.Start(*tracks[1], false, 0.5f);
+  ASSERT_NE(second, 0u);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  mixer.SetPaused(music, true);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  mixer.SetPaused(music, false);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  mixer.SetVolume(music, 0.5f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  mixer.Stop(music);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  tracks[1].reset();  // a clip that goes stops its voices
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  // With the music free again, a track streams once more.
+  EXPECT_NE(mixer.Start(*tracks[0], false, 1), 0u);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
 TEST_F(SdlMixerTest, SourcesPlayThroughIt) {
