@@ -335,10 +335,8 @@ void SdlDrawListRenderer::DrawText(const Render::TextRun& run) {
 }
 
 void SdlDrawListRenderer::Touch(const Render::DrawList& list, const Render::DrawCommand& c) {
-  if (c.type == Render::CommandType::Triangles && c.sprite) {
-    if (const auto& shared = c.sprite->SharedTexture())
-      if (auto it = sprites_.find(shared.get()); it != sprites_.end()) it->second.lastUsed = frame_;
-  } else if (c.type == Render::CommandType::Text && c.textIndex < list.texts.size()) {
+  // Sprite textures live as long as their pictures; only texts age out.
+  if (c.type == Render::CommandType::Text && c.textIndex < list.texts.size()) {
     const Render::TextRun& run = list.texts[c.textIndex];
     const int quarter = static_cast<int>(std::lround(run.pixelSize * 4));
     const std::uint32_t rgb = RgbOf(ToSdlColor(run.color));
