@@ -7,8 +7,8 @@ function(seekscape_glob_library name dir)
 endfunction()
 
 # Component and asset types register themselves from static initialisers; whole-archive linking
-# keeps those objects in every executable.
-set(SEEKSCAPE_LIBS "$<LINK_LIBRARY:WHOLE_ARCHIVE,seekscape_game>")
+# keeps those objects in every executable (the showcase library brings the game and the engine).
+set(SEEKSCAPE_LIBS "$<LINK_LIBRARY:WHOLE_ARCHIVE,seekscape_showcase>")
 
 # One test executable per sub-folder of a test tree (tests/engine/core -> test_engine_core); files
 # directly in the tree make one more (tests/e2e/*.cpp -> test_e2e).

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "game/Controllers/DialogSample.h"
+#include "showcase/Controllers/DialogSample.h"
 #include "game/Controllers/DialogSettingsDifficulty.h"
 #include "game/Controllers/DialogSettingsDifficultySet1.h"
 #include "game/Controllers/DialogSettingsDifficultySet2.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "game/Controllers/DialogsMenuShowcase.h"
+#include "showcase/Controllers/DialogsMenuShowcase.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/UI/DialogManager.h"
 #include "game/UI/UIButton.h"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "game/Controllers/DialogSample.h"
-#include "game/Controllers/DialogShowcase.h"
+#include "showcase/Controllers/DialogSample.h"
+#include "showcase/Controllers/DialogShowcase.h"
 #include "game/UI/BlurPanel.h"
 #include "game/UI/BusyIndicator.h"
 #include "game/UI/DialogManager.h"

@@ -1,4 +1,4 @@
-#include "game/Controllers/DialogsSettingsShowcase.h"
+#include "showcase/Controllers/DialogsSettingsShowcase.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
-#include "game/Controllers/DialogsShowcaseBase.h"
+#include "showcase/Controllers/DialogsShowcaseBase.h"
 #include "game/Loomlog/LogManager.h"
 
 namespace UI {

@@ -1,4 +1,4 @@
-#include "game/Views/DialogSample.h"
+#include "showcase/Views/DialogSample.h"
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"

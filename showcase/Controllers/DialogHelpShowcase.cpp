@@ -1,4 +1,4 @@
-#include "game/Controllers/DialogHelpShowcase.h"
+#include "showcase/Controllers/DialogHelpShowcase.h"
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"

@@ -1,10 +1,10 @@
-#include "game/Controllers/DialogShowcase.h"
+#include "showcase/Controllers/DialogShowcase.h"
 
 #include "engine/async/Waits.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "game/Controllers/BadgeAchievementUnlocked.h"
-#include "game/Controllers/DialogSample.h"
+#include "showcase/Controllers/DialogSample.h"
 #include "game/UI/BusyIndicator.h"
 #include "game/UI/LoadingProgressManager.h"
 #include "game/UI/TooltipManager.h"

@@ -1,4 +1,4 @@
-#include "game/Controllers/DialogsDifficultyShowcase.h"
+#include "showcase/Controllers/DialogsDifficultyShowcase.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/Controllers/DialogsShowcaseBase.h"
+#include "showcase/Controllers/DialogsShowcaseBase.h"
 #include "game/Loomlog/LogManager.h"
 
 namespace Controllers {

@@ -1,4 +1,4 @@
-#include "game/Controllers/DialogsMenuShowcase.h"
+#include "showcase/Controllers/DialogsMenuShowcase.h"
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"

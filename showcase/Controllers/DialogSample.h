@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/UI/DialogBase.h"
-#include "game/Views/DialogSample.h"
+#include "showcase/Views/DialogSample.h"
 
 namespace Controllers {
 

@@ -1,4 +1,4 @@
-#include "game/Controllers/DialogsRecordsShowcase.h"
+#include "showcase/Controllers/DialogsRecordsShowcase.h"
 
 #include <set>
 #include <string>

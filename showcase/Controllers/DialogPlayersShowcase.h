@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/Controllers/DialogsShowcaseBase.h"
+#include "showcase/Controllers/DialogsShowcaseBase.h"
 #include "game/Loomlog/LogManager.h"
 
 namespace Engine {

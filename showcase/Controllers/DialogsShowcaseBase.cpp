@@ -1,4 +1,4 @@
-#include "game/Controllers/DialogsShowcaseBase.h"
+#include "showcase/Controllers/DialogsShowcaseBase.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/Controllers/DialogSample.h"
+#include "showcase/Controllers/DialogSample.h"
 
 #include "engine/authoring/Registry.h"
 

@@ -1,4 +1,4 @@
-#include "game/Controllers/DialogPlayersShowcase.h"
+#include "showcase/Controllers/DialogPlayersShowcase.h"
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
