@@ -4,44 +4,45 @@
 // sound) before it is first loaded, and again in every scene context that runs this installer,
 // where it gets that screen's dialog stack and canvas.
 //
-// Extension point: each dialog controller adds its field here as it comes, in the binding order
-// of the dialogs (privacy, menu, help, scene complete, scene enter, first find, match-three goal,
-// mini-game complete, notification, confirmation, skip, credits, options, settings, languages,
-// audio, video, difficulty and its two sets, restart-or-map, select player, new player, all
-// shields found, all robots found, restart levels, levels completed, high scores, achievement
-// unlocked, achievements, and last the achievement badge), read in Deserialize and bound with
-// BindInstance.
+// Extension point: a dialog controller is one line of SEEKSCAPE_DIALOG_CONTROLLERS, in the binding
+// order of the dialogs (the achievement badge last); its authored key is its field's name.
 #include <memory>
 
 #include "engine/di/AssetInstaller.h"
 #include "engine/di/Container.h"
 #include "game/Loomlog/LogManager.h"
 
+// The dialog controllers: type in Controllers and field (= authored key), in binding order.
+#define SEEKSCAPE_DIALOG_CONTROLLERS(X)                          \
+  X(DialogPrivacy, dialogPrivacy)                                \
+  X(DialogMenu, dialogMenu)                                      \
+  X(DialogHelp, dialogHelp)                                      \
+  X(DialogNotification, dialogNotification)                      \
+  X(DialogConfirmation, dialogConfirmation)                      \
+  X(DialogSkip, dialogSkip)                                      \
+  X(DialogCredits, dialogCredits)                                \
+  X(DialogOptions, dialogOptions)                                \
+  X(DialogSettings, dialogSettings)                              \
+  X(DialogSettingsLanguages, dialogSettingsLanguages)            \
+  X(DialogSettingsAudio, dialogSettingsAudio)                    \
+  X(DialogSettingsVideo, dialogSettingsVideo)                    \
+  X(DialogSettingsDifficulty, dialogSettingsDifficulty)          \
+  X(DialogSettingsDifficultySet1, dialogSettingsDifficultySet1)  \
+  X(DialogSettingsDifficultySet2, dialogSettingsDifficultySet2)  \
+  X(DialogRestartOrMap, dialogRestartOrMap)                      \
+  X(DialogSelectPlayer, dialogSelectPlayer)                      \
+  X(DialogNewPlayer, dialogNewPlayer)                            \
+  X(DialogRestartSceneLevels, dialogRestartSceneLevels)          \
+  X(DialogSceneLevelsCompleted, dialogSceneLevelsCompleted)      \
+  X(DialogHighScores, dialogHighScores)                          \
+  X(DialogAchievementUnlocked, dialogAchievementUnlocked)        \
+  X(DialogAchievements, dialogAchievements)                      \
+  X(BadgeAchievementUnlocked, badgeAchievementUnlocked)
+
 namespace Controllers {
-class BadgeAchievementUnlocked;
-class DialogAchievementUnlocked;
-class DialogAchievements;
-class DialogConfirmation;
-class DialogCredits;
-class DialogHelp;
-class DialogHighScores;
-class DialogMenu;
-class DialogNotification;
-class DialogOptions;
-class DialogPrivacy;
-class DialogSettings;
-class DialogSettingsAudio;
-class DialogSettingsLanguages;
-class DialogSettingsVideo;
-class DialogSettingsDifficulty;
-class DialogSettingsDifficultySet1;
-class DialogSettingsDifficultySet2;
-class DialogRestartOrMap;
-class DialogSelectPlayer;
-class DialogNewPlayer;
-class DialogRestartSceneLevels;
-class DialogSceneLevelsCompleted;
-class DialogSkip;
+#define SEEKSCAPE_DIALOG_DECLARE(Type, field) class Type;
+SEEKSCAPE_DIALOG_CONTROLLERS(SEEKSCAPE_DIALOG_DECLARE)
+#undef SEEKSCAPE_DIALOG_DECLARE
 }
 
 namespace Installers {
@@ -49,30 +50,9 @@ namespace Installers {
 class DialogInstaller : public Engine::Di::AssetInstaller {
  public:
   // Authored resource paths of the controller assets; an unset one is not offered.
-  Controllers::DialogPrivacy* dialogPrivacy = nullptr;
-  Controllers::DialogMenu* dialogMenu = nullptr;
-  Controllers::DialogHelp* dialogHelp = nullptr;
-  Controllers::DialogNotification* dialogNotification = nullptr;
-  Controllers::DialogConfirmation* dialogConfirmation = nullptr;
-  Controllers::DialogSkip* dialogSkip = nullptr;
-  Controllers::DialogCredits* dialogCredits = nullptr;
-  Controllers::DialogOptions* dialogOptions = nullptr;
-  Controllers::DialogSettings* dialogSettings = nullptr;
-  Controllers::DialogSettingsLanguages* dialogSettingsLanguages = nullptr;
-  Controllers::DialogSettingsAudio* dialogSettingsAudio = nullptr;
-  Controllers::DialogSettingsVideo* dialogSettingsVideo = nullptr;
-  Controllers::DialogSettingsDifficulty* dialogSettingsDifficulty = nullptr;
-  Controllers::DialogSettingsDifficultySet1* dialogSettingsDifficultySet1 = nullptr;
-  Controllers::DialogSettingsDifficultySet2* dialogSettingsDifficultySet2 = nullptr;
-  Controllers::DialogRestartOrMap* dialogRestartOrMap = nullptr;
-  Controllers::DialogSelectPlayer* dialogSelectPlayer = nullptr;
-  Controllers::DialogNewPlayer* dialogNewPlayer = nullptr;
-  Controllers::DialogRestartSceneLevels* dialogRestartSceneLevels = nullptr;
-  Controllers::DialogSceneLevelsCompleted* dialogSceneLevelsCompleted = nullptr;
-  Controllers::DialogHighScores* dialogHighScores = nullptr;
-  Controllers::DialogAchievementUnlocked* dialogAchievementUnlocked = nullptr;
-  Controllers::DialogAchievements* dialogAchievements = nullptr;
-  Controllers::BadgeAchievementUnlocked* badgeAchievementUnlocked = nullptr;
+#define SEEKSCAPE_DIALOG_FIELD(Type, field) Controllers::Type* field = nullptr;
+  SEEKSCAPE_DIALOG_CONTROLLERS(SEEKSCAPE_DIALOG_FIELD)
+#undef SEEKSCAPE_DIALOG_FIELD
 
   void InstallBindings(Engine::Di::Container& container) override;
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
