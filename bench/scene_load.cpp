@@ -12,7 +12,7 @@
 #include "engine/authoring/Registry.h"
 #include "engine/authoring/SceneBuilder.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace {
 

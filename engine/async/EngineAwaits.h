@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/async/Task.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine::Tasks {

@@ -9,7 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Template.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Engine::Authoring::Detail {
 

@@ -10,7 +10,7 @@
 #include "engine/authoring/Compile.h"
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Engine::Authoring {
 

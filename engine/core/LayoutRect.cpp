@@ -1,6 +1,5 @@
 #include "engine/core/LayoutRect.h"
 
-#include "engine/authoring/Json.h"
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
@@ -115,16 +114,6 @@ Rect LayoutRect::WorldRect() const {
     y1 = std::max(y1, c[i].y);
   }
   return Rect::MinMax({x0, y0}, {x1, y1});
-}
-
-void LayoutRect::Deserialize(const nlohmann::json& data, Authoring::ReadContext& ctx) {
-  Transform::Deserialize(data, ctx);
-  anchorMin_ = Authoring::ReadVector2(data, "anchorMin", anchorMin_);
-  anchorMax_ = Authoring::ReadVector2(data, "anchorMax", anchorMax_);
-  pivot_ = Authoring::ReadVector2(data, "pivot", pivot_);
-  anchoredPosition_ = Authoring::ReadVector2(data, "anchoredPosition", anchoredPosition_);
-  sizeDelta_ = Authoring::ReadVector2(data, "sizeDelta", sizeDelta_);
-  Changed();
 }
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Engine {
 

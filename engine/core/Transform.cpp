@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/authoring/Json.h"
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
@@ -97,13 +96,6 @@ Vector3 Transform::Right() const {
 Vector3 Transform::Up() const {
   const float r = EulerZ() * Mathf::Deg2Rad;
   return {-std::sin(r), std::cos(r), 0};
-}
-
-void Transform::Deserialize(const nlohmann::json& data, Authoring::ReadContext& ctx) {
-  (void)ctx;
-  localPosition_ = Authoring::ReadVector3(data, "position", localPosition_);
-  localEulerZ_ = Authoring::ReadFloat(data, "rotation", localEulerZ_);
-  localScale_ = Authoring::ReadVector3(data, "scale", localScale_);
 }
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 #include "engine/authoring/Instantiate.h"
 #include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Engine::Di {
 

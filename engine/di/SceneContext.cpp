@@ -5,7 +5,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Engine::Di {
 

@@ -14,7 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TermsFolder.h"
 #include "engine/threading/FileWriteQueue.h"

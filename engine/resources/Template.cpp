@@ -1,6 +1,6 @@
 #include "engine/resources/Template.h"
 
-#include "engine/authoring/Spec.h"
+#include <utility>
 
 namespace Engine {
 

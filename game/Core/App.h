@@ -18,7 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/log/EngineLog.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "game/Core/BuildManifest.h"
 #include "game/Loomlog/LogManager.h"
 

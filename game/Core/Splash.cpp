@@ -6,7 +6,7 @@
 #include "engine/async/Waits.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Tweens.h"
 

@@ -11,7 +11,7 @@
 #include "engine/authoring/SceneBuilder.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/platform/Paths.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/text/TermsFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

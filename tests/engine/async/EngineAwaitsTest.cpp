@@ -3,7 +3,7 @@
 #include "engine/async/Async.h"
 #include "engine/async/EngineAwaits.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Tweening.h"
 #include "testkit/Stepper.h"
 

@@ -2,7 +2,7 @@
 
 #include "Fixture.h"
 #include "engine/authoring/Instantiate.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 using namespace Engine;
 using namespace AuthoringTest;

@@ -5,7 +5,7 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/resources/Template.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 using namespace Engine;
 using namespace AuthoringTest;

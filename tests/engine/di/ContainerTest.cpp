@@ -6,7 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "tests/engine/di/DiFixtures.h"
 
 using namespace Engine;

@@ -20,7 +20,7 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "tests/engine/di/DiFixtures.h"
 
 using namespace Engine;

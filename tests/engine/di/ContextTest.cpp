@@ -10,7 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "tests/engine/di/DiFixtures.h"
 
 using namespace Engine;

@@ -10,7 +10,7 @@
 #include "engine/async/Task.h"
 #include "engine/di/Container.h"
 #include "engine/log/EngineLog.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "game/Core/App.h"
 
 using ::testing::ElementsAre;

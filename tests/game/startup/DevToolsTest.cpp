@@ -12,7 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/text/LanguageSource.h"
 #include "game/Core/BoundsTEST.h"
 #include "game/Core/LocalizedScreenshotCapture.h"

@@ -10,7 +10,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
 #include "game/Core/Config.h"

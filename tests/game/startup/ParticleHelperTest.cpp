@@ -5,7 +5,7 @@
 #include "engine/authoring/SceneBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/world/ParticleSystem.h"
 #include "game/Core/ParticleHelper.h"
 

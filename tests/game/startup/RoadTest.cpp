@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Tweening.h"
 #include "game/Core/App.h"
 #include "game/Core/Splash.h"

@@ -4,7 +4,7 @@
 
 #include "engine/authoring/SceneBuilder.h"
 #include "engine/di/ProjectContext.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Tweening.h"
 #include "game/Core/App.h"
 

@@ -7,7 +7,7 @@
 #include "engine/authoring/SceneBuilder.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/platform/Paths.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/text/TermsFolder.h"
 
 namespace PackTest {
