@@ -1,9 +1,15 @@
+# The heavy library headers most files reach (the log's values carry JSON), compiled once per
+# library instead of once per file.
+set(SEEKSCAPE_PCH <nlohmann/json.hpp> <fmt/format.h> <functional> <memory> <string> <string_view>
+    <unordered_map> <variant> <vector>)
+
 # Each source folder is one library made of every .cpp below it, so a new file needs no CMake edit.
 function(seekscape_glob_library name dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   add_library(${name} STATIC ${_srcs})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE seekscape_options)
+  target_precompile_headers(${name} PRIVATE ${SEEKSCAPE_PCH})
 endfunction()
 
 # Component and asset types register themselves from static initialisers; whole-archive linking
@@ -20,6 +26,18 @@ function(seekscape_add_test_exe exe label)
     SEEKSCAPE_CONTENT_DIR="${SEEKSCAPE_CONTENT_OUT}"
     SEEKSCAPE_BINARY="$<TARGET_FILE:seekscape>")
   add_dependencies(${exe} seekscape_content seekscape)
+  # The test programs compile with the same flags: the first makes the precompiled header (with
+  # GoogleTest), the others reuse it; the content generator's tests get SDL's flags (_REENTRANT,
+  # _DEFAULT_SOURCE) and make their own.
+  get_property(_pch_owner GLOBAL PROPERTY SEEKSCAPE_TEST_PCH)
+  if(_pch_owner AND NOT exe STREQUAL "test_engine_contentgen")
+    target_precompile_headers(${exe} REUSE_FROM ${_pch_owner})
+  else()
+    target_precompile_headers(${exe} PRIVATE ${SEEKSCAPE_PCH} <gtest/gtest.h> <gmock/gmock.h>)
+    if(NOT _pch_owner AND NOT exe STREQUAL "test_engine_contentgen")
+      set_property(GLOBAL PROPERTY SEEKSCAPE_TEST_PCH ${exe})
+    endif()
+  endif()
   gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${label}" ENVIRONMENT "SEEKSCAPE_TEST=1")
   if(label IN_LIST SEEKSCAPE_THREADED_SUITES)
