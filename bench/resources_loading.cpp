@@ -25,7 +25,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/world/SpriteRenderer.h"
 
 namespace {

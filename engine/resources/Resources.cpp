@@ -12,7 +12,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Sprite.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/threading/ThreadPool.h"
 
 namespace Engine {

@@ -22,7 +22,7 @@
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TextAsset.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/engine/authoring/ContentFolder.h"
 
