@@ -43,12 +43,12 @@ void BM_GenerateWholePack(benchmark::State& state) {
 BENCHMARK(BM_GenerateWholePack)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Backdrop1280x720(benchmark::State& state) {
-  ContentGen::BackdropSpec spec;
-  spec.width = 1280;
-  spec.height = 720;
-  spec.stops = {{0.0f, {0.5f, 0.7f, 0.9f, 1.0f}}, {1.0f, {0.2f, 0.5f, 0.2f, 1.0f}}};
-  spec.noise = 0.05f;
-  for (auto _ : state) benchmark::DoNotOptimize(ContentGen::MakeBackdrop(spec));
+  ContentGen::BackdropRecipe recipe;
+  recipe.width = 1280;
+  recipe.height = 720;
+  recipe.stops = {{0.0f, {0.5f, 0.7f, 0.9f, 1.0f}}, {1.0f, {0.2f, 0.5f, 0.2f, 1.0f}}};
+  recipe.noise = 0.05f;
+  for (auto _ : state) benchmark::DoNotOptimize(ContentGen::MakeBackdrop(recipe));
 }
 BENCHMARK(BM_Backdrop1280x720)->Unit(benchmark::kMillisecond);
 

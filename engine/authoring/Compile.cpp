@@ -21,7 +21,7 @@ std::string List(std::initializer_list<const char*> keys) {
   return out;
 }
 
-void RemapScopes(ObjectSpec& o, int offset) {
+void RemapScopes(ObjectBlueprint& o, int offset) {
   o.origin.scope += offset;
   for (int& s : o.scopeRoots) s += offset;
   for (auto& c : o.components) {
@@ -31,9 +31,9 @@ void RemapScopes(ObjectSpec& o, int offset) {
   for (auto& ch : o.children) RemapScopes(ch, offset);
 }
 
-void Finalize(TreeSpec& tree) {
+void Finalize(TreeBlueprint& tree) {
   struct Walk {
-    static void Run(TreeSpec& t, const ObjectSpec& o) {
+    static void Run(TreeBlueprint& t, const ObjectBlueprint& o) {
       ++t.objectCount;
       for (int s : o.scopeRoots) t.scopes[static_cast<std::size_t>(s)].root = &o;
       for (auto& ch : o.children) Run(t, ch);
@@ -48,10 +48,10 @@ void Finalize(TreeSpec& tree) {
 // Compiles the objects of one file; nested templates come compiled from the resources.
 class Compiler {
  public:
-  Compiler(TreeSpec& tree, std::shared_ptr<const SourceFile> file, ReadContext& ctx)
+  Compiler(TreeBlueprint& tree, std::shared_ptr<const SourceFile> file, ReadContext& ctx)
       : tree_(tree), file_(std::move(file)), ctx_(ctx) {}
 
-  bool Object(const nlohmann::json& j, const JsonPath& path, ObjectSpec& out) {
+  bool Object(const nlohmann::json& j, const JsonPath& path, ObjectBlueprint& out) {
     if (!j.is_object()) {
       Error(path, "an object is written {\"name\": ..., \"components\": [...], \"children\": [...]}");
       return false;
@@ -82,7 +82,7 @@ class Compiler {
     return true;
   }
 
-  bool Plain(const nlohmann::json& j, const JsonPath& path, ObjectSpec& out) {
+  bool Plain(const nlohmann::json& j, const JsonPath& path, ObjectBlueprint& out) {
     static constexpr std::initializer_list<const char*> keys = {"name", "active", "ui", "components", "children"};
     for (auto it = j.begin(); it != j.end(); ++it)
       if (!IsOneOf(it.key(), keys)) Warning(path.Key(it.key()), "unknown key (an object has " + List(keys) + ")");
@@ -96,7 +96,7 @@ class Compiler {
     return true;
   }
 
-  bool Nested(const nlohmann::json& j, const JsonPath& path, ObjectSpec& out) {
+  bool Nested(const nlohmann::json& j, const JsonPath& path, ObjectBlueprint& out) {
     static constexpr std::initializer_list<const char*> keys = {"template", "name",       "active",
                                                                 "overrides", "components", "children"};
     for (auto it = j.begin(); it != j.end(); ++it)
@@ -119,8 +119,8 @@ class Compiler {
     }
     const std::function<std::string()> where = [this, tp] { return ReadContext::FormatLocation(At(tp), {}); };
     auto* t = static_cast<Template*>(resources.LoadObject(templatePath, AssetTypeOf<Template>(), &where));
-    if (!t || !t->Spec() || t->Spec()->roots.empty()) return false;
-    const TreeSpec& inner = *t->Spec();
+    if (!t || !t->Blueprint() || t->Blueprint()->roots.empty()) return false;
+    const TreeBlueprint& inner = *t->Blueprint();
     out = inner.roots.front();
     const int offset = static_cast<int>(tree_.scopes.size());
     RemapScopes(out, offset);
@@ -134,7 +134,7 @@ class Compiler {
     return true;
   }
 
-  void Components(const nlohmann::json& j, const JsonPath& path, ObjectSpec& out, bool onInstance) {
+  void Components(const nlohmann::json& j, const JsonPath& path, ObjectBlueprint& out, bool onInstance) {
     auto it = j.find("components");
     if (it == j.end()) return;
     const JsonPath lp = path.Key("components");
@@ -162,16 +162,16 @@ class Compiler {
       if (type->isLayoutRect) out.ui = true;
       if (onInstance && type->isTransform) {
         // Placement of a nested instance: merged over the template's, like an override.
-        if (ComponentSpec* existing = FindComponent(out, *type)) {
+        if (ComponentBlueprint* existing = FindComponent(out, *type)) {
           Merge(*existing, c, At(cp));
           continue;
         }
       }
-      out.components.push_back(ComponentSpec{type, c, At(cp), {}});
+      out.components.push_back(ComponentBlueprint{type, c, At(cp), {}});
     }
   }
 
-  void Children(const nlohmann::json& j, const JsonPath& path, ObjectSpec& out) {
+  void Children(const nlohmann::json& j, const JsonPath& path, ObjectBlueprint& out) {
     auto it = j.find("children");
     if (it == j.end()) return;
     const JsonPath lp = path.Key("children");
@@ -180,19 +180,19 @@ class Compiler {
       return;
     }
     for (std::size_t i = 0; i < it->size(); ++i) {
-      ObjectSpec child;
+      ObjectBlueprint child;
       if (Object((*it)[i], lp.Index(i), child)) out.children.push_back(std::move(child));
     }
   }
 
-  static ComponentSpec* FindComponent(ObjectSpec& o, const ComponentType& type) {
+  static ComponentBlueprint* FindComponent(ObjectBlueprint& o, const ComponentType& type) {
     for (auto& c : o.components)
       if (c.type == &type || (type.isTransform && c.type->isTransform)) return &c;
     return nullptr;
   }
 
   // Each field given replaces the authored one as a whole.
-  static void Merge(ComponentSpec& target, const nlohmann::json& fields, const Origin& origin) {
+  static void Merge(ComponentBlueprint& target, const nlohmann::json& fields, const Origin& origin) {
     for (auto it = fields.begin(); it != fields.end(); ++it) {
       if (it.key() == "type") continue;
       target.data[it.key()] = *it;
@@ -201,14 +201,15 @@ class Compiler {
     }
   }
 
-  void Overrides(const nlohmann::json& ov, const JsonPath& path, ObjectSpec& root, const std::string& templatePath) {
+  void Overrides(const nlohmann::json& ov, const JsonPath& path, ObjectBlueprint& root,
+                 const std::string& templatePath) {
     if (!ov.is_object()) {
       Error(path, "overrides are written {\"Path/Below/Root\": {\"Component\": {fields}, \"$active\": bool}}");
       return;
     }
     for (auto it = ov.begin(); it != ov.end(); ++it) {
       const JsonPath op = path.Key(it.key());
-      ObjectSpec* target = FindBelow(root, it.key());
+      ObjectBlueprint* target = FindBelow(root, it.key());
       if (!target) {
         Warning(op, "template '" + templatePath + "' has no object '" + it.key() + "'");
         continue;
@@ -249,11 +250,11 @@ class Compiler {
           Error(kp, "expected the fields to change {\"field\": value}");
           continue;
         }
-        ComponentSpec* cs = FindComponent(*target, *type);
+        ComponentBlueprint* cs = FindComponent(*target, *type);
         if (!cs && type->isTransform && (target->ui || !type->isLayoutRect)) {
           const ComponentType* own = ComponentRegistry::Find(target->ui ? "LayoutRect" : "Transform");
           target->components.insert(target->components.begin(),
-                                    ComponentSpec{own, nlohmann::json{{"type", own->name}}, At(kp), {}});
+                                    ComponentBlueprint{own, nlohmann::json{{"type", own->name}}, At(kp), {}});
           cs = &target->components.front();
         }
         if (!cs) {
@@ -265,14 +266,14 @@ class Compiler {
     }
   }
 
-  TreeSpec& tree_;
+  TreeBlueprint& tree_;
   std::shared_ptr<const SourceFile> file_;
   ReadContext& ctx_;
 };
 
 }  // namespace
 
-std::shared_ptr<TreeSpec> CompileScene(const nlohmann::json& doc, const std::shared_ptr<const SourceFile>& file,
+std::shared_ptr<TreeBlueprint> CompileScene(const nlohmann::json& doc, const std::shared_ptr<const SourceFile>& file,
                                        ReadContext& ctx, std::string& fatal) {
   const Origin top{file, {}, 0};
   if (!doc.is_object()) {
@@ -287,27 +288,27 @@ std::shared_ptr<TreeSpec> CompileScene(const nlohmann::json& doc, const std::sha
   }
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (it.key() != "objects") ctx.ReportAt(Severity::Warning, top, JsonPath().Key(it.key()), "unknown key");
-  auto tree = std::make_shared<TreeSpec>();
+  auto tree = std::make_shared<TreeBlueprint>();
   tree->scopes.push_back({file, {}, nullptr});
   Compiler c(*tree, file, ctx);
   for (std::size_t i = 0; i < objects->size(); ++i) {
-    ObjectSpec o;
+    ObjectBlueprint o;
     if (c.Object((*objects)[i], JsonPath().Key("objects").Index(i), o)) tree->roots.push_back(std::move(o));
   }
   Finalize(*tree);
   return tree;
 }
 
-std::shared_ptr<TreeSpec> CompileTemplate(const nlohmann::json& doc, const std::shared_ptr<const SourceFile>& file,
+std::shared_ptr<TreeBlueprint> CompileTemplate(const nlohmann::json& doc, const std::shared_ptr<const SourceFile>& file,
                                           const std::string& templatePath, const std::string& rootName,
                                           ReadContext& ctx) {
   const Origin top{file, {}, 0};
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (it.key() != "$template") ctx.ReportAt(Severity::Warning, top, JsonPath().Key(it.key()), "unknown key");
-  auto tree = std::make_shared<TreeSpec>();
+  auto tree = std::make_shared<TreeBlueprint>();
   tree->scopes.push_back({file, templatePath, nullptr});
   Compiler c(*tree, file, ctx);
-  ObjectSpec root;
+  ObjectBlueprint root;
   if (!c.Object(doc["$template"], JsonPath().Key("$template"), root)) {
     ctx.ReportAt(Severity::Error, top, JsonPath().Key("$template"), "the template's root can't be read; no template");
     return nullptr;
@@ -342,10 +343,12 @@ O* FindBelowImpl(O& root, std::string_view path) {
 }
 }  // namespace
 
-const ObjectSpec* FindBelow(const ObjectSpec& root, std::string_view path) { return FindBelowImpl(root, path); }
-ObjectSpec* FindBelow(ObjectSpec& root, std::string_view path) { return FindBelowImpl(root, path); }
+const ObjectBlueprint* FindBelow(const ObjectBlueprint& root, std::string_view path) {
+  return FindBelowImpl(root, path);
+}
+ObjectBlueprint* FindBelow(ObjectBlueprint& root, std::string_view path) { return FindBelowImpl(root, path); }
 
-const ObjectSpec* FindInScope(const TreeSpec& tree, int scope, std::string_view path) {
+const ObjectBlueprint* FindInScope(const TreeBlueprint& tree, int scope, std::string_view path) {
   if (scope < 0 || static_cast<std::size_t>(scope) >= tree.scopes.size()) return nullptr;
   const ScopeInfo& s = tree.scopes[static_cast<std::size_t>(scope)];
   if (s.root) return FindBelow(*s.root, path);

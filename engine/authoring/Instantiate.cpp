@@ -15,13 +15,14 @@ namespace Engine::Authoring::Detail {
 
 namespace {
 
-// Which authored spec each live object came from, for copies of live objects. Entries of destroyed
+// Which authored blueprint each live object came from, for copies of live objects. Entries of destroyed
 // objects are dropped now and then; an address reused by a new object is told apart by its life.
 class AuthoredSources final : public IRuntimeSystem {
  public:
   explicit AuthoredSources(Runtime&) {}
 
-  void Add(const SceneObject& o, const std::shared_ptr<const InstanceRecord>& record, const ObjectSpec* spec) {
+  void Add(const SceneObject& o, const std::shared_ptr<const InstanceRecord>& record,
+           const ObjectBlueprint* blueprint) {
     if (links_.size() >= pruneAt_) {
       std::erase_if(links_, [](const auto& e) {
         auto life = e.second.life.lock();
@@ -29,7 +30,7 @@ class AuthoredSources final : public IRuntimeSystem {
       });
       pruneAt_ = std::max<std::size_t>(1024, links_.size() * 2);
     }
-    links_[&o] = Entry{o.Life(), SourceLink{record, spec}};
+    links_[&o] = Entry{o.Life(), SourceLink{record, blueprint}};
   }
 
   const SourceLink* Find(const SceneObject& o) const {
@@ -49,9 +50,9 @@ class AuthoredSources final : public IRuntimeSystem {
 
 }  // namespace
 
-SceneObject* InstanceRecord::Lookup(const ObjectSpec* spec) const {
+SceneObject* InstanceRecord::Lookup(const ObjectBlueprint* blueprint) const {
   for (const InstanceRecord* r = this; r; r = r->outer.get()) {
-    auto it = r->objects.find(spec);
+    auto it = r->objects.find(blueprint);
     if (it != r->objects.end()) return it->second.Get();
   }
   return nullptr;
@@ -63,12 +64,13 @@ const SourceLink* FindSource(const SceneObject& object) {
   return sources ? sources->Find(object) : nullptr;
 }
 
-TreeBuild::TreeBuild(std::shared_ptr<const TreeSpec> tree, ReadContext& ctx, std::shared_ptr<const InstanceRecord> outer)
+TreeBuild::TreeBuild(std::shared_ptr<const TreeBlueprint> tree, ReadContext& ctx,
+                     std::shared_ptr<const InstanceRecord> outer)
     : tree_(std::move(tree)), ctx_(ctx), record_(std::make_shared<InstanceRecord>()) {
   record_->tree = tree_;
   record_->outer = std::move(outer);
   ctx_.SetResolver([this](int scope, std::string_view path, std::string& why) -> SceneObject* {
-    const ObjectSpec* target = FindInScope(*tree_, scope, path);
+    const ObjectBlueprint* target = FindInScope(*tree_, scope, path);
     if (!target) {
       const ScopeInfo* s = scope >= 0 && static_cast<std::size_t>(scope) < tree_->scopes.size()
                                ? &tree_->scopes[static_cast<std::size_t>(scope)]
@@ -88,12 +90,12 @@ TreeBuild::TreeBuild(std::shared_ptr<const TreeSpec> tree, ReadContext& ctx, std
 
 TreeBuild::~TreeBuild() { ctx_.SetResolver(nullptr); }
 
-SceneObject* TreeBuild::Build(const ObjectSpec& spec) {
-  SceneObject* o = SceneObject::CreateDetached(spec.name, spec.ui);
-  o->SetActive(spec.active);
-  record_->objects.emplace(&spec, o);
-  built_.emplace_back(o, &spec);
-  for (auto& cs : spec.components) {
+SceneObject* TreeBuild::Build(const ObjectBlueprint& blueprint) {
+  SceneObject* o = SceneObject::CreateDetached(blueprint.name, blueprint.ui);
+  o->SetActive(blueprint.active);
+  record_->objects.emplace(&blueprint, o);
+  built_.emplace_back(o, &blueprint);
+  for (auto& cs : blueprint.components) {
     Component* c = nullptr;
     if (cs.type->isTransform) {
       c = o->GetTransform();
@@ -117,15 +119,15 @@ SceneObject* TreeBuild::Build(const ObjectSpec& spec) {
     }
     ctx_.ClearSubject();
   }
-  for (auto& ch : spec.children) o->AdoptChild(Build(ch));
+  for (auto& ch : blueprint.children) o->AdoptChild(Build(ch));
   return o;
 }
 
 void TreeBuild::Finish() {
   ctx_.ResolveReferences();
   auto& sources = Runtime::Current().System<AuthoredSources>();
-  for (auto& [o, spec] : built_)
-    if (IsAlive(o)) sources.Add(*o, record_, spec);
+  for (auto& [o, blueprint] : built_)
+    if (IsAlive(o)) sources.Add(*o, record_, blueprint);
   built_.clear();
 }
 
@@ -157,7 +159,7 @@ void CopyPlacement(const SceneObject& from, SceneObject& to) {
 }  // namespace
 
 SceneObject* InstantiateDetached(const Template& original) {
-  const auto& tree = original.Spec();
+  const auto& tree = original.Blueprint();
   if (!tree || tree->roots.empty()) return nullptr;
   Authoring::ReadContext ctx(tree->scopes.front().file);
   Authoring::Detail::TreeBuild build(tree, ctx);
@@ -174,10 +176,10 @@ SceneObject* InstantiateDetached(SceneObject& original) {
     return nullptr;
   }
   const auto record = link->record;
-  const auto* spec = link->spec;
+  const auto* blueprint = link->blueprint;
   Authoring::ReadContext ctx(record->tree->scopes.front().file);
   Authoring::Detail::TreeBuild build(record->tree, ctx, record);
-  SceneObject* root = build.Build(*spec);
+  SceneObject* root = build.Build(*blueprint);
   build.Finish();
   root->SetName(original.Name() + "(Clone)");
   root->SetActive(original.ActiveSelf());

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/authoring/Registry.h"
-#include "engine/authoring/Spec.h"
+#include "engine/authoring/Blueprint.h"
 #include "engine/core/Report.h"
 #include "engine/resources/Resources.h"
 

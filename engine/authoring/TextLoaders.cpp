@@ -3,7 +3,7 @@
 
 #include "engine/authoring/Compile.h"
 #include "engine/authoring/Registry.h"
-#include "engine/authoring/Spec.h"
+#include "engine/authoring/Blueprint.h"
 #include "engine/core/Report.h"
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"

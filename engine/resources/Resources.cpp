@@ -8,7 +8,7 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
-#include "engine/authoring/Spec.h"
+#include "engine/authoring/Blueprint.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Sprite.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/authoring/ReadContext.h"
-#include "engine/authoring/Spec.h"
+#include "engine/authoring/Blueprint.h"
 #include "engine/core/Report.h"
 #include "engine/resources/Resources.h"
 

@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-Template::Template(std::string path, std::shared_ptr<const Authoring::Detail::TreeSpec> spec)
-    : path_(std::move(path)), spec_(std::move(spec)) {}
+Template::Template(std::string path, std::shared_ptr<const Authoring::Detail::TreeBlueprint> blueprint)
+    : path_(std::move(path)), blueprint_(std::move(blueprint)) {}
 
 Template::~Template() = default;
 

@@ -10,21 +10,21 @@
 namespace Engine {
 
 namespace Authoring::Detail {
-struct TreeSpec;
+struct TreeBlueprint;
 }
 
 class Template final : public Object {
  public:
-  Template(std::string path, std::shared_ptr<const Authoring::Detail::TreeSpec> spec);
+  Template(std::string path, std::shared_ptr<const Authoring::Detail::TreeBlueprint> blueprint);
   ~Template() override;
 
   // The resource path ("UI/Button").
   const std::string& Path() const { return path_; }
-  const std::shared_ptr<const Authoring::Detail::TreeSpec>& Spec() const { return spec_; }
+  const std::shared_ptr<const Authoring::Detail::TreeBlueprint>& Blueprint() const { return blueprint_; }
 
  private:
   std::string path_;
-  std::shared_ptr<const Authoring::Detail::TreeSpec> spec_;
+  std::shared_ptr<const Authoring::Detail::TreeBlueprint> blueprint_;
 };
 
 }  // namespace Engine

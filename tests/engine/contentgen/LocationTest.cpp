@@ -76,15 +76,15 @@ TEST(LocationDescription, MistakesNameWhatIsWrong) {
       "languages": ["en-US", "de"], "maxSpecialItemsInScene": 1, "maxBonusItemsInScene": 1,
       "maxHiddenItemsInScene": 1, "levels": []})");
   const auto read = [&](const std::string& items) {
-    const auto spec = nlohmann::ordered_json::parse(R"({"location": "harbor", "title": {"en-US": "Harbor", "de": "Hafen"},
+    const auto recipe = nlohmann::ordered_json::parse(R"({"location": "harbor", "title": {"en-US": "Harbor", "de": "Hafen"},
         "state": {"name": "Maine", "motto": "Dirigo", "capital": "Augusta", "largestCity": "Portland",
                   "admitted": {"en-US": "March 15, 1820", "de": "15. März 1820"}, "emblem": "x", "color": "#336699"},
         "items": )" + items + "}");
-    Fields f(spec, "harbor");
+    Fields f(recipe, "harbor");
     f.String("location");
     return ReadLocation(f, "harbor", levelSet);
   };
-  const LocationSpec ok = read(R"([{"name": "anchor", "char": "x", "en-US": "Anchor", "de": "Anker",
+  const LocationRecipe ok = read(R"([{"name": "anchor", "char": "x", "en-US": "Anchor", "de": "Anker",
                                     "riddle": {"en-US": "It holds a ship.", "de": "Es hält ein Schiff."}}])");
   EXPECT_EQ(ok.texts.at("de").at("anchor"), "Anker");
   EXPECT_EQ(ok.texts.at("en-US").at("anchorAlt"), "It holds a ship.");

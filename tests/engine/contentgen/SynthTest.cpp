@@ -24,12 +24,12 @@ TEST(Synth, ToneWavHeaderAndLength) {
     double length;
   };
   for (const Case c : {Case{false, 0.5}, Case{true, 0.25}, Case{false, 0.001}}) {
-    ToneSpec spec;
-    spec.frequencies = {NoteFrequency("A4")};
-    spec.length = c.length;
-    spec.stereo = c.stereo;
-    spec.volume = 0.5;
-    const Sound sound = RenderTone(spec);
+    ToneRecipe recipe;
+    recipe.frequencies = {NoteFrequency("A4")};
+    recipe.length = c.length;
+    recipe.stereo = c.stereo;
+    recipe.volume = 0.5;
+    const Sound sound = RenderTone(recipe);
     const std::vector<uint8_t> wav = EncodeWav(sound);
     const uint32_t channels = c.stereo ? 2 : 1;
     const uint32_t frames = static_cast<uint32_t>(std::ceil(c.length * kSampleRate));
@@ -58,11 +58,11 @@ TEST(Synth, ToneWavHeaderAndLength) {
 }
 
 TEST(Synth, ToneHasItsPitch) {
-  ToneSpec spec;
-  spec.frequencies = {440.0};
-  spec.length = 1.0;
-  spec.envelope = Envelope{0.01, 0.0, 1.0, 0.01};
-  const Sound sound = RenderTone(spec);
+  ToneRecipe recipe;
+  recipe.frequencies = {440.0};
+  recipe.length = 1.0;
+  recipe.envelope = Envelope{0.01, 0.0, 1.0, 0.01};
+  const Sound sound = RenderTone(recipe);
   // Rising zero crossings in the steady middle half second.
   int crossings = 0;
   for (size_t i = 22050 / 2 + 1; i < 22050 / 2 + 22050; ++i) {
@@ -108,13 +108,13 @@ TEST(Synth, ScoreParsing) {
 }
 
 TEST(Synth, LoopIsExactlyItsBarsAndJoinsWithoutAJump) {
-  ScoreSpec spec;
-  spec.bpm = 120.0;
-  spec.chords = ParseScore("C:2 G:2");
-  spec.melody = ParseScore("E5:1 G5:1 D5:2");
-  spec.padEnvelope = Envelope{0.05, 0.1, 0.8, 0.8};  // the last chord rings on past the end
-  spec.loop = true;
-  const Sound loop = RenderScore(spec);
+  ScoreRecipe recipe;
+  recipe.bpm = 120.0;
+  recipe.chords = ParseScore("C:2 G:2");
+  recipe.melody = ParseScore("E5:1 G5:1 D5:2");
+  recipe.padEnvelope = Envelope{0.05, 0.1, 0.8, 0.8};  // the last chord rings on past the end
+  recipe.loop = true;
+  const Sound loop = RenderScore(recipe);
   ASSERT_EQ(loop.Frames(), 2u * 44100u);  // 4 beats at 120 bpm
   // The tails were wrapped round, so the seam steps no more than neighbouring samples do.
   float step = 0.0f;
@@ -122,19 +122,19 @@ TEST(Synth, LoopIsExactlyItsBarsAndJoinsWithoutAJump) {
   EXPECT_LE(std::abs(loop.samples.front() - loop.samples.back()), step);
   EXPECT_GT(std::abs(loop.samples.front()) + std::abs(loop.samples[100]), 0.0f);
 
-  spec.loop = false;
-  const Sound jingle = RenderScore(spec);
+  recipe.loop = false;
+  const Sound jingle = RenderScore(recipe);
   EXPECT_GT(jingle.Frames(), loop.Frames()) << "a jingle lets its last notes ring out";
 }
 
 TEST(Synth, NoiseIsSeeded) {
-  NoiseSpec spec;
-  spec.length = 0.1;
-  spec.color = NoiseColor::Pink;
-  const Sound a = RenderNoise(spec);
-  const Sound b = RenderNoise(spec);
-  spec.seed = 2;
-  const Sound c = RenderNoise(spec);
+  NoiseRecipe recipe;
+  recipe.length = 0.1;
+  recipe.color = NoiseColor::Pink;
+  const Sound a = RenderNoise(recipe);
+  const Sound b = RenderNoise(recipe);
+  recipe.seed = 2;
+  const Sound c = RenderNoise(recipe);
   EXPECT_EQ(a.samples, b.samples);
   EXPECT_NE(a.samples, c.samples);
 }

@@ -27,9 +27,9 @@ float Band(float v, float period) {
   return Coverage(std::abs(local - quarter) - quarter);
 }
 
-float PatternCoverage(const BackdropSpec& spec, float x, float y) {
-  const float p = std::max(spec.patternScale, 2.0f);
-  switch (spec.pattern) {
+float PatternCoverage(const BackdropRecipe& recipe, float x, float y) {
+  const float p = std::max(recipe.patternScale, 2.0f);
+  switch (recipe.pattern) {
     case PatternKind::None:
       return 0.0f;
     case PatternKind::Stripes:
@@ -127,43 +127,43 @@ float ValueNoise(float x, float y, uint32_t seed) {
   return top + (bottom - top) * ty;
 }
 
-Image MakeBackdrop(const BackdropSpec& spec) {
-  Image image(spec.width, spec.height);
-  const float w = static_cast<float>(spec.width);
-  const float h = static_cast<float>(spec.height);
-  const float cx = spec.centreX * w;
-  const float cy = spec.centreY * h;
+Image MakeBackdrop(const BackdropRecipe& recipe) {
+  Image image(recipe.width, recipe.height);
+  const float w = static_cast<float>(recipe.width);
+  const float h = static_cast<float>(recipe.height);
+  const float cx = recipe.centreX * w;
+  const float cy = recipe.centreY * h;
   const float farthest = std::max({std::hypot(cx, cy), std::hypot(w - cx, cy), std::hypot(cx, h - cy), std::hypot(w - cx, h - cy)});
-  for (int y = 0; y < spec.height; ++y) {
-    for (int x = 0; x < spec.width; ++x) {
+  for (int y = 0; y < recipe.height; ++y) {
+    for (int x = 0; x < recipe.width; ++x) {
       const float px = static_cast<float>(x) + 0.5f;
       const float py = static_cast<float>(y) + 0.5f;
       float t = 0.0f;
-      switch (spec.gradient) {
+      switch (recipe.gradient) {
         case GradientKind::Vertical: t = py / h; break;
         case GradientKind::Horizontal: t = px / w; break;
         case GradientKind::Radial: t = std::hypot(px - cx, py - cy) / std::max(farthest, 1.0f); break;
       }
-      Color color = GradientAt(spec.stops, t);
-      const float cover = PatternCoverage(spec, px, py) * spec.patternColor.a;
-      if (cover > 0.0f) color = Mix(color, WithAlpha(spec.patternColor, color.a), cover);
-      for (const BackdropShape& shape : spec.shapes) color = ShapeOver(shape, color, px, py, h);
+      Color color = GradientAt(recipe.stops, t);
+      const float cover = PatternCoverage(recipe, px, py) * recipe.patternColor.a;
+      if (cover > 0.0f) color = Mix(color, WithAlpha(recipe.patternColor, color.a), cover);
+      for (const BackdropShape& shape : recipe.shapes) color = ShapeOver(shape, color, px, py, h);
       float light = 1.0f;
-      if (spec.noise > 0.0f) {
+      if (recipe.noise > 0.0f) {
         // Three octaves, coarse to fine, centred on 0.
         float n = 0.0f;
         float amplitude = 0.5f;
-        float scale = std::max(spec.noiseScale, 1.0f);
+        float scale = std::max(recipe.noiseScale, 1.0f);
         for (int octave = 0; octave < 3; ++octave) {
-          n += amplitude * (ValueNoise(px / scale, py / scale, spec.seed + static_cast<uint32_t>(octave)) - 0.5f);
+          n += amplitude * (ValueNoise(px / scale, py / scale, recipe.seed + static_cast<uint32_t>(octave)) - 0.5f);
           amplitude *= 0.5f;
           scale *= 0.5f;
         }
-        light += spec.noise * n * 2.0f;
+        light += recipe.noise * n * 2.0f;
       }
-      if (spec.vignette > 0.0f) {
+      if (recipe.vignette > 0.0f) {
         const float r = std::hypot(px / w - 0.5f, py / h - 0.5f) / 0.7071f;
-        light *= 1.0f - spec.vignette * r * r;
+        light *= 1.0f - recipe.vignette * r * r;
       }
       color = {color.r * light, color.g * light, color.b * light, color.a};
       image.At(x, y) = Premultiply(Color{std::clamp(color.r, 0.0f, 1.0f), std::clamp(color.g, 0.0f, 1.0f),

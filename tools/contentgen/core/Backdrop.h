@@ -33,7 +33,7 @@ struct BackdropShape {
 };
 enum class PatternKind { None, Stripes, Dots, Checker, Grid };
 
-struct BackdropSpec {
+struct BackdropRecipe {
   int width = 0;
   int height = 0;
   GradientKind gradient = GradientKind::Vertical;
@@ -53,6 +53,6 @@ struct BackdropSpec {
 Color GradientAt(const std::vector<GradientStop>& stops, float t);
 // Smooth value noise in 0..1, the same for the same seed on every run and machine.
 float ValueNoise(float x, float y, uint32_t seed);
-Image MakeBackdrop(const BackdropSpec& spec);
+Image MakeBackdrop(const BackdropRecipe& recipe);
 
 }  // namespace ContentGen

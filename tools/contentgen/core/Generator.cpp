@@ -205,23 +205,23 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 }
 
 // The pictures an entry draws from, so only those are kept in memory.
-std::vector<std::string> References(const std::string& kind, const Json& spec) {
+std::vector<std::string> References(const std::string& kind, const Json& recipe) {
   std::vector<std::string> out;
   const auto add = [&out](const Json& v) {
     if (v.is_string()) out.push_back(v.get<std::string>());
   };
   if (kind == "compose") {
-    if (spec.contains("background")) add(spec["background"]);
-    if (spec.contains("items") && spec["items"].is_array()) {
-      for (const Json& item : spec["items"]) {
+    if (recipe.contains("background")) add(recipe["background"]);
+    if (recipe.contains("items") && recipe["items"].is_array()) {
+      for (const Json& item : recipe["items"]) {
         if (item.is_object() && item.contains("item")) add(item["item"]);
       }
     }
   } else if (kind == "silhouette" || kind == "outline" || kind == "greyed" || kind == "disc") {
-    if (spec.contains("of")) add(spec["of"]);
+    if (recipe.contains("of")) add(recipe["of"]);
   } else if (kind == "sheet") {
-    if (spec.contains("of") && spec["of"].is_array()) {
-      for (const Json& v : spec["of"]) add(v);
+    if (recipe.contains("of") && recipe["of"].is_array()) {
+      for (const Json& v : recipe["of"]) add(v);
     }
   }
   return out;
@@ -259,13 +259,13 @@ class Generator::Kinds {
   }
 
   // The keys of a background, its size given.
-  static BackdropSpec ReadBackdrop(Fields& f, std::pair<int, int> size) {
-    BackdropSpec spec;
-    std::tie(spec.width, spec.height) = size;
+  static BackdropRecipe ReadBackdrop(Fields& f, std::pair<int, int> size) {
+    BackdropRecipe recipe;
+    std::tie(recipe.width, recipe.height) = size;
     const std::string gradient = f.String("gradient", "vertical");
-    if (gradient == "vertical") spec.gradient = GradientKind::Vertical;
-    else if (gradient == "horizontal") spec.gradient = GradientKind::Horizontal;
-    else if (gradient == "radial") spec.gradient = GradientKind::Radial;
+    if (gradient == "vertical") recipe.gradient = GradientKind::Vertical;
+    else if (gradient == "horizontal") recipe.gradient = GradientKind::Horizontal;
+    else if (gradient == "radial") recipe.gradient = GradientKind::Radial;
     else f.Fail("unknown gradient \"" + gradient + "\" (vertical, horizontal, radial)");
     const Json& colors = f.Raw("colors");
     if (!colors.is_array() || colors.empty()) f.Fail("\"colors\" must be a list of colours or [at, colour] pairs");
@@ -279,30 +279,30 @@ class Generator::Kinds {
         stop.at = colors.size() == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(colors.size() - 1);
         stop.color = ColorIn(f, c, "a gradient stop");
       }
-      if (!spec.stops.empty() && stop.at < spec.stops.back().at) f.Fail("gradient stops must not go backwards");
-      spec.stops.push_back(stop);
+      if (!recipe.stops.empty() && stop.at < recipe.stops.back().at) f.Fail("gradient stops must not go backwards");
+      recipe.stops.push_back(stop);
     }
     if (f.Has("center")) {
       const Json& centre = f.Raw("center");
       if (!centre.is_array() || centre.size() != 2) f.Fail("\"center\" must be [x, y] as fractions");
-      spec.centreX = NumberIn(f, centre[0], "\"center\"");
-      spec.centreY = NumberIn(f, centre[1], "\"center\"");
+      recipe.centreX = NumberIn(f, centre[0], "\"center\"");
+      recipe.centreY = NumberIn(f, centre[1], "\"center\"");
     }
-    spec.noise = static_cast<float>(f.Number("noise", 0.0, 0.0, 1.0));
-    spec.noiseScale = static_cast<float>(f.Number("noiseScale", 64.0, 1.0, 8192.0));
-    spec.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
+    recipe.noise = static_cast<float>(f.Number("noise", 0.0, 0.0, 1.0));
+    recipe.noiseScale = static_cast<float>(f.Number("noiseScale", 64.0, 1.0, 8192.0));
+    recipe.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
     const std::string pattern = f.String("pattern", "none");
-    if (pattern == "none") spec.pattern = PatternKind::None;
-    else if (pattern == "stripes") spec.pattern = PatternKind::Stripes;
-    else if (pattern == "dots") spec.pattern = PatternKind::Dots;
-    else if (pattern == "checker") spec.pattern = PatternKind::Checker;
-    else if (pattern == "grid") spec.pattern = PatternKind::Grid;
+    if (pattern == "none") recipe.pattern = PatternKind::None;
+    else if (pattern == "stripes") recipe.pattern = PatternKind::Stripes;
+    else if (pattern == "dots") recipe.pattern = PatternKind::Dots;
+    else if (pattern == "checker") recipe.pattern = PatternKind::Checker;
+    else if (pattern == "grid") recipe.pattern = PatternKind::Grid;
     else f.Fail("unknown pattern \"" + pattern + "\" (none, stripes, dots, checker, grid)");
-    spec.patternColor = f.ColorOf("patternColor", spec.patternColor);
-    spec.patternScale = static_cast<float>(f.Number("patternScale", 32.0, 2.0, 8192.0));
-    spec.vignette = static_cast<float>(f.Number("vignette", 0.0, 0.0, 1.0));
-    if (f.Has("shapes")) spec.shapes = ReadBackdropShapes(f);
-    return spec;
+    recipe.patternColor = f.ColorOf("patternColor", recipe.patternColor);
+    recipe.patternScale = static_cast<float>(f.Number("patternScale", 32.0, 2.0, 8192.0));
+    recipe.vignette = static_cast<float>(f.Number("vignette", 0.0, 0.0, 1.0));
+    if (f.Has("shapes")) recipe.shapes = ReadBackdropShapes(f);
+    return recipe;
   }
 
   static void Background(Generator& g, Fields& f, const std::string& path) {
@@ -562,70 +562,70 @@ class Generator::Kinds {
   }
 
   static void Tone(Generator& g, Fields& f, const std::string& path, bool chord) {
-    ToneSpec spec;
+    ToneRecipe recipe;
     if (chord) {
       const Json& notes = f.Raw("notes");
       if (!notes.is_array() || notes.empty()) f.Fail("\"notes\" must be a list like [\"C5\", \"E5\", \"G5\"]");
       for (const Json& n : notes) {
         if (!n.is_string()) f.Fail("\"notes\" must be note names");
         try {
-          spec.frequencies.push_back(NoteFrequency(n.get<std::string>()));
+          recipe.frequencies.push_back(NoteFrequency(n.get<std::string>()));
         } catch (const Error& e) {
           f.Fail(e.what());
         }
       }
-      spec.strum = f.Number("strum", 0.0, 0.0, 10.0);
+      recipe.strum = f.Number("strum", 0.0, 0.0, 10.0);
     } else if (f.Has("freq")) {
-      spec.frequencies = {f.Number("freq", 440.0, 10.0, 20000.0)};
+      recipe.frequencies = {f.Number("freq", 440.0, 10.0, 20000.0)};
     } else {
-      spec.frequencies = {ReadPitch(f, "note")};
+      recipe.frequencies = {ReadPitch(f, "note")};
     }
-    if (!chord && f.Has("slide")) spec.slide = ReadPitch(f, "slide") / spec.frequencies.front();
-    spec.length = f.Number("length", 0.3, 0.001, 600.0);
-    spec.noise = f.Number("noise", 0.0, 0.0, 1.0);
-    spec.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
-    spec.wave = ReadWave(f, "wave", Wave::Sine);
-    spec.envelope = ReadEnvelope(f, "adsr", Envelope{0.005, 0.1, 0.6, std::min(0.1, spec.length * 0.5)});
-    spec.stereo = f.Bool("stereo", false);
-    spec.volume = f.Number("volume", 0.8, 0.0, 1.0);
-    g.EmitSound(path, RenderTone(spec));
+    if (!chord && f.Has("slide")) recipe.slide = ReadPitch(f, "slide") / recipe.frequencies.front();
+    recipe.length = f.Number("length", 0.3, 0.001, 600.0);
+    recipe.noise = f.Number("noise", 0.0, 0.0, 1.0);
+    recipe.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
+    recipe.wave = ReadWave(f, "wave", Wave::Sine);
+    recipe.envelope = ReadEnvelope(f, "adsr", Envelope{0.005, 0.1, 0.6, std::min(0.1, recipe.length * 0.5)});
+    recipe.stereo = f.Bool("stereo", false);
+    recipe.volume = f.Number("volume", 0.8, 0.0, 1.0);
+    g.EmitSound(path, RenderTone(recipe));
   }
 
   static void Noise(Generator& g, Fields& f, const std::string& path) {
-    NoiseSpec spec;
-    spec.length = f.Number("length", 0.2, 0.001, 600.0);
+    NoiseRecipe recipe;
+    recipe.length = f.Number("length", 0.2, 0.001, 600.0);
     const std::string color = f.String("color", "white");
-    if (color == "white") spec.color = NoiseColor::White;
-    else if (color == "pink") spec.color = NoiseColor::Pink;
-    else if (color == "brown") spec.color = NoiseColor::Brown;
+    if (color == "white") recipe.color = NoiseColor::White;
+    else if (color == "pink") recipe.color = NoiseColor::Pink;
+    else if (color == "brown") recipe.color = NoiseColor::Brown;
     else f.Fail("unknown noise colour \"" + color + "\" (white, pink, brown)");
-    spec.lowpass = f.Number("lowpass", 0.0, 0.0, 22050.0);
-    spec.highpass = f.Number("highpass", 0.0, 0.0, 22050.0);
-    spec.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
-    spec.envelope = ReadEnvelope(f, "adsr", Envelope{0.002, 0.05, 0.3, std::min(0.1, spec.length * 0.5)});
-    spec.stereo = f.Bool("stereo", false);
-    spec.volume = f.Number("volume", 0.8, 0.0, 1.0);
-    g.EmitSound(path, RenderNoise(spec));
+    recipe.lowpass = f.Number("lowpass", 0.0, 0.0, 22050.0);
+    recipe.highpass = f.Number("highpass", 0.0, 0.0, 22050.0);
+    recipe.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
+    recipe.envelope = ReadEnvelope(f, "adsr", Envelope{0.002, 0.05, 0.3, std::min(0.1, recipe.length * 0.5)});
+    recipe.stereo = f.Bool("stereo", false);
+    recipe.volume = f.Number("volume", 0.8, 0.0, 1.0);
+    g.EmitSound(path, RenderNoise(recipe));
   }
 
   static void Score(Generator& g, Fields& f, const std::string& path, bool loop) {
-    ScoreSpec spec;
-    spec.loop = loop;
-    spec.bpm = f.Number("bpm", 120.0, 20.0, 400.0);
-    spec.chordOctave = f.Int("octave", 4, 1, 7);
-    spec.melody = ReadScore(f, "melody", false, spec.chordOctave);
-    spec.chords = ReadScore(f, "chords", true, spec.chordOctave);
-    if (spec.melody.empty() && spec.chords.empty()) f.Fail("a score needs a \"melody\" or \"chords\"");
-    spec.melodyWave = ReadWave(f, "wave", spec.melodyWave);
-    spec.padWave = ReadWave(f, "pad", spec.padWave);
-    spec.melodyEnvelope = ReadEnvelope(f, "adsr", spec.melodyEnvelope);
-    spec.padEnvelope = ReadEnvelope(f, "padAdsr", spec.padEnvelope);
-    spec.bass = f.Bool("bass", false);
-    spec.drums = f.Bool("drums", false);
-    spec.stereo = f.Bool("stereo", false);
-    spec.volume = f.Number("volume", 0.8, 0.0, 1.0);
-    spec.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
-    g.EmitSound(path, RenderScore(spec));
+    ScoreRecipe recipe;
+    recipe.loop = loop;
+    recipe.bpm = f.Number("bpm", 120.0, 20.0, 400.0);
+    recipe.chordOctave = f.Int("octave", 4, 1, 7);
+    recipe.melody = ReadScore(f, "melody", false, recipe.chordOctave);
+    recipe.chords = ReadScore(f, "chords", true, recipe.chordOctave);
+    if (recipe.melody.empty() && recipe.chords.empty()) f.Fail("a score needs a \"melody\" or \"chords\"");
+    recipe.melodyWave = ReadWave(f, "wave", recipe.melodyWave);
+    recipe.padWave = ReadWave(f, "pad", recipe.padWave);
+    recipe.melodyEnvelope = ReadEnvelope(f, "adsr", recipe.melodyEnvelope);
+    recipe.padEnvelope = ReadEnvelope(f, "padAdsr", recipe.padEnvelope);
+    recipe.bass = f.Bool("bass", false);
+    recipe.drums = f.Bool("drums", false);
+    recipe.stereo = f.Bool("stereo", false);
+    recipe.volume = f.Number("volume", 0.8, 0.0, 1.0);
+    recipe.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
+    g.EmitSound(path, RenderScore(recipe));
   }
 
   static void Chord(Generator& g, Fields& f, const std::string& path) { Tone(g, f, path, true); }
@@ -635,16 +635,16 @@ class Generator::Kinds {
 
   static void LocationKind(Generator& g, Fields& f, const std::string& name) {
     const Json& levelSet = g.LevelSet(f.Origin());
-    LocationSpec spec = ReadLocation(f, name, levelSet);
+    LocationRecipe recipe = ReadLocation(f, name, levelSet);
     Fields background(f.Raw("background"), f.Origin() + " background");
-    const Image backdrop = MakeBackdrop(ReadBackdrop(background, {spec.place.width, spec.place.height}));
+    const Image backdrop = MakeBackdrop(ReadBackdrop(background, {recipe.place.width, recipe.place.height}));
     background.CheckAllRead();
-    PlacePieces(spec.pieces, spec.place);
+    PlacePieces(recipe.pieces, recipe.place);
 
     const std::string folder = "Locations/" + name + "/";
     Image picture = backdrop;
     Sidecar pictureSidecar;
-    for (const Piece& piece : spec.pieces) {
+    for (const Piece& piece : recipe.pieces) {
       const int padding = std::max(6, piece.size / 20);
       Image image = FitSquare(g.Font().Render(piece.glyph), piece.size, padding);
       DrawRotated(picture, image, piece.x, piece.y, piece.rotation, false);
@@ -658,7 +658,7 @@ class Generator::Kinds {
       placed.name = piece.name;
       placed.item = folder + piece.name;
       placed.centreX = piece.x;
-      placed.centreY = static_cast<float>(spec.place.height) - piece.y;
+      placed.centreY = static_cast<float>(recipe.place.height) - piece.y;
       placed.width = placed.height = static_cast<float>(piece.size);
       placed.rotation = piece.rotation;
       pictureSidecar.items.push_back(placed);
@@ -671,10 +671,10 @@ class Generator::Kinds {
     g.EmitPicture(folder + "background", backdrop, Sidecar{}, true);
     g.EmitPicture(folder + "thumb", Resample(picture, 512, 320), Sidecar{}, true);
     g.EmitPicture(folder + "picture", std::move(picture), std::move(pictureSidecar), true);
-    g.EmitPicture(folder + "stamp", MakeStamp(g.Font().Render(spec.emblem), spec.color), Sidecar{}, false);
-    g.EmitPicture(folder + "state", MakeStateBadge(g.Font().Render(spec.emblem), spec.color), Sidecar{}, false);
+    g.EmitPicture(folder + "stamp", MakeStamp(g.Font().Render(recipe.emblem), recipe.color), Sidecar{}, false);
+    g.EmitPicture(folder + "state", MakeStateBadge(g.Font().Render(recipe.emblem), recipe.color), Sidecar{}, false);
 
-    for (const auto& [file, text] : LocationFiles(spec)) g.EmitText(file, text);
+    for (const auto& [file, text] : LocationFiles(recipe)) g.EmitText(file, text);
   }
 
   static void LevelSetKind(Generator& g, Fields& f, const std::string& folder) {
@@ -687,7 +687,7 @@ class Generator::Kinds {
       info["thumbSprite"] = "Locations/" + entry.path + "/thumb";
       info["isEnabled"] = true;
       info["isCollectorsEdition"] = false;
-      locations.emplace_back(entry.spec.value("order", 0), std::move(info));
+      locations.emplace_back(entry.recipe.value("order", 0), std::move(info));
     }
     std::stable_sort(locations.begin(), locations.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Json list = Json::array();
@@ -779,13 +779,13 @@ void Generator::AddFolder(const std::filesystem::path& folder) {
 void Generator::AddEntries(const Json& entries, const std::string& origin) {
   if (!entries.is_array()) throw Error(origin + ": a description file is a JSON array of entries");
   for (size_t i = 0; i < entries.size(); ++i) {
-    const Json& spec = entries[i];
+    const Json& recipe = entries[i];
     const std::string where = origin + " entry " + std::to_string(i + 1);
-    if (!spec.is_object()) throw Error(where + ": an entry must be a JSON object");
+    if (!recipe.is_object()) throw Error(where + ": an entry must be a JSON object");
     // The first key names the kind and the output, so later keys may reuse kind names.
-    const Kinds::Info* kind = spec.empty() ? nullptr : Kinds::Find(spec.begin().key());
+    const Kinds::Info* kind = recipe.empty() ? nullptr : Kinds::Find(recipe.begin().key());
     if (kind == nullptr) throw Error(where + ": the first key must be the kind (emoji, background, compose, tone, ...)");
-    const Json& target = spec.at(kind->name);
+    const Json& target = recipe.at(kind->name);
     if (!target.is_string() || !GetIsResourcePath(target.get<std::string>())) {
       throw Error(where + ": \"" + kind->name + "\" must be a resource path like \"Items/apple\"");
     }
@@ -797,8 +797,8 @@ void Generator::AddEntries(const Json& entries, const std::string& origin) {
       }
       owners_[output] = entries_.size();
     }
-    for (std::string& reference : References(kind->name, spec)) referenced_.insert(std::move(reference));
-    entries_.push_back(Entry{kind->name, path, spec, where + " (" + path + ")"});
+    for (std::string& reference : References(kind->name, recipe)) referenced_.insert(std::move(reference));
+    entries_.push_back(Entry{kind->name, path, recipe, where + " (" + path + ")"});
   }
 }
 
@@ -823,7 +823,7 @@ std::vector<std::string> Generator::Run() {
 void Generator::Produce(size_t index) {
   Entry& entry = entries_[index];
   entry.state = State::Busy;
-  Fields f(entry.spec, entry.origin);
+  Fields f(entry.recipe, entry.origin);
   f.String(entry.kind);
   Kinds::Find(entry.kind)->produce(*this, f, entry.path);
   f.CheckAllRead();
@@ -891,7 +891,7 @@ const nlohmann::ordered_json& Generator::LevelSet(const std::string& by) const {
     found = &entry;
   }
   if (!found) throw Error(by + ": a location needs the levelset entry");
-  return found->spec;
+  return found->recipe;
 }
 
 void Generator::Emit(const std::string& relative) { written_.push_back(relative); }

@@ -50,7 +50,7 @@ class Generator {
   struct Entry {
     std::string kind;
     std::string path;
-    nlohmann::ordered_json spec;
+    nlohmann::ordered_json recipe;
     std::string origin;
     State state = State::Pending;
   };

@@ -59,35 +59,35 @@ std::string Upper(const std::string& text) {
   return out;
 }
 
-LocationSpec ReadLocation(Fields& f, const std::string& name, const Json& levelSet) {
-  LocationSpec spec;
-  spec.name = Clean(name, f);
-  spec.levelsFolder = levelSet.value("levelset", "");
-  for (const Json& language : Member(f, levelSet, "languages")) spec.languages.push_back(Text(f, language, "a language"));
-  spec.levels = Member(f, levelSet, "levels");
+LocationRecipe ReadLocation(Fields& f, const std::string& name, const Json& levelSet) {
+  LocationRecipe recipe;
+  recipe.name = Clean(name, f);
+  recipe.levelsFolder = levelSet.value("levelset", "");
+  for (const Json& language : Member(f, levelSet, "languages")) recipe.languages.push_back(Text(f, language, "a language"));
+  recipe.levels = Member(f, levelSet, "levels");
   const int shields = Member(f, levelSet, "maxSpecialItemsInScene").get<int>();
   const int robots = Member(f, levelSet, "maxBonusItemsInScene").get<int>();
   const int characters = Member(f, levelSet, "maxHiddenItemsInScene").get<int>();
   if (characters > 3) f.Fail("there are three hidden characters");
 
   f.Int("order", 0, 0, 1000);
-  spec.place.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
-  spec.title = ByLanguage(f, f.Raw("title"), spec.languages, "\"title\"");
+  recipe.place.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
+  recipe.title = ByLanguage(f, f.Raw("title"), recipe.languages, "\"title\"");
 
   const Json& state = f.Raw("state");
-  spec.stateName = Text(f, Member(f, state, "name"), "the state's name");
-  spec.stateTitle = ByLanguage(f, state.contains("title") ? state["title"] : state["name"], spec.languages, "the state's title");
-  spec.motto = Text(f, Member(f, state, "motto"), "the motto");
-  spec.capital = ByLanguage(f, Member(f, state, "capital"), spec.languages, "the capital");
-  spec.largestCity = ByLanguage(f, Member(f, state, "largestCity"), spec.languages, "the largest city");
-  spec.admitted = ByLanguage(f, Member(f, state, "admitted"), spec.languages, "the admission date");
-  spec.capitalName = spec.capital.begin()->second;
-  spec.largestCityName = spec.largestCity.begin()->second;
-  spec.admittedText = spec.admitted.at(spec.languages.front());
-  spec.emblem = Text(f, Member(f, state, "emblem"), "the emblem");
-  spec.color = ParseColor(Text(f, Member(f, state, "color"), "the colour"));
+  recipe.stateName = Text(f, Member(f, state, "name"), "the state's name");
+  recipe.stateTitle = ByLanguage(f, state.contains("title") ? state["title"] : state["name"], recipe.languages, "the state's title");
+  recipe.motto = Text(f, Member(f, state, "motto"), "the motto");
+  recipe.capital = ByLanguage(f, Member(f, state, "capital"), recipe.languages, "the capital");
+  recipe.largestCity = ByLanguage(f, Member(f, state, "largestCity"), recipe.languages, "the largest city");
+  recipe.admitted = ByLanguage(f, Member(f, state, "admitted"), recipe.languages, "the admission date");
+  recipe.capitalName = recipe.capital.begin()->second;
+  recipe.largestCityName = recipe.largestCity.begin()->second;
+  recipe.admittedText = recipe.admitted.at(recipe.languages.front());
+  recipe.emblem = Text(f, Member(f, state, "emblem"), "the emblem");
+  recipe.color = ParseColor(Text(f, Member(f, state, "color"), "the colour"));
 
-  auto& texts = spec.texts;
+  auto& texts = recipe.texts;
   const auto addText = [&](const std::string& key, const std::map<std::string, std::string>& byLanguage) {
     for (const auto& [language, text] : byLanguage) {
       if (texts[language].count(key)) f.Fail("the text key \"" + key + "\" is made twice");
@@ -99,27 +99,27 @@ LocationSpec ReadLocation(Fields& f, const std::string& name, const Json& levelS
     return texts;
   };
   const auto piece = [&](const std::string& pieceName, const std::string& glyph, PieceKind kind) {
-    for (const Piece& p : spec.pieces)
+    for (const Piece& p : recipe.pieces)
       if (p.name == pieceName) f.Fail("two objects are named \"" + pieceName + "\"");
-    spec.pieces.push_back(Piece{pieceName, glyph, kind});
+    recipe.pieces.push_back(Piece{pieceName, glyph, kind});
   };
 
   for (const Json& item : f.Raw("items")) {
     const std::string id = Clean(Text(f, Member(f, item, "name"), "an item's name"), f);
     piece(id, Text(f, Member(f, item, "char"), "an item's char"), PieceKind::Item);
     std::map<std::string, std::string> label;
-    for (const std::string& language : spec.languages) label[language] = Text(f, Member(f, item, language.c_str()), id);
+    for (const std::string& language : recipe.languages) label[language] = Text(f, Member(f, item, language.c_str()), id);
     addText(id, label);
-    addText(id + "Alt", ByLanguage(f, Member(f, item, "riddle"), spec.languages, id + " riddle"));
-    spec.sets.push_back({id, false, {id}});
+    addText(id + "Alt", ByLanguage(f, Member(f, item, "riddle"), recipe.languages, id + " riddle"));
+    recipe.sets.push_back({id, false, {id}});
   }
   for (const Json& triple : f.Has("triples") ? f.Raw("triples") : Json::array()) {
     const std::string id = Clean(Text(f, Member(f, triple, "name"), "a set's name"), f);
     const std::string glyph = Text(f, Member(f, triple, "char"), "a set's char");
-    const auto riddle = ByLanguage(f, Member(f, triple, "riddle"), spec.languages, id + " riddle");
+    const auto riddle = ByLanguage(f, Member(f, triple, "riddle"), recipe.languages, id + " riddle");
     LocationSet group{id, false, {}};
     std::map<std::string, std::string> one, many;
-    for (const std::string& language : spec.languages) {
+    for (const std::string& language : recipe.languages) {
       const Json& forms = Member(f, triple, language.c_str());
       if (!forms.is_array() || forms.size() != 2) f.Fail(id + ": " + language + " is [singular, plural]");
       one[language] = Text(f, forms[0], id);
@@ -133,14 +133,14 @@ LocationSpec ReadLocation(Fields& f, const std::string& name, const Json& levelS
       addText(member, one);
       addText(member + "Alt", riddle);
       std::map<std::string, std::string> count;
-      for (const std::string& language : spec.languages)
+      for (const std::string& language : recipe.languages)
         count[language] = std::to_string(i) + " " + (i == 1 ? one : many).at(language);
       addText(id + std::to_string(i), count);
       std::map<std::string, std::string> left;
-      for (const std::string& language : spec.languages) left[language] = " (" + std::to_string(i) + ")";
+      for (const std::string& language : recipe.languages) left[language] = " (" + std::to_string(i) + ")";
       addText(id + std::to_string(i) + "Alt", withSuffix(riddle, left));
     }
-    spec.sets.push_back(std::move(group));
+    recipe.sets.push_back(std::move(group));
   }
   if (f.Has("drag")) {
     const Json& drag = f.Raw("drag");
@@ -150,22 +150,22 @@ LocationSpec ReadLocation(Fields& f, const std::string& name, const Json& levelS
     piece(target, Text(f, Member(f, drag, "targetChar"), "the drop target's char"), PieceKind::DropTarget);
     const std::string setId = id + "_" + target;
     std::map<std::string, std::string> label;
-    for (const std::string& language : spec.languages) label[language] = Text(f, Member(f, drag, language.c_str()), setId);
+    for (const std::string& language : recipe.languages) label[language] = Text(f, Member(f, drag, language.c_str()), setId);
     addText(setId, label);
-    addText(setId + "Alt", ByLanguage(f, Member(f, drag, "riddle"), spec.languages, setId + " riddle"));
-    spec.sets.push_back({setId, true, {id}});
+    addText(setId + "Alt", ByLanguage(f, Member(f, drag, "riddle"), recipe.languages, setId + " riddle"));
+    recipe.sets.push_back({setId, true, {id}});
   }
-  for (int i = 1; i <= shields; ++i) piece("sc_" + spec.name + "_specialitem" + std::to_string(i), kShieldGlyph, PieceKind::Special);
-  for (int i = 1; i <= robots; ++i) piece("sc_" + spec.name + "_bonusitem" + std::to_string(i), kRobotGlyph, PieceKind::Bonus);
+  for (int i = 1; i <= shields; ++i) piece("sc_" + recipe.name + "_specialitem" + std::to_string(i), kShieldGlyph, PieceKind::Special);
+  for (int i = 1; i <= robots; ++i) piece("sc_" + recipe.name + "_bonusitem" + std::to_string(i), kRobotGlyph, PieceKind::Bonus);
   for (int i = 0; i < characters; ++i)
-    piece("sc_" + spec.name + "_" + kCharacters[i].first, kCharacters[i].second, PieceKind::Hidden);
+    piece("sc_" + recipe.name + "_" + kCharacters[i].first, kCharacters[i].second, PieceKind::Hidden);
   int coverIndex = 0;
   for (const Json& cover : f.Has("covers") ? f.Raw("covers") : Json::array()) {
     Piece p{"cover" + std::to_string(++coverIndex), Text(f, Member(f, cover, "char"), "a cover's char"), PieceKind::Cover};
     p.covers = Text(f, Member(f, cover, "over"), "the item a cover hides");
-    spec.pieces.push_back(p);
+    recipe.pieces.push_back(p);
   }
-  return spec;
+  return recipe;
 }
 
 namespace {
@@ -181,14 +181,14 @@ const char* ComponentOf(PieceKind kind) {
   }
 }
 
-Json LayoutTemplate(const LocationSpec& spec) {
-  const std::string folder = "Locations/" + spec.name + "/";
-  const float w = static_cast<float>(spec.place.width), h = static_cast<float>(spec.place.height);
+Json LayoutTemplate(const LocationRecipe& recipe) {
+  const std::string folder = "Locations/" + recipe.name + "/";
+  const float w = static_cast<float>(recipe.place.width), h = static_cast<float>(recipe.place.height);
   Json items = Json::array(), covers = Json::array();
   std::string dropTarget;
-  for (const Piece& p : spec.pieces)
+  for (const Piece& p : recipe.pieces)
     if (p.kind == PieceKind::DropTarget) dropTarget = p.name;
-  for (const Piece& p : spec.pieces) {
+  for (const Piece& p : recipe.pieces) {
     Json transform = {{"type", "Transform"}, {"position", Vec3(Round2((p.x - w / 2) / 100), Round2((h / 2 - p.y) / 100), 0)}};
     if (p.rotation != 0) transform["rotation"] = p.rotation;
     Json sprite = {{"type", "SpriteRenderer"}, {"sprite", folder + p.name}, {"sortingOrder", p.order}};
@@ -211,7 +211,7 @@ Json LayoutTemplate(const LocationSpec& spec) {
     items.push_back({{"name", p.name}, {"components", components}, {"children", Json::array({outline})}});
   }
   Json sets = Json::array();
-  for (const LocationSet& set : spec.sets) {
+  for (const LocationSet& set : recipe.sets) {
     Json entry = {{"id", set.id}, {"itemsById", set.items}};
     if (set.interactive) entry = {{"type", "InteractiveSet"}, {"id", set.id}, {"itemsById", set.items}, {"isSequenceStep", false}};
     sets.push_back(entry);
@@ -219,23 +219,23 @@ Json LayoutTemplate(const LocationSpec& spec) {
   Json background = {{"name", "Background"},
                      {"components", Json::array({{{"type", "Transform"}, {"position", Vec3(0, 0, 1)}},
                                                  {{"type", "SpriteRenderer"}, {"sprite", folder + "background"}, {"sortingOrder", -100}}})}};
-  Json root = {{"name", spec.name},
+  Json root = {{"name", recipe.name},
                {"components", Json::array({{{"type", "Transform"}}, {{"type", "Game.Scene"}, {"sets", sets}}})},
                {"children", Json::array({background, {{"name", "Items"}, {"children", items}}, {{"name", "Covers"}, {"children", covers}}})}};
   return {{"$template", root}};
 }
 
-Json EngineScene(const LocationSpec& spec) {
+Json EngineScene(const LocationRecipe& recipe) {
   Json camera = {{"name", "Main Camera"},
                  {"components", Json::array({{{"type", "Transform"}, {"position", Vec3(0, 0, -10)}},
-                                             {{"type", "Camera"}, {"orthographicSize", spec.place.height / 200.0},
+                                             {{"type", "Camera"}, {"orthographicSize", recipe.place.height / 200.0},
                                               {"tag", "MainCamera"}, {"backgroundColor", "#000000"}}})}};
-  return {{"objects", Json::array({camera, {{"template", "Scenes/" + spec.name}}})}};
+  return {{"objects", Json::array({camera, {{"template", "Scenes/" + recipe.name}}})}};
 }
 
-Json LevelList(const LocationSpec& spec) {
+Json LevelList(const LocationRecipe& recipe) {
   Json levels = Json::array();
-  for (const Json& plan : spec.levels) {
+  for (const Json& plan : recipe.levels) {
     levels.push_back({{"gameMode", "GameModes/" + plan.at("mode").get<std::string>()},
                       {"isUnlimited", plan.value("unlimited", false)},
                       {"isEnabled", true},
@@ -245,17 +245,17 @@ Json LevelList(const LocationSpec& spec) {
                         {"timeLimit", plan.value("time", 300)}, {"specialItem", plan.value("special", false)},
                         {"hiddenItem", plan.value("hidden", false)}, {"bonusItem", plan.value("bonus", false)}}}});
   }
-  const std::string folder = "Locations/" + spec.name + "/";
-  Json state = {{"stateName", spec.stateName}, {"moto", spec.motto}, {"stateCapital", spec.capitalName},
-                {"largestCity", spec.largestCityName}, {"adminDate", spec.admittedText},
+  const std::string folder = "Locations/" + recipe.name + "/";
+  Json state = {{"stateName", recipe.stateName}, {"moto", recipe.motto}, {"stateCapital", recipe.capitalName},
+                {"largestCity", recipe.largestCityName}, {"adminDate", recipe.admittedText},
                 {"miniGameBackground", folder + "background"}, {"stateSprite", folder + "state"},
                 {"stampSprite", folder + "stamp"}};
   return {{"$type", "Game.SceneLevels"}, {"levelInfos", levels}, {"stateInfo", state}};
 }
 
-Json Terms(const LocationSpec& spec) {
+Json Terms(const LocationRecipe& recipe) {
   Json languages = Json::array();
-  for (const std::string& language : spec.languages)
+  for (const std::string& language : recipe.languages)
     languages.push_back({{"name", language == "de" ? "German" : "English"}, {"code", language}});
   Json terms = Json::object();
   const auto term = [&](const std::string& key, const std::string& description, const std::map<std::string, std::string>& texts) {
@@ -263,28 +263,28 @@ Json Terms(const LocationSpec& spec) {
     for (const auto& [language, text] : texts) translations[language] = text;
     terms[key] = {{"description", description}, {"translations", translations}};
   };
-  const std::string state = "STATE_" + Upper(spec.stateName);
-  term("LOCATION_" + Upper(spec.name), "title of a location", spec.title);
-  term(state, "name of a location's state", spec.stateTitle);
-  term(state + "_STATE_CAPITAL", "the state's capital", spec.capital);
-  term(state + "_LARGEST_CITY", "the state's largest city", spec.largestCity);
-  term(state + "_ADMIN_DATE", "the day the state joined the union", spec.admitted);
+  const std::string state = "STATE_" + Upper(recipe.stateName);
+  term("LOCATION_" + Upper(recipe.name), "title of a location", recipe.title);
+  term(state, "name of a location's state", recipe.stateTitle);
+  term(state + "_STATE_CAPITAL", "the state's capital", recipe.capital);
+  term(state + "_LARGEST_CITY", "the state's largest city", recipe.largestCity);
+  term(state + "_ADMIN_DATE", "the day the state joined the union", recipe.admitted);
   return {{"languages", languages}, {"terms", terms}};
 }
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> LocationFiles(const LocationSpec& spec) {
+std::vector<std::pair<std::string, std::string>> LocationFiles(const LocationRecipe& recipe) {
   std::vector<std::pair<std::string, std::string>> files;
-  files.emplace_back("Resources/Scenes/" + spec.name + ".json", LayoutTemplate(spec).dump(1) + "\n");
-  files.emplace_back("Scenes/" + spec.name + ".json", EngineScene(spec).dump(1) + "\n");
-  files.emplace_back("Resources/" + spec.levelsFolder + "/Scenes/" + spec.name + "_levels.json", LevelList(spec).dump(1) + "\n");
-  for (const auto& [language, texts] : spec.texts) {
+  files.emplace_back("Resources/Scenes/" + recipe.name + ".json", LayoutTemplate(recipe).dump(1) + "\n");
+  files.emplace_back("Scenes/" + recipe.name + ".json", EngineScene(recipe).dump(1) + "\n");
+  files.emplace_back("Resources/" + recipe.levelsFolder + "/Scenes/" + recipe.name + "_levels.json", LevelList(recipe).dump(1) + "\n");
+  for (const auto& [language, texts] : recipe.texts) {
     Json table = Json::object();
     for (const auto& [key, text] : texts) table[key] = text;
-    files.emplace_back("Resources/Locale/" + language + "." + spec.name + ".json", table.dump(1) + "\n");
+    files.emplace_back("Resources/Locale/" + language + "." + recipe.name + ".json", table.dump(1) + "\n");
   }
-  files.emplace_back("Resources/Terms/Location_" + spec.name + ".json", Terms(spec).dump(1) + "\n");
+  files.emplace_back("Resources/Terms/Location_" + recipe.name + ".json", Terms(recipe).dump(1) + "\n");
   return files;
 }
 

@@ -22,7 +22,7 @@ struct LocationSet {
   std::vector<std::string> items;
 };
 
-struct LocationSpec {
+struct LocationRecipe {
   std::string name;
   std::string levelsFolder;  // "Levels.SE"
   std::vector<std::string> languages;
@@ -44,10 +44,10 @@ std::string Upper(const std::string& text);
 
 // Reads a "location" entry; `levelSet` is the "levelset" entry (languages, per-location counts of
 // shields, robots and characters, the level plan).
-LocationSpec ReadLocation(Fields& f, const std::string& name, const nlohmann::ordered_json& levelSet);
+LocationRecipe ReadLocation(Fields& f, const std::string& name, const nlohmann::ordered_json& levelSet);
 
 // Every text file of the location: (path below the output folder, contents).
-std::vector<std::pair<std::string, std::string>> LocationFiles(const LocationSpec& spec);
+std::vector<std::pair<std::string, std::string>> LocationFiles(const LocationRecipe& recipe);
 
 Image MakeStamp(const Image& emblem, const Color& color);
 Image MakeStateBadge(const Image& emblem, const Color& color);

@@ -266,76 +266,76 @@ std::vector<ScoreEvent> ParseScore(std::string_view text) {
   return events;
 }
 
-Sound RenderTone(const ToneSpec& spec) {
-  const int channels = spec.stereo ? 2 : 1;
-  Mixer mixer(channels, Frames(spec.length), false);
-  const Envelope envelope = Fitted(spec.envelope, spec.length);
-  const double gate = std::max(0.0, spec.length - envelope.release);
-  for (size_t k = 0; k < spec.frequencies.size(); ++k) {
-    const double start = spec.strum * static_cast<double>(k);
+Sound RenderTone(const ToneRecipe& recipe) {
+  const int channels = recipe.stereo ? 2 : 1;
+  Mixer mixer(channels, Frames(recipe.length), false);
+  const Envelope envelope = Fitted(recipe.envelope, recipe.length);
+  const double gate = std::max(0.0, recipe.length - envelope.release);
+  for (size_t k = 0; k < recipe.frequencies.size(); ++k) {
+    const double start = recipe.strum * static_cast<double>(k);
     Voice voice;
-    voice.frequency = spec.frequencies[k];
-    voice.slide = spec.slide;
+    voice.frequency = recipe.frequencies[k];
+    voice.slide = recipe.slide;
     voice.gate = std::max(0.0, gate - start);
     voice.envelope = envelope;
-    voice.wave = spec.wave;
-    voice.gain = 1.0 / std::sqrt(static_cast<double>(spec.frequencies.size()));
+    voice.wave = recipe.wave;
+    voice.gain = 1.0 / std::sqrt(static_cast<double>(recipe.frequencies.size()));
     mixer.Note(start, voice);
   }
-  if (spec.noise > 0.0) mixer.Noise(0.0, gate, envelope, spec.noise, 0.0, spec.seed);
-  return mixer.Finish(spec.volume);
+  if (recipe.noise > 0.0) mixer.Noise(0.0, gate, envelope, recipe.noise, 0.0, recipe.seed);
+  return mixer.Finish(recipe.volume);
 }
 
-Sound RenderNoise(const NoiseSpec& spec) {
-  const int channels = spec.stereo ? 2 : 1;
-  const size_t frames = Frames(spec.length);
-  const Envelope envelope = Fitted(spec.envelope, spec.length);
-  const double gate = std::max(0.0, spec.length - envelope.release);
-  const double lowA = spec.lowpass > 0.0 ? 1.0 - std::exp(-kTau * spec.lowpass / kSampleRate) : 1.0;
-  const double highA = spec.highpass > 0.0 ? 1.0 - std::exp(-kTau * spec.highpass / kSampleRate) : 0.0;
+Sound RenderNoise(const NoiseRecipe& recipe) {
+  const int channels = recipe.stereo ? 2 : 1;
+  const size_t frames = Frames(recipe.length);
+  const Envelope envelope = Fitted(recipe.envelope, recipe.length);
+  const double gate = std::max(0.0, recipe.length - envelope.release);
+  const double lowA = recipe.lowpass > 0.0 ? 1.0 - std::exp(-kTau * recipe.lowpass / kSampleRate) : 1.0;
+  const double highA = recipe.highpass > 0.0 ? 1.0 - std::exp(-kTau * recipe.highpass / kSampleRate) : 0.0;
   Mixer mixer(channels, frames, false);
   for (int channel = 0; channel < channels; ++channel) {
-    Random random(spec.seed + static_cast<uint64_t>(channel) * 7919u);
+    Random random(recipe.seed + static_cast<uint64_t>(channel) * 7919u);
     double b0 = 0.0, b1 = 0.0, b2 = 0.0, brown = 0.0, low = 0.0, high = 0.0;
     for (size_t i = 0; i < frames; ++i) {
       const double white = random.Next();
       double x = white;
-      if (spec.color == NoiseColor::Pink) {
+      if (recipe.color == NoiseColor::Pink) {
         // Paul Kellet's economy filter: close to -3 dB per octave.
         b0 = 0.99765 * b0 + white * 0.0990460;
         b1 = 0.96300 * b1 + white * 0.2965164;
         b2 = 0.57000 * b2 + white * 1.0526913;
         x = (b0 + b1 + b2 + white * 0.1848) * 0.25;
-      } else if (spec.color == NoiseColor::Brown) {
+      } else if (recipe.color == NoiseColor::Brown) {
         brown = (brown + 0.02 * white) / 1.02;
         x = brown * 3.5;
       }
       low += lowA * (x - low);
       x = low;
       high += highA * (x - high);
-      if (spec.highpass > 0.0) x -= high;
+      if (recipe.highpass > 0.0) x -= high;
       mixer.Add(i, channel, envelope.Level(static_cast<double>(i) / kSampleRate, gate) * x);
     }
   }
-  return mixer.Finish(spec.volume);
+  return mixer.Finish(recipe.volume);
 }
 
-Sound RenderScore(const ScoreSpec& spec) {
-  if (!(spec.bpm > 0.0)) throw Error("a score needs a positive bpm");
-  const double beat = 60.0 / spec.bpm;
-  const double body = std::max(Seconds(spec.melody, beat), Seconds(spec.chords, beat));
-  const double tail = spec.loop ? 0.0 : std::max(spec.melodyEnvelope.release, spec.padEnvelope.release) + 0.05;
-  const int channels = spec.stereo ? 2 : 1;
-  Mixer mixer(channels, Frames(body + tail), spec.loop);
+Sound RenderScore(const ScoreRecipe& recipe) {
+  if (!(recipe.bpm > 0.0)) throw Error("a score needs a positive bpm");
+  const double beat = 60.0 / recipe.bpm;
+  const double body = std::max(Seconds(recipe.melody, beat), Seconds(recipe.chords, beat));
+  const double tail = recipe.loop ? 0.0 : std::max(recipe.melodyEnvelope.release, recipe.padEnvelope.release) + 0.05;
+  const int channels = recipe.stereo ? 2 : 1;
+  Mixer mixer(channels, Frames(body + tail), recipe.loop);
 
   double at = 0.0;
-  for (const ScoreEvent& e : spec.melody) {
+  for (const ScoreEvent& e : recipe.melody) {
     if (!e.pitch.empty()) {
       Voice voice;
-      voice.frequency = NoteFrequency(e.pitch) * std::pow(2.0, spec.melodyOctaveShift);
+      voice.frequency = NoteFrequency(e.pitch) * std::pow(2.0, recipe.melodyOctaveShift);
       voice.gate = e.beats * beat * 0.92;
-      voice.envelope = spec.melodyEnvelope;
-      voice.wave = spec.melodyWave;
+      voice.envelope = recipe.melodyEnvelope;
+      voice.wave = recipe.melodyWave;
       voice.gain = 0.5;
       mixer.Note(at, voice);
     }
@@ -343,20 +343,20 @@ Sound RenderScore(const ScoreSpec& spec) {
   }
 
   at = 0.0;
-  for (const ScoreEvent& e : spec.chords) {
+  for (const ScoreEvent& e : recipe.chords) {
     if (!e.pitch.empty()) {
-      const std::vector<double> notes = ChordFrequencies(e.pitch, spec.chordOctave);
+      const std::vector<double> notes = ChordFrequencies(e.pitch, recipe.chordOctave);
       for (double frequency : notes) {
         Voice voice;
         voice.frequency = frequency;
         voice.gate = e.beats * beat;
-        voice.envelope = spec.padEnvelope;
-        voice.wave = spec.padWave;
+        voice.envelope = recipe.padEnvelope;
+        voice.wave = recipe.padWave;
         voice.gain = 0.2;
         voice.detuneCents = 7.0;
         mixer.Note(at, voice);
       }
-      if (spec.bass) {
+      if (recipe.bass) {
         // The root two octaves down, on every other beat.
         for (double b = 0.0; b < e.beats; b += 2.0) {
           Voice bass;
@@ -372,9 +372,9 @@ Sound RenderScore(const ScoreSpec& spec) {
     at += e.beats * beat;
   }
 
-  if (spec.drums) {
+  if (recipe.drums) {
     // A soft kick on the strong beats and a brushed hat between the beats.
-    uint64_t noiseSeed = spec.seed;
+    uint64_t noiseSeed = recipe.seed;
     const double beats = body / beat;
     for (double b = 0.0; b + 1e-9 < beats; b += 1.0) {
       if (static_cast<long>(b) % 2 == 0) {
@@ -390,7 +390,7 @@ Sound RenderScore(const ScoreSpec& spec) {
       mixer.Noise((b + 0.5) * beat, 0.01, Envelope{0.001, 0.04, 0.0, 0.04}, 0.08, 6000.0, noiseSeed++);
     }
   }
-  return mixer.Finish(spec.volume);
+  return mixer.Finish(recipe.volume);
 }
 
 std::vector<uint8_t> EncodeWav(const Sound& sound) {

@@ -44,7 +44,7 @@ struct ScoreEvent {
 };
 std::vector<ScoreEvent> ParseScore(std::string_view text);
 
-struct ToneSpec {
+struct ToneRecipe {
   std::vector<double> frequencies;  // one for a tone, several for a chord
   double slide = 1.0;               // the pitch at the end as a ratio of the start
   double strum = 0.0;               // seconds between the starts of a chord's notes
@@ -57,7 +57,7 @@ struct ToneSpec {
   double volume = 0.8;  // peak level
 };
 
-struct NoiseSpec {
+struct NoiseRecipe {
   double length = 0.2;
   NoiseColor color = NoiseColor::White;
   double lowpass = 0.0;  // Hz, 0 for none
@@ -68,7 +68,7 @@ struct NoiseSpec {
   double volume = 0.8;
 };
 
-struct ScoreSpec {
+struct ScoreRecipe {
   double bpm = 120.0;
   std::vector<ScoreEvent> melody;
   std::vector<ScoreEvent> chords;
@@ -86,10 +86,10 @@ struct ScoreSpec {
   uint32_t seed = 1;
 };
 
-Sound RenderTone(const ToneSpec& spec);
-Sound RenderNoise(const NoiseSpec& spec);
+Sound RenderTone(const ToneRecipe& recipe);
+Sound RenderNoise(const NoiseRecipe& recipe);
 // A jingle (tails ring out after the last beat) or, with `loop`, exactly the score's length.
-Sound RenderScore(const ScoreSpec& spec);
+Sound RenderScore(const ScoreRecipe& recipe);
 
 // 16-bit PCM at kSampleRate.
 std::vector<uint8_t> EncodeWav(const Sound& sound);

@@ -30,7 +30,7 @@ struct Origin {
   int scope = 0;
 };
 
-struct ComponentSpec {
+struct ComponentBlueprint {
   const ComponentType* type = nullptr;
   nlohmann::json data;  // the authored fields, overrides merged in
   Origin origin;
@@ -38,27 +38,27 @@ struct ComponentSpec {
   std::vector<std::pair<std::string, Origin>> overridden;
 };
 
-struct ObjectSpec {
+struct ObjectBlueprint {
   std::string name;
   bool active = true;
   bool ui = false;
   // The scopes this object is the root of: a template's root, a nested instance's root (both, for a
   // template whose root is itself a nested template).
   std::vector<int> scopeRoots;
-  std::vector<ComponentSpec> components;
-  std::vector<ObjectSpec> children;
+  std::vector<ComponentBlueprint> components;
+  std::vector<ObjectBlueprint> children;
   Origin origin;
 };
 
 // One authored file in the tree: the file itself (scope 0) and every nested template instance.
 struct ScopeInfo {
   std::shared_ptr<const SourceFile> file;
-  std::string templatePath;            // empty for a scene file
-  const ObjectSpec* root = nullptr;    // none: a scene file, whose paths start at a root's name
+  std::string templatePath;              // empty for a scene file
+  const ObjectBlueprint* root = nullptr;  // none: a scene file, whose paths start at a root's name
 };
 
-struct TreeSpec {
-  std::vector<ObjectSpec> roots;
+struct TreeBlueprint {
+  std::vector<ObjectBlueprint> roots;
   std::vector<ScopeInfo> scopes;
   std::size_t objectCount = 0;
 };
@@ -71,9 +71,9 @@ struct AssetSource {
 
 // The object `path` names in a scope ("A/B" below the scope's root; "" is the root itself), found by
 // authored names, first match; none when there is no such object.
-const ObjectSpec* FindInScope(const TreeSpec& tree, int scope, std::string_view path);
-const ObjectSpec* FindBelow(const ObjectSpec& root, std::string_view path);
-ObjectSpec* FindBelow(ObjectSpec& root, std::string_view path);
+const ObjectBlueprint* FindInScope(const TreeBlueprint& tree, int scope, std::string_view path);
+const ObjectBlueprint* FindBelow(const ObjectBlueprint& root, std::string_view path);
+ObjectBlueprint* FindBelow(ObjectBlueprint& root, std::string_view path);
 
 }  // namespace Detail
 }  // namespace Engine::Authoring
