@@ -30,7 +30,7 @@ class SceneObject final : public Object {
   void SetActive(bool active);
 
   SceneObject* Parent() const { return parent_; }
-  // Keeps the world placement by default, as the engine's reparenting does.
+  // Keeps the world placement by default, so a reparented object stays where it is on screen.
   void SetParent(SceneObject* parent, bool worldPositionStays = true);
   int ChildCount() const { return static_cast<int>(children_.size()); }
   SceneObject* GetChild(int index) const { return children_.at(static_cast<std::size_t>(index)).get(); }

@@ -66,7 +66,7 @@ class InputSystem : public IRuntimeSystem {
   // Phones and tablets: touch input, no mouse. Set by the app (`--mobile`).
   bool GetIsTouchSupported() const { return touchSupported_; }
   void SetTouchSupported(bool v) { touchSupported_ = v; }
-  // On touch devices a tap also arrives as mouse button 0, as the engine's mouse emulation does.
+  // On touch devices a tap also arrives as mouse button 0, so mouse-only code works with touches.
   bool GetSimulateMouseWithTouches() const { return simulateMouse_; }
   void SetSimulateMouseWithTouches(bool v) { simulateMouse_ = v; }
 

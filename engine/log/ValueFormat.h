@@ -13,7 +13,7 @@ class LogValue;
 
 namespace Format {
 
-// Shortest text that reads back as the same double, laid out as .NET does: "0.1", "1E+15", "1E-05",
+// Shortest text that reads back as the same double, in the .NET-style round-trip layout: "0.1", "1E+15", "1E-05",
 // "-0", "NaN", "Infinity".
 void AppendDouble(double value, std::string& out);
 

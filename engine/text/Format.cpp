@@ -6,7 +6,7 @@
 namespace Engine::Text {
 namespace {
 
-// The platform's limits on an item's index and alignment.
+// Limits on an item's index and alignment, so a malformed format cannot ask for a huge pad.
 constexpr int kIndexLimit = 1'000'000;
 constexpr int kWidthLimit = 1'000'000;
 

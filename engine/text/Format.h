@@ -1,5 +1,5 @@
 #pragma once
-// Composite formatting as the system's platform does it: "{0} {1,5} {0:N0}" with arguments,
+// .NET-style composite formatting: "{0} {1,5} {0:N0}" with arguments,
 // under a culture or a number format. Format items are {index[,alignment][:format]}; "{{" and
 // "}}" are literal braces. Numbers take the standard formats (N, F, D, P, G, R, E, X with an
 // optional precision) and custom patterns ("00", "#,##0", "0.0", "0%"); date-times take the
@@ -9,8 +9,7 @@
 // which the game does not use).
 //
 // The conventions come from the culture (ICU's locale data, read once per culture); the rules that
-// turn a value and a format into text are the platform's own, kept here, so nothing is built per
-// call.
+// turn a value and a format into text are written out here, so nothing is built per call.
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -48,7 +47,7 @@ class FormatArg {
   FormatArg() = default;
   FormatArg(std::nullptr_t) {}
   template <Detail::PlainInteger T>
-  FormatArg(T v) {  // NOLINT(google-explicit-constructor): arguments convert like the platform's
+  FormatArg(T v) {  // NOLINT(google-explicit-constructor): callers pass plain values
     if constexpr (std::is_signed_v<T>)
       value_ = static_cast<std::int64_t>(v);
     else

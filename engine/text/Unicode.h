@@ -20,7 +20,7 @@ std::size_t CountTextElements(std::string_view text);
 // The text elements in reverse order, each kept whole ("e\u0301a" -> "ae\u0301").
 std::string ReverseGraphemeClusters(std::string_view text);
 
-// Categories as the platform's character tests define them.
+// Unicode general categories, as the format and text helpers test characters.
 bool IsLetter(char32_t c);      // Lu, Ll, Lt, Lm, Lo
 bool IsDigit(char32_t c);       // Nd
 bool IsLetterOrDigit(char32_t c);
@@ -52,7 +52,7 @@ void AppendUtf8(std::string& out, char32_t c);
 // for bad input; 0 bytes for empty text).
 char32_t DecodeUtf8(std::string_view text, std::size_t* length = nullptr);
 bool GetIsValidUtf8(std::string_view text);
-// The length in UTF-16 code units, the platform's string length.
+// The length in UTF-16 code units: what composite-format widths and authored lengths count.
 std::size_t Utf16Length(std::string_view text);
 
 }  // namespace Engine::Text

@@ -128,7 +128,8 @@ void PlayerSettings::LoadFromDefault() {
   }
   const PlayerSettings* defaults = Engine::Resources::Load<PlayerSettings>(std::string(DefaultResource));
   if (!defaults) return;
-  // Through the file's text, as the engine's object-to-JSON utility copies.
+  // Through the file's text, so the copy shares nothing with the shipped asset and reads exactly as
+  // a stored file would.
   StoredFiles::ReadProblems problems;
   LoadFromJsonText(defaults->ToJson(), problems);
 }

@@ -8,8 +8,8 @@ namespace Playkit {
 
 namespace {
 
-// Two's-complement wrap-around, as the original's unchecked 32-bit arithmetic behaves (signed
-// overflow is undefined in C++, so go through the unsigned type).
+// The generator's sums and differences wrap around in 32 bits; signed overflow is undefined in
+// C++, so they go through the unsigned type.
 std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The game's seedable random source: Knuth's subtractive generator in the exact form of the
-// platform the game was first written for, so stored seeds (the bonus map's order) and seeded
-// card deals give the same orders everywhere. Not the engine's random source: that one serves
-// the global draws (Engine::Random).
+// The game's seedable random source: Knuth's subtractive generator with a fixed table layout and
+// seeding, so stored seeds (the bonus map's order) and seeded card deals give the same orders on
+// every machine and in every build. Not the engine's random source: that one serves the global
+// draws (Engine::Random).
 //
-// Seeding and sampling wrap around on 32-bit signed integers as the original does: seeds above
-// 161803398 make the first value of the table negative and the later subtractions overflow.
+// Seeding and sampling wrap around on 32-bit signed integers, and stored seeds rely on it: seeds
+// above 161803398 make the first value of the table negative and the later subtractions overflow.
 #include <array>
 #include <cstdint>
 

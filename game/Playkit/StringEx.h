@@ -1,7 +1,7 @@
 #pragma once
 // Text-element helpers: a text element is one user-perceived character (a base with its combining
-// marks, an emoji with its modifiers and joiners, a flag), as the engine's Unicode segmentation
-// defines it. Texts are UTF-8.
+// marks, an emoji with its modifiers and joiners, a flag), as Unicode's grapheme-cluster
+// segmentation defines it. Texts are UTF-8.
 #include <cstddef>
 #include <iterator>
 #include <memory>

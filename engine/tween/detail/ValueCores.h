@@ -27,7 +27,7 @@ inline int Mul(int a, float s) { return static_cast<int>(std::nearbyint(static_c
 inline Vector2 Mul(Vector2 a, float s) { return a * s; }
 inline Vector3 Mul(Vector3 a, float s) { return a * s; }
 inline Color Mul(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
-// start + change x t; ints round as the engine rounds (halves to even).
+// start + change x t; ints round halves to even, so a counter does not drift upward.
 inline float At(float s, float c, float t) { return s + c * t; }
 inline int At(int s, int c, float t) {
   return static_cast<int>(std::nearbyint(static_cast<float>(s) + static_cast<float>(c) * t));

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AlignCase{"[{0,-6:F1}]", 2.5, "[2.5   ]"}, AlignCase{"[{0 ,4}]", 7, "[   7]"},
                       AlignCase{"[{0, 4}]", 7, "[   7]"}, AlignCase{"[{0,4 }]", 7, "[   7]"},
                       AlignCase{"[{0,4 :00}]", 7, "[  07]"}, AlignCase{"[{0,3}]", nullptr, "[   ]"},
-                      // Width counts UTF-16 units, as the platform's string length does.
+                      // Width counts UTF-16 units.
                       AlignCase{"[{0,4}]", "\u00E4\u00F6", "[  \u00E4\u00F6]"},
                       AlignCase{"[{0,3}]", "\U0001F600", "[ \U0001F600]"}));
 

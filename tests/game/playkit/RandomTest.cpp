@@ -1,5 +1,5 @@
-// The seeded random source must repeat the original platform's subtractive generator bit for bit:
-// stored seeds and seeded deals depend on it. The reference below is written again from the
+// The seeded random source must give the same subtractive-generator sequence bit for bit in every
+// build: stored seeds and seeded deals depend on it. The reference below is written again from the
 // generator's description, in 64-bit arithmetic with the 32-bit wrap-around made explicit, so a
 // mistake in the one under test does not repeat itself here.
 #include <gtest/gtest.h>
@@ -121,8 +121,8 @@ TEST(PlaykitRandom, LargeSeedsReallyNeedTheWrapAround) {
   EXPECT_TRUE(ReferenceGenerator(1000000000).overflowed);
 }
 
-TEST(PlaykitRandom, KnownOutputsOfTheOriginalPlatform) {
-  // First values of the original platform's generator for seeds 0 and 1.
+TEST(PlaykitRandom, KnownOutputsForSeedsZeroAndOne) {
+  // First values for seeds 0 and 1, as stored seeds in players' files expect them.
   Playkit::Random zero(0);
   const std::vector<std::int32_t> expectedZero = {1559595546, 1755192844, 1649316166, 1198642031, 442452829};
   for (const std::int32_t expected : expectedZero) EXPECT_EQ(zero.Next(), expected);
