@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Report.h"
+
 namespace Engine::Authoring {
 
 namespace {
@@ -12,16 +18,38 @@ const nlohmann::json* Field(const nlohmann::json& j, const char* key) {
 }
 }  // namespace
 
+std::optional<int> ToInt(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(u);
+  }
+  if (v.is_number_integer()) {
+    const auto i = v.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(i);
+  }
+  if (!v.is_number()) return std::nullopt;
+  const double d = std::trunc(v.get<double>());
+  if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())) return std::nullopt;
+  return static_cast<int>(d);
+}
+
+std::optional<float> ToFloat(const nlohmann::json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if (!(std::abs(d) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(d);
+}
+
 float ReadFloat(const nlohmann::json& j, const char* key, float def) {
   auto* f = Field(j, key);
-  return f && f->is_number() ? f->get<float>() : def;
+  return f ? ToFloat(*f).value_or(def) : def;
 }
 
 int ReadInt(const nlohmann::json& j, const char* key, int def) {
   auto* f = Field(j, key);
-  if (!f || !f->is_number()) return def;
-  if (f->is_number_integer()) return f->get<int>();
-  return static_cast<int>(f->get<double>());
+  return f ? ToInt(*f).value_or(def) : def;
 }
 
 bool ReadBool(const nlohmann::json& j, const char* key, bool def) {
@@ -78,31 +106,11 @@ Color ReadColor(const nlohmann::json& j, const char* key, Color def) {
   return f ? ToColor(*f, def) : def;
 }
 
-TextPosition PositionOf(const std::string& text, std::size_t byteOffset) {
-  TextPosition p;
-  const std::size_t end = std::min(byteOffset, text.size());
-  for (std::size_t i = 0; i < end; ++i) {
-    if (text[i] == '\n') {
-      ++p.line;
-      p.column = 1;
-    } else {
-      ++p.column;
-    }
-  }
-  return p;
-}
-
-nlohmann::json ParseJson(const std::string& text, const std::string& fileName, std::string& error) {
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    // The parser's byte is one past the offending character.
-    const auto pos = PositionOf(text, e.byte > 0 ? e.byte - 1 : 0);
-    std::string what = e.what();
-    if (auto k = what.find("parse error"); k != std::string::npos) what = what.substr(k);
-    error = fmt::format("{}:{}:{}: {}", fileName, pos.line, pos.column, what);
-    return nlohmann::json(nlohmann::json::value_t::discarded);
-  }
+nlohmann::json ParseJson(std::string_view text, std::string_view fileName, std::string& error) {
+  auto parsed = ParseJsonText(text, fileName);
+  for (const JsonFieldError& fieldError : parsed.fieldErrors) Report::Error(fieldError.ToString());
+  if (!parsed.Ok()) error = std::move(parsed.error);
+  return std::move(parsed.value);
 }
 
 JsonPath JsonPath::Key(std::string_view key) const {
@@ -247,23 +255,21 @@ class Scanner {
   const std::string& t_;
 };
 
-bool FindPathIn(const nlohmann::json& node, const nlohmann::json* value, JsonPath& path) {
+// The trail is one vector pushed and popped on the way down, so a deep document costs no copy of
+// its path per level.
+bool FindPathIn(const nlohmann::json& node, const nlohmann::json* value, std::vector<JsonPath::Segment>& trail) {
   if (&node == value) return true;
   if (node.is_object()) {
     for (auto it = node.begin(); it != node.end(); ++it) {
-      JsonPath sub = path.Key(it.key());
-      if (FindPathIn(*it, value, sub)) {
-        path = std::move(sub);
-        return true;
-      }
+      trail.push_back({it.key(), 0, false});
+      if (FindPathIn(*it, value, trail)) return true;
+      trail.pop_back();
     }
   } else if (node.is_array()) {
     for (std::size_t i = 0; i < node.size(); ++i) {
-      JsonPath sub = path.Index(i);
-      if (FindPathIn(node[i], value, sub)) {
-        path = std::move(sub);
-        return true;
-      }
+      trail.push_back({{}, i, true});
+      if (FindPathIn(node[i], value, trail)) return true;
+      trail.pop_back();
     }
   }
   return false;
@@ -284,8 +290,8 @@ std::optional<TextPosition> FindPosition(const std::string& text, const JsonPath
 }
 
 std::optional<JsonPath> FindPathOf(const nlohmann::json& root, const nlohmann::json* value) {
-  JsonPath path;
-  if (FindPathIn(root, value, path)) return path;
+  std::vector<JsonPath::Segment> trail;
+  if (FindPathIn(root, value, trail)) return JsonPath(std::move(trail));
   return std::nullopt;
 }
 

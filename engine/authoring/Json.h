@@ -4,11 +4,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/authoring/JsonText.h"
 #include "engine/core/Math.h"
 
 namespace Engine::Authoring {
+
+// A number as an int or a float; none when it is not a number or beyond the type's range (a cast
+// would be undefined). Fractions of an int field are cut off.
+std::optional<int> ToInt(const nlohmann::json& v);
+std::optional<float> ToFloat(const nlohmann::json& v);
 
 float ReadFloat(const nlohmann::json& j, const char* key, float def);
 int ReadInt(const nlohmann::json& j, const char* key, int def);
@@ -22,15 +29,9 @@ Vector2 ToVector2(const nlohmann::json& v, Vector2 def);
 Vector3 ToVector3(const nlohmann::json& v, Vector3 def);
 Color ToColor(const nlohmann::json& v, Color def);
 
-// Line and column (1-based) of a byte offset in a text, for error messages.
-struct TextPosition {
-  int line = 1;
-  int column = 1;
-};
-TextPosition PositionOf(const std::string& text, std::size_t byteOffset);
-
-// Parses JSON text; on failure fills `error` with "file:line:column: what" and returns discarded.
-nlohmann::json ParseJson(const std::string& text, const std::string& fileName, std::string& error);
+// ParseJsonText for the engine's own loaders: field errors go to the engine's messages; on failure
+// fills `error` and returns discarded.
+nlohmann::json ParseJson(std::string_view text, std::string_view fileName, std::string& error);
 
 // Where a value sits in a document, as messages print it: objects[0].components[2].sprite
 class JsonPath {
@@ -42,6 +43,7 @@ class JsonPath {
   };
 
   JsonPath() = default;
+  explicit JsonPath(std::vector<Segment> segments) : segments_(std::move(segments)) {}
   JsonPath Key(std::string_view key) const;
   JsonPath Index(std::size_t index) const;
   JsonPath Append(const JsonPath& tail) const;

@@ -226,22 +226,24 @@ Object* ReadContext::LoadAssetObject(const nlohmann::json& value, const AssetTyp
 bool ReadContext::Read(const nlohmann::json& j, const char* key, float& out) {
   const nlohmann::json* v = Member(j, key);
   if (!v) return false;
-  if (!v->is_number()) {
+  const auto number = ToFloat(*v);
+  if (!number) {
     WrongType(j, key, "a number");
     return false;
   }
-  out = v->get<float>();
+  out = *number;
   return true;
 }
 
 bool ReadContext::Read(const nlohmann::json& j, const char* key, int& out) {
   const nlohmann::json* v = Member(j, key);
   if (!v) return false;
-  if (!v->is_number()) {
+  const auto number = ToInt(*v);
+  if (!number) {
     WrongType(j, key, "a whole number");
     return false;
   }
-  out = v->is_number_integer() ? v->get<int>() : static_cast<int>(v->get<double>());
+  out = *number;
   return true;
 }
 
@@ -313,7 +315,9 @@ bool ReadList(const nlohmann::json* v, std::vector<T>& out, Check isElement) {
   out.clear();
   for (auto& e : *v) {
     if constexpr (std::is_same_v<T, int>) {
-      out.push_back(e.is_number_integer() ? e.get<int>() : static_cast<int>(e.get<double>()));
+      out.push_back(*ToInt(e));
+    } else if constexpr (std::is_same_v<T, float>) {
+      out.push_back(*ToFloat(e));
     } else {
       out.push_back(e.get<T>());
     }
@@ -334,7 +338,8 @@ bool ReadListField(const nlohmann::json* v, std::vector<T>& out, Fits fits, Warn
   return true;
 }
 bool IsString(const nlohmann::json& e) { return e.is_string(); }
-bool IsNumber(const nlohmann::json& e) { return e.is_number(); }
+bool FitsInt(const nlohmann::json& e) { return ToInt(e).has_value(); }
+bool FitsFloat(const nlohmann::json& e) { return ToFloat(e).has_value(); }
 }  // namespace
 
 bool ReadContext::Read(const nlohmann::json& j, const char* key, std::vector<std::string>& out) {
@@ -342,11 +347,11 @@ bool ReadContext::Read(const nlohmann::json& j, const char* key, std::vector<std
 }
 
 bool ReadContext::Read(const nlohmann::json& j, const char* key, std::vector<int>& out) {
-  return ReadListField(Member(j, key), out, IsNumber, [&] { WrongType(j, key, "a list of numbers"); });
+  return ReadListField(Member(j, key), out, FitsInt, [&] { WrongType(j, key, "a list of numbers"); });
 }
 
 bool ReadContext::Read(const nlohmann::json& j, const char* key, std::vector<float>& out) {
-  return ReadListField(Member(j, key), out, IsNumber, [&] { WrongType(j, key, "a list of numbers"); });
+  return ReadListField(Member(j, key), out, FitsFloat, [&] { WrongType(j, key, "a list of numbers"); });
 }
 
 }  // namespace Engine::Authoring

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/authoring/JsonText.h"
 #include "engine/platform/Files.h"
 
 namespace Engine {
@@ -49,14 +50,17 @@ void Preferences::Load() {
     Warn("cannot read preferences, starting with none: " + text.Error());
     return;
   }
-  nlohmann::json root = nlohmann::json::parse(text.Value(), nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded() || !root.is_object()) {
+  // A number out of range reads as null and is dropped with the other entries that are not ours.
+  auto parsed = Authoring::ParseJsonText(text.Value(), file.string());
+  if (!parsed.Ok() || !parsed.value.is_object()) {
     // Kept beside, as the player files are: the next save would destroy what may still be mended.
     const auto aside = Files::SetAsideDamagedFile(file);
-    Warn("preferences file '" + file.string() + "' is damaged, starting with none; " +
+    Warn("preferences file '" + file.string() + "' is damaged, starting with none" +
+         (parsed.Ok() ? std::string() : " (" + parsed.error + ")") + "; " +
          (aside ? "kept as '" + aside.Value().string() + "'" : aside.Error()));
     return;
   }
+  const nlohmann::json& root = parsed.value;
   int skipped = 0;
   for (auto& [key, value] : root.items()) {
     if (value.is_string()) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/authoring/JsonText.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
@@ -31,7 +32,9 @@ BuildManifest BuildManifest::FromText(std::string_view text) {
 }
 
 void BuildManifest::Read(std::string_view text) {
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+  const auto parsed = Engine::Authoring::ParseJsonText(text, ResourcePath);
+  for (const auto& fieldError : parsed.fieldErrors) log->Warning("{Problem}", fieldError.ToString());
+  const nlohmann::json& document = parsed.value;
   if (document.is_discarded() || !document.is_object()) {
     log->Warning("{Resource} is not a JSON object; version {Version} and the launch time stand in",
                  ResourcePath, buildVersion_);

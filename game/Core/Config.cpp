@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/authoring/JsonText.h"
 #include "engine/async/Waits.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
@@ -223,7 +224,10 @@ Engine::Task<> Config::LoadFromJsonAsync(std::filesystem::path fileName, Engine:
     try {
       const auto text = Engine::Files::ReadAllText(fileName, Engine::Files::kMaxContentTextBytes);
       if (!text) throw std::runtime_error(text.Error());
-      ReadJson(nlohmann::json::parse(text.Value()));
+      auto parsed = Engine::Authoring::ParseJsonText(text.Value(), fileName.filename().string());
+      if (!parsed.Ok()) throw std::runtime_error(parsed.error);
+      for (const auto& fieldError : parsed.fieldErrors) methodLog->Warning("{Problem}", fieldError.ToString());
+      ReadJson(parsed.value);
     } catch (const std::exception& e) {
       methodLog->Warning("error serializing {FileName} {Message}", fileName.string(), std::string(e.what()));
       throw;

@@ -363,7 +363,7 @@ std::string PlayerProfiles::ToJson(const ProfileList& profiles) {
 
 std::optional<PlayerProfiles::ProfileList> PlayerProfiles::ReadProfiles(std::string_view text,
                                                                         StoredFiles::ReadProblems& problems) {
-  const Json root = StoredFiles::ParseOrderedJson(text);
+  const Json root = StoredFiles::ParseStored<Json>(text, ProfilesFileName, problems);
   if (root.is_discarded() || !root.is_array()) return std::nullopt;
   ProfileList profiles;
   std::set<std::string, std::less<>> ids;

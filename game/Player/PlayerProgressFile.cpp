@@ -291,7 +291,7 @@ std::string PlayerProgress::ToJson() const {
 }
 
 bool PlayerProgress::LoadFromJsonText(std::string_view text, ReadProblems& problems) {
-  const Json root = StoredFiles::ParseOrderedJson(text);
+  const Json root = StoredFiles::ParseStored<Json>(text, FileName, problems);
   if (root.is_discarded() || !root.is_object()) return false;
   for (const auto& [key, item] : root.items()) {
     const std::string& at = key;

@@ -210,7 +210,7 @@ bool PlayerSettings::ReadJsonObject(const nlohmann::json& root, StoredFiles::Rea
 }
 
 bool PlayerSettings::LoadFromJsonText(std::string_view text, StoredFiles::ReadProblems& problems) {
-  const nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  const auto root = StoredFiles::ParseStored<nlohmann::json>(text, FileName, problems);
   if (root.is_discarded()) return false;
   return ReadJsonObject(root, problems);
 }

@@ -11,8 +11,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/authoring/JsonText.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/IoResult.h"
 
@@ -98,6 +100,21 @@ class ReadProblems {
 // Member readers over a parsed object (either JSON flavour). A missing member or a null leaves
 // `out` as it is and says nothing; a value of the wrong type or out of range leaves it too and is
 // recorded in `problems` under `where`.`key`.
+// A stored file's text as a document (discarded when it does not parse); a number beyond a
+// double's range is a problem of its own field, which then reads as null.
+template <class Json>
+Json ParseStored(std::string_view text, std::string_view fileName, ReadProblems& problems) {
+  auto parsed = [&] {
+    if constexpr (std::is_same_v<Json, nlohmann::ordered_json>)
+      return Engine::Authoring::ParseJsonTextWith<Json>(text, fileName, ParseOrderedJson);
+    else
+      return Engine::Authoring::ParseJsonText<Json>(text, fileName);
+  }();
+  for (const auto& e : parsed.fieldErrors)
+    problems.Add("line " + std::to_string(e.at.line) + " column " + std::to_string(e.at.column), e.what);
+  return std::move(parsed.value);
+}
+
 template <class Json>
 bool ReadInt(const Json& value, std::string_view where, ReadProblems& problems, int& out) {
   if (value.is_number_integer()) {

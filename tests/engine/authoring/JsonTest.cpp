@@ -71,3 +71,78 @@ TEST(JsonPathTest, ParseErrorsNameFileLineAndColumn) {
   EXPECT_EQ(error.rfind("Scenes/x.json:3:", 0), 0u) << error;
   EXPECT_NE(error.find("parse error"), std::string::npos) << error;
 }
+
+namespace {
+std::string Nested(int depth) {
+  const auto n = static_cast<std::size_t>(depth);
+  return std::string(n, '[') + std::string(n, ']');
+}
+}  // namespace
+
+TEST(ParseJsonTextTest, NestingPastTheLimitIsAnErrorWithFileAndLine) {
+  struct Case {
+    std::string text;
+    bool ok;
+    std::string errorStart;  // the error's "file:line:column:" when not ok
+  };
+  const Case cases[] = {
+      {Nested(kMaxJsonDepth), true, ""},
+      {Nested(kMaxJsonDepth + 1), false, "deep.json:1:" + std::to_string(kMaxJsonDepth + 1) + ":"},
+      {"{\n\"a\": " + Nested(300000) + "}", false, "deep.json:2:" + std::to_string(kMaxJsonDepth + 5) + ":"},
+      // Brackets in strings are text, not nesting.
+      {"[\"" + std::string(1000, '[') + "\"]", true, ""},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = ParseJsonText(c.text, "deep.json");
+    EXPECT_EQ(parsed.Ok(), c.ok) << c.text.substr(0, 40);
+    if (c.ok) continue;
+    EXPECT_EQ(parsed.error.rfind(c.errorStart, 0), 0u) << parsed.error;
+    EXPECT_NE(parsed.error.find("deeper than 256"), std::string::npos) << parsed.error;
+  }
+}
+
+TEST(ParseJsonTextTest, ANumberOutOfRangeFailsOnlyItsField) {
+  struct Case {
+    std::string number;
+    bool outOfRange;
+  };
+  const Case cases[] = {{"1e400", true},        {"-1e400", true},  {"2e308", true},  {std::string(400, '9'), true},
+                        {"0.001e312", true},   {"1e308", false},  {"1e-400", false}, {"0.0e999", false},
+                        {"123456789012345678901234567890", false}};
+  for (const Case& c : cases) {
+    const std::string text = "{\"name\": \"n 1e400\",\n \"x\": " + c.number + ", \"y\": 2}";
+    const auto parsed = ParseJsonText(text, "Scenes/a.json");
+    ASSERT_TRUE(parsed.Ok()) << c.number << ": " << parsed.error;
+    EXPECT_EQ(parsed.value["name"], "n 1e400") << "numbers inside strings stay";
+    EXPECT_EQ(parsed.value["y"], 2) << c.number;
+    EXPECT_EQ(parsed.value["x"].is_null(), c.outOfRange) << c.number;
+    ASSERT_EQ(parsed.fieldErrors.size(), c.outOfRange ? 1u : 0u) << c.number;
+    if (c.outOfRange) {
+      EXPECT_EQ(parsed.fieldErrors[0].ToString().rfind("Scenes/a.json:2:7: the number", 0), 0u)
+          << parsed.fieldErrors[0].ToString();
+    }
+  }
+}
+
+TEST(ParseJsonTextTest, ReadsStoredFilesAsOrderedDocumentsAndCommentsWhenAllowed) {
+  const std::string text = "// a note [[[ 1e400\n{\"b\": 1, /* ] */ \"a\": [1e999]}";
+  EXPECT_FALSE(ParseJsonText(text, "x.json").Ok());
+  const auto parsed = ParseJsonText<nlohmann::ordered_json>(text, "x.json", /*allowComments=*/true);
+  ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  EXPECT_EQ(parsed.value.dump(), R"({"b":1,"a":[null]})");
+  ASSERT_EQ(parsed.fieldErrors.size(), 1u);
+  EXPECT_EQ(parsed.fieldErrors[0].ToString().rfind("x.json:2:24: the number 1e999 is out of range", 0), 0u)
+      << parsed.fieldErrors[0].ToString();
+}
+
+TEST(ParseJsonTextTest, NumbersBeyondTheFieldTypeKeepTheDefault) {
+  const nlohmann::json doc = nlohmann::json::parse(R"({"big": 1e300, "int": 3000000000, "neg": -3000000000,
+                                                      "ok": 41.9, "small": 1e-300})");
+  EXPECT_EQ(ReadInt(doc, "big", 7), 7);
+  EXPECT_EQ(ReadInt(doc, "int", 7), 7);
+  EXPECT_EQ(ReadInt(doc, "neg", 7), 7);
+  EXPECT_EQ(ReadInt(doc, "ok", 7), 41);
+  EXPECT_EQ(ReadFloat(doc, "big", 0.5f), 0.5f);
+  EXPECT_EQ(ReadFloat(doc, "small", 0.5f), 0.0f);
+  EXPECT_EQ(ReadFloat(doc, "int", 0.5f), 3e9f);
+}

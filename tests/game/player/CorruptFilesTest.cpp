@@ -125,9 +125,12 @@ std::vector<CorruptCase> Cases() {
          EXPECT_EQ(harbour->LevelIndex(), 0);
          EXPECT_EQ(harbour->Passes(), 2);
        }},
-      // The reader takes no number beyond the double range: the whole file is damaged.
-      {"ProgressWithANumberBeyondDoubles", Target::Progress, R"({"totalScore": 5, "totalTime": 1e400})", true,
-       ClearedProgress},
+      // A number beyond the double range is a problem of its own field: the rest of the file loads.
+      {"ProgressWithANumberBeyondDoubles", Target::Progress, R"({"totalScore": 5, "totalTime": 1e400})", false,
+       [](const PlayerProfiles&, const PlayerSettings&, const PlayerProgress& p) {
+         EXPECT_EQ(p.TotalScore(), 5);
+         EXPECT_EQ(p.TotalTime(), 0.0f);
+       }},
       {"ProgressWithNullsAndOddResults", Target::Progress,
        R"({"scenes": {"a": null, "b": {"levelProgress": [null, 5, {"time": "slow", "score": 3}],
            "itemCounts": {"items": null, "specialItems": {"s1": 1}}, "specialItemOrder": [2, "x", 1]}},

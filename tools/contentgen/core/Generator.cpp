@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/authoring/JsonText.h"
 #include "tools/contentgen/core/AlphaOps.h"
 #include "tools/contentgen/core/Backdrop.h"
 #include "tools/contentgen/core/Emoji.h"
@@ -756,13 +757,11 @@ void Generator::AddFile(const std::filesystem::path& file) {
   if (!in) throw Error("cannot read " + file.string());
   std::stringstream text;
   text << in.rdbuf();
-  Json entries;
-  try {
-    entries = Json::parse(text.str(), nullptr, true, true);
-  } catch (const Json::parse_error& e) {
-    throw Error(file.filename().string() + ": not valid JSON: " + e.what());
-  }
-  AddEntries(entries, file.filename().string());
+  // Descriptions are hand-written: comments are allowed, and a bad number is as fatal as any bad field.
+  auto parsed = Engine::Authoring::ParseJsonText<Json>(text.str(), file.filename().string(), /*allowComments=*/true);
+  if (!parsed.Ok()) throw Error("not valid JSON: " + parsed.error);
+  if (!parsed.fieldErrors.empty()) throw Error(parsed.fieldErrors.front().ToString());
+  AddEntries(parsed.value, file.filename().string());
 }
 
 void Generator::AddFolder(const std::filesystem::path& folder) {
