@@ -1,17 +1,24 @@
 #include "Options.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace App {
 
 namespace {
+// A frame step outside these makes a run that never ends (a step too small to move the clock) or
+// skips whole seconds of game time per frame.
+constexpr double kMinFixedDt = 1e-4;
+constexpr double kMaxFixedDt = 1;
+
+// A finite number, all of `s` ("nan" and "inf" are not).
 bool ToDouble(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   errno = 0;
   out = std::strtod(s.c_str(), &end);
-  return errno == 0 && end && *end == '\0';
+  return errno == 0 && end && *end == '\0' && std::isfinite(out);
 }
 bool ToLong(const std::string& s, long& out) {
   if (s.empty()) return false;
@@ -30,9 +37,9 @@ const char* Usage() {
          "  --headless           no window, no sound\n"
          "  --offscreen          render without a window (no display needed)\n"
          "  --mobile             the phone and tablet variants, with touch input\n"
-         "  --fixed-dt S         advance the clock by S seconds each frame\n"
+         "  --fixed-dt S         advance the clock by S seconds each frame (0.0001 to 1)\n"
          "  --frames N           quit after N frames\n"
-         "  --seconds S          quit after S seconds of the clock\n"
+         "  --seconds S          quit after S seconds of the clock (finite, 0 or more)\n"
          "  --screenshot PATH    write a PNG of the last frame at quit\n"
          "  --input-script FILE  play timed pointer and key events\n"
          "  --seed N             seed the engine's random source\n"
@@ -77,8 +84,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       const std::string* v = need(i, a);
       double d = 0;
       if (!v) break;
-      if (!ToDouble(*v, d) || d < 0 || (a == "--fixed-dt" && (d <= 0 || d > 1))) {
-        r.error = a + ": '" + *v + "' is not a valid number of seconds";
+      if (a == "--fixed-dt" && !(ToDouble(*v, d) && d >= kMinFixedDt && d <= kMaxFixedDt)) {
+        r.error = a + ": '" + *v + "' is not a number of seconds from 0.0001 to 1";
+        break;
+      }
+      if (a == "--seconds" && !(ToDouble(*v, d) && d >= 0)) {
+        r.error = a + ": '" + *v + "' is not a finite number of seconds, 0 or more";
         break;
       }
       if (a == "--fixed-dt") o.fixedDt = d;

@@ -40,6 +40,31 @@ bool ReadFile(const std::filesystem::path& p, std::string& out) {
   return true;
 }
 
+// What keeps the run from opening `scene` in the pack at `content`, or empty. A run that cannot
+// show its first scene is refused before it starts, with what is missing.
+std::string CheckFirstScene(const std::filesystem::path& content, const std::string& scene, bool named) {
+  const std::filesystem::path scenes = content / "Scenes";
+  std::error_code ec;
+  bool any = false;
+  for (std::filesystem::directory_iterator it(scenes, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".json") {
+      any = true;
+      break;
+    }
+  if (!any)
+    return "the content pack at '" + content.string() +
+           "' has no scenes (no readable Scenes/*.json); give one with --content DIR";
+  const std::string option = named ? "--scene: " : "";
+  if (scene.find_first_of("/\\") != std::string::npos || scene == "." || scene == "..")
+    return option + "'" + scene + "' is not a scene name";
+  const std::filesystem::path file = scenes / (scene + ".json");
+  if (!std::filesystem::is_regular_file(file, ec))
+    return option + "no scene '" + scene + "' in the content pack at '" + content.string() + "' (no Scenes/" + scene +
+           ".json)";
+  if (!std::ifstream(file, std::ios::binary)) return option + "cannot read '" + file.string() + "'";
+  return {};
+}
+
 // The first window: -screen-width/-screen-height, else the size the window last had (the engine
 // keeps it in the preferences), else 1280 x 800.
 void FirstWindowSize(const App::Options& o, const std::filesystem::path& dataDir, int& width, int& height) {
@@ -73,8 +98,10 @@ int main(int argc, char** argv) {
   std::vector<Engine::InputScriptCommand> script;
   if (!o.inputScript.empty()) {
     std::string text;
-    if (!ReadFile(o.inputScript, text)) {
-      std::fprintf(stderr, "seekscape: --input-script: cannot read '%s'\n%s", o.inputScript.c_str(), App::Usage());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(o.inputScript, ec) || !ReadFile(o.inputScript, text)) {
+      std::fprintf(stderr, "seekscape: --input-script: cannot read '%s' (not a readable file)\n%s",
+                   o.inputScript.c_str(), App::Usage());
       return 2;
     }
     auto r = Engine::ParseInputScript(text, o.inputScript);
@@ -89,6 +116,11 @@ int main(int argc, char** argv) {
   if (!std::filesystem::is_directory(content)) {
     std::fprintf(stderr, "seekscape: no content pack at '%s' (give one with --content DIR)\n%s", content.c_str(),
                  App::Usage());
+    return 2;
+  }
+  const std::string firstScene = o.scene.empty() ? "startup" : o.scene;
+  if (const std::string missing = CheckFirstScene(content, firstScene, !o.scene.empty()); !missing.empty()) {
+    std::fprintf(stderr, "seekscape: %s\n%s", missing.c_str(), App::Usage());
     return 2;
   }
 
@@ -174,7 +206,7 @@ int main(int argc, char** argv) {
     pendingShot.clear();
   });
 
-  host.Start(o.scene.empty() ? "startup" : o.scene);
+  host.Start(firstScene);
 
   // Headless and offscreen runs (and --fixed-dt) step a virtual clock, so they repeat; a window
   // plays in real time, a long stall counting as at most a tenth of a second.

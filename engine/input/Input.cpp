@@ -82,9 +82,15 @@ void InputSystem::ApplyQueued() {
       case InputEvent::Type::Wheel:
         wheel_ += e.wheel;
         break;
-      case InputEvent::Type::TouchBegin:
-        touches_.push_back({e.button, e.position, {}, TouchPhase::Began});
+      case InputEvent::Type::TouchBegin: {
+        // A finger that touches again starts over: one touch per finger, however many events.
+        const Touch began{e.button, e.position, {}, TouchPhase::Began};
+        auto same =
+            std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.button; });
+        if (same != touches_.end()) *same = began;
+        else touches_.push_back(began);
         break;
+      }
       case InputEvent::Type::TouchMove:
         for (auto& t : touches_)
           if (t.fingerId == e.button) {

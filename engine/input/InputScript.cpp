@@ -1,6 +1,9 @@
 #include "engine/input/InputScript.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Time.h"
@@ -17,11 +20,43 @@ constexpr Arity kArity[] = {{"click", 2, 3}, {"down", 2, 3}, {"up", 2, 3}, {"mov
                             {"key", 1, 1},   {"keydown", 1, 1}, {"keyup", 1, 1}, {"text", 1, 99}, {"wheel", 2, 2},
                             {"tap", 2, 3},   {"screenshot", 1, 1}, {"quit", 0, 0}};
 
-bool IsNumber(const std::string& s) {
+// Past these a script is broken, not slow: a drag's moves are made one a frame up front, and
+// positions, buttons and fingers have small ranges.
+constexpr double kMaxDragSeconds = 600;
+constexpr double kMaxCoordinate = 1e6;
+constexpr int kMaxButton = 2;
+constexpr int kMaxFinger = 9;
+
+// A finite number, all of `s`.
+bool ToNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
-  std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+
+bool IsWhole(double v, int max) { return v >= 0 && v <= max && v == std::floor(v); }
+
+// What is wrong with the numeric arguments of a known command, or empty.
+std::string CheckArguments(const InputScriptCommand& c) {
+  std::vector<double> v;
+  for (auto& s : c.args) {
+    double d = 0;
+    if (!ToNumber(s, d)) return "'" + s + "' is not a finite number";
+    v.push_back(d);
+  }
+  if (c.verb == "drag") {
+    if (!(v[4] >= 0 && v[4] <= kMaxDragSeconds))
+      return fmt::format("a drag lasts 0 to {:g} seconds, not {}", kMaxDragSeconds, c.args[4]);
+    if (v.size() > 5 && !IsWhole(v[5], kMaxButton)) return fmt::format("the button is 0 to {}", kMaxButton);
+  } else if (c.verb == "tap") {
+    if (v.size() > 2 && !IsWhole(v[2], kMaxFinger)) return fmt::format("the finger is 0 to {}", kMaxFinger);
+  } else if (c.verb != "wheel" && c.verb != "move") {
+    if (v.size() > 2 && !IsWhole(v[2], kMaxButton)) return fmt::format("the button is 0 to {}", kMaxButton);
+  }
+  for (double d : v)
+    if (std::abs(d) > kMaxCoordinate) return fmt::format("{} is beyond {:g}", d, kMaxCoordinate);
+  return {};
 }
 }  // namespace
 
@@ -41,12 +76,15 @@ InputScriptParseResult ParseInputScript(const std::string& text, const std::stri
       r.error = fileName + ":" + std::to_string(n) + ": " + what;
       r.commands.clear();
     };
-    if (w.size() < 2 || !IsNumber(w[0])) {
-      fail("expected '<seconds> <command> ...'");
+    InputScriptCommand c;
+    if (w.size() < 2 || !ToNumber(w[0], c.time)) {
+      fail("expected '<seconds> <command> ...' with a finite number of seconds");
       return r;
     }
-    InputScriptCommand c;
-    c.time = std::strtod(w[0].c_str(), nullptr);
+    if (c.time < 0) {
+      fail("the time '" + w[0] + "' is before the start");
+      return r;
+    }
     c.verb = w[1];
     c.args.assign(w.begin() + 2, w.end());
     c.line = n;
@@ -64,11 +102,10 @@ InputScriptParseResult ParseInputScript(const std::string& text, const std::stri
     const bool numeric = c.verb != "key" && c.verb != "keydown" && c.verb != "keyup" && c.verb != "text" &&
                          c.verb != "screenshot";
     if (numeric)
-      for (auto& s : c.args)
-        if (!IsNumber(s)) {
-          fail("'" + s + "' is not a number");
-          return r;
-        }
+      if (const std::string why = CheckArguments(c); !why.empty()) {
+        fail(why);
+        return r;
+      }
     if ((c.verb == "key" || c.verb == "keydown" || c.verb == "keyup") && KeyCodeFromName(c.args[0]) == KeyCode::None) {
       fail("unknown key '" + c.args[0] + "'");
       return r;
@@ -92,16 +129,11 @@ void InputScriptPlayer::Load(std::vector<InputScriptCommand> commands) {
 
 void InputScriptPlayer::Tick() {
   const double now = Time::UnscaledTimeAsDouble();
-  // Delayed halves (releases, drag steps) of earlier commands first.
-  std::vector<Delayed> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->time <= now + 1e-9) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  // Delayed halves (releases, drag steps) of earlier commands first, in the order they were made;
+  // one pass, so a burst of commands at one time costs no more than their number.
+  std::vector<Delayed> due, later;
+  for (auto& d : pending_) (d.time <= now + 1e-9 ? due : later).push_back(std::move(d));
+  pending_.swap(later);
   for (auto& d : due) d.fn();
   while (next_ < commands_.size() && commands_[next_].time <= now + 1e-9) Run(commands_[next_++]);
 }
@@ -128,7 +160,7 @@ void InputScriptPlayer::Run(const InputScriptCommand& c) {
     if (c.verb == "click") pending_.push_back({nextFrame, [push, p, button] { push(InputEvent::Type::MouseUp, p, button); }});
   } else if (c.verb == "drag") {
     const Vector2 a = ToScreen(num(0), num(1)), b = ToScreen(num(2), num(3));
-    const float duration = std::max(0.0f, num(4));
+    const float duration = num(4);
     const int button = c.args.size() > 5 ? static_cast<int>(num(5)) : 0;
     push(InputEvent::Type::MouseMove, a, button);
     push(InputEvent::Type::MouseDown, a, button);

@@ -9,8 +9,9 @@
 //   <seconds> tap X Y [finger]          touch begin and end
 //   <seconds> screenshot PATH           written after that frame renders
 //   <seconds> quit
-// Seconds count unscaled time from the start; X and Y are pixels from the top-left corner, as in a
-// screenshot. '#' starts a comment.
+// Seconds count unscaled time from the start (finite, 0 or more); X and Y are pixels from the
+// top-left corner, as in a screenshot. A drag lasts at most 600 seconds, buttons are 0 to 2 and
+// fingers 0 to 9. '#' starts a comment.
 #include <functional>
 #include <string>
 #include <vector>

@@ -66,7 +66,16 @@ TEST(Binary, BadAutomationValuesGiveUsageAndExitCode2) {
   for (const Case& c : {Case{{"--frames", "ten"}, "--frames"}, Case{{"--fixed-dt", "0"}, "--fixed-dt"},
                         Case{{"--seconds", "-1"}, "--seconds"}, Case{{"--seed"}, "needs a value"},
                         Case{{"--offscreen", "--frames", "-3"}, "--frames"},
-                        Case{{"--headless", "--input-script", "/nonexistent/script"}, "--input-script"}}) {
+                        Case{{"--headless", "--input-script", "/nonexistent/script"}, "--input-script"},
+                        // Values that would run for ever: no step, a step too small to move the clock.
+                        Case{{"--headless", "--fixed-dt", "nan"}, "--fixed-dt"},
+                        Case{{"--headless", "--fixed-dt", "1e-50"}, "--fixed-dt"},
+                        Case{{"--headless", "--fixed-dt", "2"}, "--fixed-dt"},
+                        Case{{"--headless", "--seconds", "nan"}, "--seconds"},
+                        Case{{"--headless", "--seconds", "inf"}, "--seconds"},
+                        // A folder is not a script, though it opens.
+                        Case{{"--headless", "--input-script", E2e::FreshFolder("script-folder").string()},
+                             "--input-script"}}) {
     const auto r = RunSeekscape(c.args);
     EXPECT_EQ(r.exitCode, 2) << r.output;
     EXPECT_NE(r.err.find(c.fragment), std::string::npos) << r.output;
@@ -81,11 +90,28 @@ TEST(Binary, UnknownArgumentsBelongToTheGame) {
   EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
-TEST(Binary, MissingFirstSceneIsAnErrorButTheRunGoesOn) {
-  const auto data = E2e::FreshFolder("noscene");
-  const auto r = RunSeekscape({"--headless", "--frames", "5", "--data-dir", data.string(), "--scene", "nowhere"});
-  EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_NE(r.output.find("nowhere"), std::string::npos) << r.output;
+TEST(Binary, AMissingFirstSceneOrPackIsRefusedNamingWhatIsMissing) {
+  const auto empty = E2e::FreshFolder("empty-pack");
+  const auto noStartup = E2e::FreshFolder("no-startup-pack");
+  std::filesystem::create_directories(noStartup / "Scenes");
+  std::ofstream(noStartup / "Scenes" / "other.json") << "{}";
+  struct Case {
+    std::vector<std::string> args;
+    std::string fragment;
+  };
+  const Case cases[] = {
+      {{"--scene", "nowhere"}, "--scene: no scene 'nowhere' in the content pack"},
+      {{"--scene", "../Scenes/startup"}, "'../Scenes/startup' is not a scene name"},
+      {{"--content", empty.string()}, "has no scenes (no readable Scenes/*.json)"},
+      {{"--content", noStartup.string()}, "no scene 'startup' in the content pack"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--frames", "5"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = RunSeekscape(args);
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.err.find(c.fragment), std::string::npos) << r.output;
+  }
 }
 
 TEST(Binary, WithoutADisplayAWindowedRunSaysSoNamesOffscreenAndExits1) {
@@ -247,4 +273,14 @@ TEST(Binary, OneGamePerDataFolder) {
   const auto thirdResult = E2e::Run(third);
   EXPECT_EQ(thirdResult.exitCode, 0) << thirdResult.output;
   EXPECT_EQ(thirdResult.DataFile("profiles.json"), profilesBefore);
+}
+
+TEST(Binary, ABadInputScriptLineIsRefusedWithFileAndLine) {
+  E2e::RunOptions o;
+  o.args = {"--headless", "--frames", "3"};
+  o.inputScript = "0.5 click 1 2\nnan click 1 2\n";
+  const auto r = E2e::Run(o);
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_NE(r.err.find(":2: expected '<seconds> <command> ...' with a finite number of seconds"), std::string::npos)
+      << r.output;
 }

@@ -48,11 +48,37 @@ TEST(InputScript, ParsesAndRejectsWithLineNumbers) {
   };
   for (const Bad& b : {Bad{"x click 1 2\n", "s.txt:1"}, Bad{"0 jump\n", "unknown command"},
                        Bad{"\n0 click 1\n", "s.txt:2: wrong number"}, Bad{"0 key Nope\n", "unknown key"},
-                       Bad{"0 move 1 y\n", "not a number"}}) {
+                       Bad{"0 move 1 y\n", "not a finite number"},
+                       // Times are finite and not before the start; a NaN time would block every later line.
+                       Bad{"nan click 1 2\n1 quit\n", "s.txt:1: expected"}, Bad{"inf quit\n", "s.txt:1: expected"},
+                       Bad{"-1 quit\n", "s.txt:1: the time"},
+                       // Sizes that would flood the run: a drag's moves are made one a frame up front.
+                       Bad{"0 drag 0 0 9 9 1e7\n", "a drag lasts 0 to 600"}, Bad{"0 drag 0 0 9 9 -1\n", "a drag lasts"},
+                       Bad{"0 drag 0 0 9 9 nan\n", "not a finite number"}, Bad{"0 click nan 2\n", "not a finite"},
+                       Bad{"0 move 1e300 2\n", "beyond"}, Bad{"0 click 1 2 7\n", "the button is 0 to 2"},
+                       Bad{"0 down 1 2 0.5\n", "the button"}, Bad{"0 tap 1 2 12\n", "the finger is 0 to 9"}}) {
     auto r = ParseInputScript(b.text, "s.txt");
     EXPECT_NE(r.error.find(b.fragment), std::string::npos) << b.text << " -> " << r.error;
     EXPECT_TRUE(r.commands.empty());
   }
+}
+
+TEST(InputScript, ABurstAtOneTimePlaysEveryEventOnce) {
+  Testkit::Stepper s({1280, 800});
+  s.SetDeltaTime(0.1f);
+  auto& player = s.Runtime().System<InputScriptPlayer>();
+  player.SetScreenHeight(800);
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "0.1 tap " + std::to_string(i % 1000) + " 5 " + std::to_string(i % 3) + "\n";
+  auto parsed = ParseInputScript(text, "burst");
+  ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+  player.Load(std::move(parsed.commands));
+  std::vector<int> touches;
+  s.Runtime().AddPhaseHandler(FramePhase::Update, [&] { touches.push_back(Input::TouchCount()); });
+  s.Frames(4);
+  // One touch per finger however many taps it gets; all end a frame later.
+  EXPECT_EQ(touches, (std::vector<int>{3, 3, 0, 0}));
+  EXPECT_TRUE(player.GetIsFinished());
 }
 
 TEST(InputScript, PlaysClickKeyAndQuitOnTime) {
