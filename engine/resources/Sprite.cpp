@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -126,10 +127,13 @@ void ReadPlacement(Authoring::ReadContext& ctx, const nlohmann::json& j, const S
   ctx.Read(j, "pivot", p.pivot);
   std::vector<float> b;
   if (ctx.Read(j, "border", b)) {
-    if (b.size() == 4 && b[0] >= 0 && b[1] >= 0 && b[2] >= 0 && b[3] >= 0) {
-      p.border = {b[0], b[1], b[2], b[3]};
-    } else {
+    if (b.size() != 4 || b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0) {
       ctx.Warning(j, "border", "a border is [left, bottom, right, top], none negative");
+    } else if (b[0] + b[2] > p.rect.width || b[1] + b[3] > p.rect.height) {
+      ctx.Warning(j, "border", fmt::format("the border is larger than the sprite ({} x {}); the sprite has none",
+                                           p.rect.width, p.rect.height));
+    } else {
+      p.border = {b[0], b[1], b[2], b[3]};
     }
   }
   auto o = j.find("outline");

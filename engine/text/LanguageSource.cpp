@@ -3,6 +3,7 @@
 #include <unicode/locid.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/authoring/Json.h"
 #include "engine/text/Csv.h"
@@ -12,6 +13,51 @@ namespace Engine::Text {
 namespace {
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Keys under which EqualsNoCase and SameCode compare equal.
+std::string NameKey(std::string_view name) {
+  std::string key(name);
+  std::transform(key.begin(), key.end(), key.begin(), AsciiLower);
+  return key;
+}
+std::string CodeKey(std::string_view code) {
+  std::string key = NameKey(code);
+  std::replace(key.begin(), key.end(), '_', '-');
+  return key;
+}
+
+// The languages of a source by code and by name (the first of equals, as the linear searches find),
+// so a header with many language columns costs one lookup per column.
+class LanguageIndex {
+ public:
+  explicit LanguageIndex(std::vector<LanguageInfo>& languages) : languages_(languages) {
+    for (std::size_t i = 0; i < languages.size(); ++i) Register(static_cast<int>(i));
+  }
+  int ByCode(std::string_view code) const { return code.empty() ? -1 : Find(byCode_, CodeKey(code)); }
+  int ByName(std::string_view name) const { return name.empty() ? -1 : Find(byName_, NameKey(name)); }
+  // As LanguageSource::AddLanguage: an existing language of that code (or name, with no code) wins.
+  int Add(std::string name, std::string code, bool enabled = true) {
+    const int existing = code.empty() ? ByName(name) : ByCode(code);
+    if (existing >= 0) return existing;
+    languages_.push_back({std::move(name), std::move(code), enabled});
+    const int index = static_cast<int>(languages_.size()) - 1;
+    Register(index);
+    return index;
+  }
+
+ private:
+  static int Find(const std::unordered_map<std::string, int>& map, const std::string& key) {
+    auto it = map.find(key);
+    return it == map.end() ? -1 : it->second;
+  }
+  void Register(int i) {
+    const LanguageInfo& l = languages_[static_cast<std::size_t>(i)];
+    if (!l.code.empty()) byCode_.emplace(CodeKey(l.code), i);
+    if (!l.name.empty()) byName_.emplace(NameKey(l.name), i);
+  }
+  std::vector<LanguageInfo>& languages_;
+  std::unordered_map<std::string, int> byCode_, byName_;
+};
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -101,6 +147,7 @@ LanguageSource LanguageSource::FromJson(const nlohmann::json& doc, std::string_v
   if (!doc.is_object()) Fail(fileName, "document", "must be an object with \"languages\" and \"terms\"");
   const auto langs = doc.find("languages");
   if (langs == doc.end() || !langs->is_array()) Fail(fileName, "document", "\"languages\" must be an array");
+  LanguageIndex known(source.languages_);
   for (std::size_t i = 0; i < langs->size(); ++i) {
     const auto& l = (*langs)[i];
     const std::string where = "languages[" + std::to_string(i) + "]";
@@ -114,8 +161,8 @@ LanguageSource LanguageSource::FromJson(const nlohmann::json& doc, std::string_v
       if (!e->is_boolean()) Fail(fileName, where, "'enabled' must be true or false");
       enabled = e->get<bool>();
     }
-    if (source.FindLanguageByCode(*code) >= 0) Fail(fileName, where, "code '" + *code + "' is listed twice");
-    source.languages_.push_back({*name, *code, enabled});
+    if (known.ByCode(*code) >= 0) Fail(fileName, where, "code '" + *code + "' is listed twice");
+    known.Add(*name, *code, enabled);
   }
 
   const auto terms = doc.find("terms");
@@ -132,7 +179,7 @@ LanguageSource LanguageSource::FromJson(const nlohmann::json& doc, std::string_v
     if (tr == value.end() || tr->is_null()) continue;
     if (!tr->is_object()) Fail(fileName, where, "\"translations\" must be an object keyed by language code");
     for (const auto& [code, text] : tr->items()) {
-      const int index = source.FindLanguageByCode(code);
+      const int index = known.ByCode(code);
       if (index < 0) Fail(fileName, where, "translation for language '" + code + "' that is not in the list");
       if (!text.is_string()) Fail(fileName, where, "translation for '" + code + "' must be a string");
       source.SetTranslation(key, index, text.get<std::string>());
@@ -254,6 +301,7 @@ CsvImportResult LanguageSource::ImportCsv(std::string_view csv, CsvUpdateMode mo
 
   int typeColumn = -1, descColumn = -1;
   std::vector<int> languageOf(header.fields.size(), -1);  // column -> language index
+  LanguageIndex known(languages_);
   for (std::size_t c = 1; c < header.fields.size(); ++c) {
     const std::string_view h = Trim(header.fields[c]);
     if (h.empty()) continue;
@@ -272,15 +320,15 @@ CsvImportResult LanguageSource::ImportCsv(std::string_view csv, CsvUpdateMode mo
       // "German [de]"
       const std::string name(Trim(h.substr(0, open)));
       const std::string code(Trim(h.substr(open + 1, h.size() - open - 2)));
-      index = FindLanguageByCode(code);
-      if (index < 0) index = AddLanguage(name.empty() ? NameOfCode(code) : name, code);
-    } else if ((index = FindLanguageByCode(h)) >= 0 || (index = FindLanguageByName(h)) >= 0) {
+      index = known.ByCode(code);
+      if (index < 0) index = known.Add(name.empty() ? NameOfCode(code) : name, code);
+    } else if ((index = known.ByCode(h)) >= 0 || (index = known.ByName(h)) >= 0) {
     } else if (LooksLikeCode(h) && !NameOfCode(h).empty()) {
       std::string code(h);
       std::replace(code.begin(), code.end(), '_', '-');
-      index = AddLanguage(NameOfCode(h), code);
+      index = known.Add(NameOfCode(h), code);
     } else {
-      index = AddLanguage(std::string(h), CodeOfName(h));
+      index = known.Add(std::string(h), CodeOfName(h));
     }
     if (languages_.size() > before) ++result.languagesAdded;
     languageOf[c] = index;

@@ -252,7 +252,7 @@ void SdlDrawListRenderer::SplitLargeTriangles(SDL_Texture* tex) {
       // Pieces wholly off the target draw nothing; leaving them out also keeps a zoomed-in
       // picture from being cut into pieces nobody sees.
       if (offTarget(p.v)) continue;
-      if (p.depth >= MaxSplitDepth || !GetIsTooLarge(p.v, tw, th)) {
+      if (p.depth >= MaxSplitDepth || split_.size() >= MaxSplitVertices || !GetIsTooLarge(p.v, tw, th)) {
         split_.insert(split_.end(), p.v, p.v + 3);
         continue;
       }

@@ -10,6 +10,7 @@
 // drawn before it, so that is not drawn at all.
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -120,6 +121,9 @@ class SdlDrawListRenderer {
   static bool GetIsTooLarge(const SDL_Vertex* triangle, int textureW, int textureH);
   // Halvings of a triangle's sides at the most (pieces 4096 times smaller across).
   static constexpr int MaxSplitDepth = 12;
+  // Vertices one draw may split into at the most; past it pieces draw whole. Wild uvs (a sprite's
+  // border past its size) would otherwise split every triangle to the full depth, gigabytes a draw.
+  static constexpr std::size_t MaxSplitVertices = std::size_t{3} << 16;
   void DrawText(const Render::TextRun& run);
   // Finds (or rasterises) the texture of a run: in white, or in `rgb` when it holds colour emoji.
   TextEntry* TextOf(const Render::TextRun& run, std::uint32_t rgb);

@@ -191,6 +191,25 @@ TEST_F(SpriteTest, FaultySidecarsAndPictures) {
   EXPECT_FALSE(odd->GetSubSprite("b"));
 }
 
+TEST_F(SpriteTest, BordersLargerThanTheSpriteAndNumbersOutOfRangeAreRefused) {
+  WritePicture(Res("UI/wide.png"));
+  // The 4 x 2 picture: borders must fit its rect; a part's border must fit the part.
+  content.Write("Resources/UI/wide.png.json", R"({"border": [3, 0, 2, 0], "pixelsPerUnit": 1e400,
+    "rects": {"fits": {"rect": [0, 0, 2, 2], "border": [1, 1, 1, 1]},
+              "tall": {"rect": [2, 0, 2, 2], "border": [0, 1e30, 0, 1e30]},
+              "high": {"rect": [2, 0, 2, 2], "border": [0, 1, 0, 1.5]}}})");
+  auto* wide = Resources::Load<Sprite>("UI/wide");
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->Border(), SpriteBorder{});
+  EXPECT_FLOAT_EQ(wide->PixelsPerUnit(), 100);
+  EXPECT_TRUE(log.Has(LogType::Error, "Resources/UI/wide.png.json:1:43: the number 1e400 is out of range"));
+  EXPECT_TRUE(log.Has(LogType::Warning, "border: the border is larger than the sprite (4 x 2); the sprite has none"));
+  EXPECT_EQ(wide->GetSubSprite("fits")->Border(), (SpriteBorder{1, 1, 1, 1}));
+  EXPECT_EQ(wide->GetSubSprite("tall")->Border(), SpriteBorder{});
+  EXPECT_EQ(wide->GetSubSprite("high")->Border(), SpriteBorder{});
+  EXPECT_TRUE(log.Has(LogType::Warning, "rects.high.border: the border is larger than the sprite (2 x 2)"));
+}
+
 TEST(SpriteMadeInCodeTest, SpritesCanBeMadeOverPixels) {
   auto tex = std::make_shared<SpriteTexture>();
   tex->width = 2;
