@@ -13,8 +13,8 @@ class LogValue;
 
 namespace Format {
 
-// Shortest text that reads back as the same double, in the .NET-style round-trip layout: "0.1", "1E+15", "1E-05",
-// "-0", "NaN", "Infinity".
+// Shortest text that reads back as the same double, in the .NET-style round-trip layout: "0.1",
+// "1E+15", "1E-05", "-0", "NaN", "Infinity".
 void AppendDouble(double value, std::string& out);
 
 // A standard numeric format (N, F, D, X, P, E, G, R with an optional precision, either case) or a

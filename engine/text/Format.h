@@ -1,9 +1,9 @@
 #pragma once
-// .NET-style composite formatting: "{0} {1,5} {0:N0}" with arguments,
-// under a culture or a number format. Format items are {index[,alignment][:format]}; "{{" and
-// "}}" are literal braces. Numbers take the standard formats (N, F, D, P, G, R, E, X with an
-// optional precision) and custom patterns ("00", "#,##0", "0.0", "0%"); date-times take the
-// standard patterns (d, D, f, F, g, G, M, Y, t, T, s, u, o, r) and custom ones ("HH:mm:ss").
+// .NET-style composite formatting: "{0} {1,5} {0:N0}" with arguments, under a culture or a number
+// format. Format items are {index[,alignment][:format]}; "{{" and "}}" are literal braces.
+// Numbers take the standard formats (N, F, D, P, G, R, E, X with an optional precision) and
+// custom patterns ("00", "#,##0", "0.0", "0%"); date-times take the standard patterns (d, D, f, F,
+// g, G, M, Y, t, T, s, u, o, r) and custom ones ("HH:mm:ss").
 // Doubles print in their shortest round-trip form by default (0.1 -> "0.1", 1E+20), booleans as
 // "True"/"False". A malformed format string throws FormatError (so does the currency format,
 // which the game does not use).
