@@ -38,7 +38,9 @@ function(seekscape_add_test_exe exe label)
       set_property(GLOBAL PROPERTY SEEKSCAPE_TEST_PCH ${exe})
     endif()
   endif()
-  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60
+  # Every parameterized suite names its cases itself (testkit/ParamName.h): the test name is that
+  # name, not the parameter's printed bytes.
+  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TRUE
     PROPERTIES LABELS "${label}" ENVIRONMENT "SEEKSCAPE_TEST=1")
   if(label IN_LIST SEEKSCAPE_THREADED_SUITES)
     # The label "threaded" goes on after discovery: a list cannot pass through its PROPERTIES.

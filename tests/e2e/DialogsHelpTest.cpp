@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DialogRun.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ TEST_P(DialogsHelp, TheHelpShowsItsTabsAndPagesInBothLanguages) {
   E2e::CheckShots(shots, files, "help", E2e::SizeName(scale));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DialogsHelp, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Sizes, DialogsHelp, ::testing::Values(1, 2),
+                                             Testkit::NameBy([](int scale) {
+                                               return "scale" + std::to_string(scale);
+                                             }));
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DialogRun.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -75,6 +76,9 @@ TEST_P(DialogsMenu, EveryDialogOpensAnswersAndShowsInBothLanguages) {
   E2e::CheckShots(shots, files, "menu", E2e::SizeName(scale));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DialogsMenu, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Sizes, DialogsMenu, ::testing::Values(1, 2),
+                                             Testkit::NameBy([](int scale) {
+                                               return "scale" + std::to_string(scale);
+                                             }));
 
 }  // namespace

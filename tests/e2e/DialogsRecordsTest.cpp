@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DialogRun.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -80,6 +81,9 @@ TEST_P(DialogsRecords, EveryDialogShowsInBothLanguagesAndOnlyAcceptingClosesTheP
   E2e::CheckShots(shots, files, "records", E2e::SizeName(scale));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DialogsRecords, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Sizes, DialogsRecords, ::testing::Values(1, 2),
+                                                Testkit::NameBy([](int scale) {
+                                                  return "scale" + std::to_string(scale);
+                                                }));
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DialogRun.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -84,6 +85,9 @@ TEST_P(DialogsSettings, EachDialogOpensClosesAndStoresOnlyOnApplyInBothLanguages
   E2e::CheckShots(shots, files, "settings", E2e::SizeName(scale));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DialogsSettings, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Sizes, DialogsSettings, ::testing::Values(1, 2),
+                                                 Testkit::NameBy([](int scale) {
+                                                   return "scale" + std::to_string(scale);
+                                                 }));
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "PngCompare.h"
 #include "RunBinary.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -65,4 +66,5 @@ TEST_P(Showcase, ScriptedWidgetsAnswerAndTheFrameMatchesItsGolden) {
   EXPECT_TRUE(cmp.match) << cmp.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Showcase, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Sizes, Showcase, ::testing::Values(1, 2),
+                                          Testkit::NameBy([](int scale) { return "scale" + std::to_string(scale); }));

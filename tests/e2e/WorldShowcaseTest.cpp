@@ -7,6 +7,7 @@
 
 #include "PngCompare.h"
 #include "RunBinary.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -137,4 +138,7 @@ TEST_P(WorldShowcase, PointerFoundEffectAndLensAnswerAndTheFrameMatchesItsGolden
   EXPECT_TRUE(cmp.match) << cmp.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WorldShowcase, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Sizes, WorldShowcase, ::testing::Values(1, 2),
+                                               Testkit::NameBy([](int scale) {
+                                                 return "scale" + std::to_string(scale);
+                                               }));

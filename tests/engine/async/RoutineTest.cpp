@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "testkit/ParamName.h"
 
 using namespace Engine;
 using AsyncTest::DestroyCounter;
@@ -155,7 +157,11 @@ TEST_P(RoutineSeconds, WaitsOnTheRightClock) {
 INSTANTIATE_TEST_SUITE_P(Cases, RoutineSeconds,
                          ::testing::Values(SecondsCase{0.25f, false, 1, 3}, SecondsCase{0, false, 1, 1},
                                            SecondsCase{0.3f, false, 1, 3}, SecondsCase{0.2f, false, 0.5f, 4},
-                                           SecondsCase{0.2f, false, 0, -1}, SecondsCase{0.2f, true, 0, 2}));
+                                           SecondsCase{0.2f, false, 0, -1}, SecondsCase{0.2f, true, 0, 2}),
+                         Testkit::NameBy([](const SecondsCase& c) {
+                           return fmt::format("{}s_{}_scale{}", c.seconds, c.realtime ? "realtime" : "scaled",
+                                              c.timeScale);
+                         }));
 
 TEST_F(Routines, StopByHandleEndsItAndFreesItsFrame) {
   int steps = 0, destroyed = 0;

@@ -1,4 +1,5 @@
 // Waits resumed by the frame loop: when each resumes, on which clock, and how they end.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "testkit/ParamName.h"
 
 using namespace Engine;
 using AsyncTest::DestroyCounter;
@@ -137,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DelayTiming,
                                            DelayCase{0.3f, 0.1f, 3},    // summed rounding still reaches 0.3
                                            DelayCase{0.1f, 0.1f, 1},
                                            DelayCase{1.0f, 0.25f, 4},
-                                           DelayCase{-1.0f, 0.1f, 1}));
+                                           DelayCase{-1.0f, 0.1f, 1}),
+                         Testkit::NameBy([](const DelayCase& c) { return fmt::format("{}s_dt{}", c.seconds, c.dt); }));
 
 TEST(Waits, DelayMadeDuringAFrameCountsFromTheNextFrame) {
   Runtime rt;

@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "testkit/ParamName.h"
 
 using namespace Engine;
 
@@ -47,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         // top-right anchor, top-right pivot
         RectCase{{1, 1}, {1, 1}, {1, 1}, {-2, -3}, {30, 20}, {68, 27, 30, 20}},
         // horizontal stretch, top edge
-        RectCase{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 16}, {-100, 34, 200, 16}}));
+        RectCase{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 16}, {-100, 34, 200, 16}}),
+    Testkit::NameBy([](const RectCase& c) {
+      return fmt::format("anchors_{}_{}_{}_{}_pivot_{}_{}", c.anchorMin.x, c.anchorMin.y, c.anchorMax.x,
+                         c.anchorMax.y, c.pivot.x, c.pivot.y);
+    }));
 
 TEST(LayoutRect, OffsetsAndInsetsAgree) {
   Runtime rt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/text/Format.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AlignCase{"[{0,4 :00}]", 7, "[  07]"}, AlignCase{"[{0,3}]", nullptr, "[   ]"},
                       // Width counts UTF-16 units.
                       AlignCase{"[{0,4}]", "\u00E4\u00F6", "[  \u00E4\u00F6]"},
-                      AlignCase{"[{0,3}]", "\U0001F600", "[ \U0001F600]"}));
+                      AlignCase{"[{0,3}]", "\U0001F600", "[ \U0001F600]"}),
+    Testkit::NameBy([](const AlignCase& c) { return std::string(c.format); }));
 
 TEST(CompositeFormat, EscapedBraces) {
   EXPECT_EQ(Format(kInvariant, "{{0}}"), "{0}");

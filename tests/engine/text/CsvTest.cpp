@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/text/Csv.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"x,a\"b\nnext,1", 1, {{"next", "1"}}},
                       // A quote that never closes costs its own line only.
                       BrokenCase{"k,\"never closed\nnext,1\nlast,2\n", 1, {{"next", "1"}, {"last", "2"}}},
-                      BrokenCase{"k,\"never closed", 1, {}}));
+                      BrokenCase{"k,\"never closed", 1, {}}),
+    Testkit::NameBy([](const BrokenCase& c) { return std::string(c.text); }));
 
 TEST(Csv, AfterARunawayQuoteFieldsMayNotSpanLines) {
   const auto records = ReadCsv("a,\"runaway\nb,\"two\nlines\"\nc,3\n");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/text/Culture.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PosixLocales,
                          ::testing::Values(PosixCase{"de_DE.UTF-8", "de-DE"}, PosixCase{"en_US", "en-US"},
                                            PosixCase{"fr_FR@euro", "fr-FR"}, PosixCase{"pt_BR.utf8@x", "pt-BR"},
                                            PosixCase{"C", ""}, PosixCase{"C.UTF-8", ""}, PosixCase{"POSIX", ""},
-                                           PosixCase{"", ""}, PosixCase{"not a locale!", ""}));
+                                           PosixCase{"", ""}, PosixCase{"not a locale!", ""}),
+                         Testkit::NameBy([](const PosixCase& c) { return std::string(c.value); }));
 
 // Restores an environment variable when the test ends.
 class EnvVar {

@@ -6,6 +6,7 @@
 
 #include "engine/text/DateTime.h"
 #include "engine/text/Format.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"de-DE", "dd/MM/yyyy", "15.06.2009"}, DateCase{"de-DE", "HH:mm", "13:45"},
                       // A month next to a day number takes its genitive form.
                       DateCase{"de-DE", "dddd, d. MMMM yyyy", "Montag, 15. Juni 2009"}, DateCase{"de-DE", "MMMM", "Juni"},
-                      DateCase{"pl-PL", "d MMMM", "15 czerwca"}, DateCase{"pl-PL", "MMMM yyyy", "czerwiec 2009"}));
+                      DateCase{"pl-PL", "d MMMM", "15 czerwca"}, DateCase{"pl-PL", "MMMM yyyy", "czerwiec 2009"}),
+    Testkit::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     Standard, DatePatterns,
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"", "", "06/15/2009 13:45:30"}, DateCase{"de-DE", "M", "15. Juni"}, DateCase{"de-DE", "Y", "Juni 2009"},
         DateCase{"en-US", "M", "June 15"}, DateCase{"", "M", "June 15"}, DateCase{"de-DE", "s", "2009-06-15T13:45:30"},
         DateCase{"de-DE", "o", "2009-06-15T13:45:30.1230000"}, DateCase{"de-DE", "r", "Mon, 15 Jun 2009 13:45:30 GMT"},
-        DateCase{"de-DE", "u", "2009-06-15 13:45:30Z"}));
+        DateCase{"de-DE", "u", "2009-06-15 13:45:30Z"}),
+    Testkit::PrintedName());
 
 TEST(DateFormat, InCompositeFormats) {
   EXPECT_EQ(Format(Culture("de-DE"), "Gebaut am {0:d} um {0:t}", kAfternoon), "Gebaut am 15.06.2009 um 13:45");

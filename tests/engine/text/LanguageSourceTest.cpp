@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/text/LanguageSource.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                "'fr' that is not in the list"},
         BadDoc{R"({"languages": [{"name": "A", "code": "de"}], "terms": {"K": {"translations": {"de": 1}}}})",
                "must be a string"},
-        BadDoc{"{ \"languages\": [ }", "terms.json:1:"}));
+        BadDoc{"{ \"languages\": [ }", "terms.json:1:"}),
+    Testkit::NameBy([](const BadDoc& c) { return std::string(c.message); }));
 
 // An update as the streaming-assets file carries it: quoted texts with commas, quotes and line
 // breaks, a column for a language the base does not have, and one broken line.
@@ -173,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCsvImport,
                                            BadCsv{"Key,\"en-US\nA,b\n", 1, "header"},
                                            BadCsv{"Key,Type,Desc,en-US\nA,Text,,a,extra\n", 2, "more fields"},
                                            BadCsv{"Key,Type,Desc,en-US\n,Text,,orphan\n", 2, "no key"},
-                                           BadCsv{"Key,Type,Desc,en-US\nA,Text,,\"open\n", 2, "not closed"}));
+                                           BadCsv{"Key,Type,Desc,en-US\nA,Text,,\"open\n", 2, "not closed"}),
+                         Testkit::NameBy([](const BadCsv& c) { return std::string(c.message); }));
 
 TEST(CsvImport, WithoutAHeaderEveryLineIsSkipped) {
   LanguageSource s;

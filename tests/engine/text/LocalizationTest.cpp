@@ -6,6 +6,7 @@
 
 #include "engine/text/Format.h"
 #include "engine/text/Localization.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ TEST_P(LanguageCodes, FindTheClosestLanguage) {
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageCodes,
                          ::testing::Values(CodeCase{"en-US", "en-US"}, CodeCase{"en_us", "en-US"},
                                            CodeCase{"de-DE", "de"}, CodeCase{"de-AT", "de"}, CodeCase{"en-GB", "en-US"},
-                                           CodeCase{"en", "en-US"}, CodeCase{"tlh", "tlh"}));
+                                           CodeCase{"en", "en-US"}, CodeCase{"tlh", "tlh"}),
+                         Testkit::NameBy([](const CodeCase& c) { return std::string(c.asked); }));
 
 TEST_F(LocalizationTest, LanguageByNameWithOrWithoutRegion) {
   EXPECT_TRUE(loc.SetCurrentLanguage("german"));

@@ -1,4 +1,4 @@
-// Numbers in composite formats, as the platform prints them.
+// Numbers in composite formats: the standard and custom numeric formats under a culture.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/text/Format.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"", "{0}", kNaN, "NaN"}, Case{"", "{0}", kInf, "Infinity"}, Case{"", "{0}", -kInf, "-Infinity"},
                       Case{"", "{0:N0}", kNaN, "NaN"}, Case{"", "{0}", true, "True"}, Case{"", "{0}", false, "False"},
                       Case{"", "{0:N0}", true, "True"}, Case{"", "[{0}]", nullptr, "[]"},
-                      Case{"", "{0:N0}", "text", "text"}));
+                      Case{"", "{0:N0}", "text", "text"}),
+    Testkit::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     Standard, NumberCases,
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"", "{0:X}", -1, "FFFFFFFF"}, Case{"", "{0:X}", std::int64_t{-1}, "FFFFFFFFFFFFFFFF"},
         Case{"", "{0:E2}", 12345.678, "1.23E+004"}, Case{"", "{0:e}", 0, "0.000000e+000"},
         Case{"", "{0:G3}", 12345, "1.23E+04"}, Case{"", "{0:G}", 12345, "12345"}, Case{"", "{0:G2}", 0.000123, "0.00012"},
-        Case{"", "{0:G17}", 0.1, "0.10000000000000001"}, Case{"", "{0:R}", 1e300, "1E+300"}));
+        Case{"", "{0:G17}", 0.1, "0.10000000000000001"}, Case{"", "{0:R}", 1e300, "1E+300"}),
+    Testkit::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     Custom, NumberCases,
@@ -92,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"", "{0:0;(0);zero}", -5, "(5)"}, Case{"", "{0:0;(0);zero}", 0, "zero"},
         Case{"", "{0:0;(0);zero}", 0.2, "zero"}, Case{"", "{0:0;;zero}", -5, "-5"},
         Case{"", "{0:'#'0}", 7, "#7"}, Case{"", "{0:\\#0}", 7, "#7"}, Case{"", "{0:00 km}", 5, "05 km"},
-        Case{"", "{0:0000}", -12, "-0012"}));
+        Case{"", "{0:0000}", -12, "-0012"}),
+    Testkit::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     Cultures, NumberCases,
@@ -104,9 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"en-US", "{0:P0}", 0.5, "50%"}, Case{"en-US", "{0:P0}", 0.456, "46%"}, Case{"en-US", "{0:P0}", 0.456f, "46%"},
         Case{"en-US", "{0:N0}", 1234567, "1,234,567"}, Case{"en-US", "{0:N0}%", 2.0 / 3.0 * 100, "67%"},
         Case{"fr-FR", "{0:N0}", 1234567, "1\u202F234\u202F567"}, Case{"tr-TR", "{0:P0}", 0.5, "%50"},
-        Case{"hi-IN", "{0:N0}", 12345678, "1,23,45,678"}));
+        Case{"hi-IN", "{0:N0}", 12345678, "1,23,45,678"}),
+    Testkit::PrintedName());
 
-// What the platform prints for "{0:F1}" of these doubles: most are a little off their decimal
+// "{0:F1}" rounds the exact binary value of a double: most of these are a little off their decimal
 // value and round to the nearer side; 9.25 and 9.75 are exact ties and round to even.
 TEST(StandardRounding, FollowsTheExactBinaryValue) {
   const double values[] = {9.05, 9.15, 9.25, 9.35, 9.45, 9.55, 9.65, 9.75, 9.85, 9.95};
@@ -131,7 +136,7 @@ TEST(CustomGroupSeparator, ChangesNumberGroupsOnly) {
   EXPECT_EQ(ToString(1234567, "N0", nf), "1'234'567");
   EXPECT_EQ(Format(nf, "{0:N0} / {1:N0}", 12000, 1500000), "12'000 / 1'500'000");
   EXPECT_EQ(ToString(1234567, "#,##0", nf), "1'234'567");
-  // The percent format keeps its own separator, as on the platform.
+  // The percent format keeps its own separator: only the number format's group separator changed.
   EXPECT_EQ(ToString(12345, "P0", nf), "1,234,500%");
   // The culture's own format is untouched.
   EXPECT_EQ(ToString(1234567, "N0", Culture("en-US")), "1,234,567");

@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/text/Unicode.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -79,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Categories,
                                            CategoryCase{U'\u00A0', false, false, false, true},
                                            CategoryCase{U'\u2028', false, false, false, true},
                                            CategoryCase{U'\u200B', false, false, false, false},
-                                           CategoryCase{U'\U0001F600', false, false, false, false}));
+                                           CategoryCase{U'\U0001F600', false, false, false, false}),
+                         Testkit::NameBy([](const CategoryCase& c) {
+                           return fmt::format("U{:04X}", static_cast<std::uint32_t>(c.c));
+                         }));
 
 TEST(Categories, OfTextElements) {
   EXPECT_TRUE(IsLetter(std::string_view("e\u0301")));

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectUtility.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -47,7 +49,10 @@ TEST_P(CanvasScale, FollowsTheScreenAgainstTheReferenceResolution) {
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                          ::testing::Values(ScaleCase{{1280, 800}, 1, 0.5f}, ScaleCase{{2560, 1600}, 0, 1},
                                            ScaleCase{{1920, 800}, 0, 0.75f}, ScaleCase{{1920, 800}, 1, 0.5f},
-                                           ScaleCase{{1920, 800}, 0.5f, std::sqrt(0.75f * 0.5f)}));
+                                           ScaleCase{{1920, 800}, 0.5f, std::sqrt(0.75f * 0.5f)}),
+                         Testkit::NameBy([](const ScaleCase& c) {
+                           return fmt::format("{}x{}_match_{}", c.screen.x, c.screen.y, c.match);
+                         }));
 
 class CanvasTest : public UiFixture {
  protected:

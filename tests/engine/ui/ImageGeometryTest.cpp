@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageGeometry.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"radial 90 sixth from the top-right", FM::Radial90, 2, false, 1.0f / 6, 0.5f * std::tan(Mathf::PI / 12),
                                {0, 100 - 100 * std::tan(Mathf::PI / 12), 100, 100 * std::tan(Mathf::PI / 12)}},
                       FillCase{"nothing below a thousandth", FM::Radial360, 0, true, 0.0005f, 0, {1e9f, 1e9f, -2e9f, -2e9f}},
-                      FillCase{"all of it", FM::Radial180, 3, true, 1.0f, 1.0f, {0, 0, 100, 100}}));
+                      FillCase{"all of it", FM::Radial180, 3, true, 1.0f, 1.0f, {0, 0, 100, 100}}),
+    Testkit::NameBy([](const FillCase& c) { return std::string(c.name); }));
 
 TEST(ImageGeometryTest, RadialNinetyTurnsFromTheEdgeTheDirectionSays) {
   // Clockwise about the bottom-left corner starts at the left edge: the part above the diagonal.

@@ -4,6 +4,7 @@
 
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/RichText.h"
+#include "testkit/ParamName.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"1 <2 and 3> 2", "1 <2 and 3> 2", nullptr},
                       TextCase{"<b", "<b", nullptr},
                       TextCase{"a<<b>c", "a<c", "- - b "},
-                      TextCase{"Grüße <i>ü</i>", "Grüße ü", "- - - - - - i "}));
+                      TextCase{"Grüße <i>ü</i>", "Grüße ü", "- - - - - - i "}),
+    Testkit::NameBy([](const TextCase& c) { return std::string(c.input); }));
 
 TEST(RichTextTest, ColoursNestAndCloseInOrder) {
   const auto p = RichText::Parse("<color=red>r<color=\"#00ff0080\">g</color>r</color>n<color=#00f>b");

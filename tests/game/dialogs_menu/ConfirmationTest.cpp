@@ -2,6 +2,8 @@
 // view of each opening, and the message's self-closing button.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "MenuFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/threading/FileWriteQueue.h"
 #include "game/Controllers/DialogNotification.h"
+#include "testkit/ParamName.h"
 
 namespace MenuTest {
 namespace {
@@ -57,7 +60,11 @@ TEST_P(ConfirmationCloses, TheContinuationReadsTheAnswerOnceTheDialogIsGone) {
 INSTANTIATE_TEST_SUITE_P(, ConfirmationCloses,
                          ::testing::Values(std::pair{Close::YesButton, DialogResult::Yes},
                                            std::pair{Close::NoButton, DialogResult::No},
-                                           std::pair{Close::EscapeKey, DialogResult::No}));
+                                           std::pair{Close::EscapeKey, DialogResult::No}),
+                         Testkit::NameBy([](const std::pair<Close, DialogResult>& c) {
+                           constexpr std::array names{"YesButton", "NoButton", "EscapeKey"};
+                           return std::string(names[static_cast<std::size_t>(c.first)]);
+                         }));
 
 TEST_F(Confirmation, AYesOfOneOpeningNeverAnswersTheNext) {
   OpenCounting();

@@ -1,6 +1,7 @@
 // The two dialogs that close a location: the restart announcement's filled icons of the found
 // shields and robots, and the levels-completed dialog's unlock notices, panels, finale progress
 // and replay choice.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/Controllers/DialogRestartSceneLevels.h"
 #include "game/Controllers/DialogSceneLevelsCompleted.h"
 #include "game/Game/GameManager.h"
+#include "testkit/ParamName.h"
 
 namespace MenuTest {
 namespace {
@@ -51,7 +53,10 @@ TEST_P(RestartSceneLevels, ExactlyTheFirstFoundIconsShowTheFilledPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestartSceneLevels,
-                         ::testing::Values(std::pair{0, 0}, std::pair{1, 2}, std::pair{3, 3}, std::pair{5, 0}));
+                         ::testing::Values(std::pair{0, 0}, std::pair{1, 2}, std::pair{3, 3}, std::pair{5, 0}),
+                         Testkit::NameBy([](const std::pair<int, int>& c) {
+                           return fmt::format("{}_shields_{}_robots", c.first, c.second);
+                         }));
 
 TEST_F(RestartSceneLevels, TheTitleNamesTheLocation) {
   Dialog().Load().SetSceneName("Harbor");

@@ -2,6 +2,7 @@
 // close by Escape, and the skip choice hidden where a level may not be skipped.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "game/Controllers/DialogRestartOrMap.h"
 #include "game/Controllers/DialogSkip.h"
 #include "game/UI/UICloseButton.h"
+#include "testkit/ParamName.h"
 
 namespace MenuTest {
 namespace {
@@ -73,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(, SkipCloses,
                          ::testing::Values(std::pair{Choice::SkipButton, SkipResult::Skip},
                                            std::pair{Choice::LeaveButton, SkipResult::Return},
                                            std::pair{Choice::StayButton, SkipResult::Resume},
-                                           std::pair{Choice::EscapeKey, SkipResult::Resume}));
+                                           std::pair{Choice::EscapeKey, SkipResult::Resume}),
+                         Testkit::NameBy([](const std::pair<Choice, SkipResult>& c) {
+                           constexpr std::array names{"SkipButton", "LeaveButton", "StayButton", "EscapeKey"};
+                           return std::string(names[static_cast<std::size_t>(c.first)]);
+                         }));
 
 TEST_F(Skip, TheTitleFillsEveryLabelOfItsGroup) {
   Open(true);

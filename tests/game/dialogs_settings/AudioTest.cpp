@@ -1,5 +1,6 @@
 // The audio dialog: the stored values on open, the live preview on the players, what apply stores,
 // that every other close puts the players back, and the speaker icons of the mute switches.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "game/Views/VolumeToggle.h"
 #include "tests/game/dialogs_settings/SettingsFixture.h"
+#include "testkit/ParamName.h"
 
 namespace SettingsTest {
 namespace {
@@ -94,7 +96,10 @@ TEST_P(AudioCloses, AnyCloseButApplyPutsThePlayersBackAndStoresNothing) {
   EXPECT_FALSE(GetHasStoredSettings());
 }
 
-INSTANTIATE_TEST_SUITE_P(CancelOrEscape, AudioCloses, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(CancelOrEscape, AudioCloses, ::testing::Bool(),
+                                                      Testkit::NameBy([](bool byEscape) {
+                                                        return byEscape ? "EscapeKey" : "CancelButton";
+                                                      }));
 
 TEST_F(AudioDialog, RaisingAMutedChannelUnmutesItAndCancelMutesItAgain) {
   settings.SetIsMusicMuted(true);
@@ -133,7 +138,8 @@ TEST_P(VolumeStages, EachThresholdBelongsToTheStageBelow) {
 INSTANTIATE_TEST_SUITE_P(Volumes, VolumeStages,
                          ::testing::Values(StageCase{0.0f, 0}, StageCase{0.001f, 0}, StageCase{0.0011f, 1},
                                            StageCase{0.3f, 1}, StageCase{0.301f, 2}, StageCase{0.6f, 2},
-                                           StageCase{0.601f, 3}, StageCase{1.0f, 3}));
+                                           StageCase{0.601f, 3}, StageCase{1.0f, 3}),
+                         Testkit::NameBy([](const StageCase& c) { return fmt::format("volume_{}", c.volume); }));
 
 }  // namespace
 }  // namespace SettingsTest

@@ -1,6 +1,7 @@
 // The settings hub: the help switch and what apply and the other closes store, the build line,
 // the hidden buttons, and the hub below its child dialogs (no clicks while they are open, back
 // and usable after whatever closes them).
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/UI/UIButton.h"
 #include "game/UI/UICanvasGroup.h"
 #include "tests/game/dialogs_settings/SettingsFixture.h"
+#include "testkit/ParamName.h"
 
 namespace SettingsTest {
 namespace {
@@ -47,7 +49,8 @@ TEST_P(HubHelpSwitch, ShowsTheStoredFlagsAndApplyStoresBothOrNone) {
 
 INSTANTIATE_TEST_SUITE_P(Flags, HubHelpSwitch,
                          ::testing::Values(HelpCase{0, true, 0}, HelpCase{1, false, 3}, HelpCase{2, false, 3},
-                                           HelpCase{3, false, 3}));
+                                           HelpCase{3, false, 3}),
+                         Testkit::NameBy([](const HelpCase& c) { return fmt::format("stored_{}", c.stored); }));
 
 TEST_F(Hub, ApplyAfterFlippingTheSwitchStoresThatChoice) {
   settings.SetCurrentHelpAndTooltipsMode(HelpMode::None);
@@ -79,7 +82,10 @@ TEST_P(HubCloses, WithoutApplyNothingIsStored) {
   EXPECT_FALSE(GetHasStoredSettings());
 }
 
-INSTANTIATE_TEST_SUITE_P(CancelOrEscape, HubCloses, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(CancelOrEscape, HubCloses, ::testing::Bool(),
+                                                    Testkit::NameBy([](bool byEscape) {
+                                                      return byEscape ? "EscapeKey" : "CancelButton";
+                                                    }));
 
 TEST_F(Hub, TheBuildLineIsWorkedOutOnceAndShownAtEveryOpening) {
   OpenAndSettle(*hub);

@@ -10,6 +10,7 @@
 #include "game/UI/Localize.h"
 #include "game/UI/UIButton.h"
 #include "tests/game/dialogs_settings/SettingsFixture.h"
+#include "testkit/ParamName.h"
 
 namespace SettingsTest {
 namespace {
@@ -57,7 +58,8 @@ TEST_P(LanguageDialogOpens, OnThePageOfTheStoredLanguageOrTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(StoredCodes, LanguageDialogOpens,
                          ::testing::Values(OpenCase{"en-US", "en-US"}, OpenCase{"de", "de"}, OpenCase{"fr", "en-US"},
-                                           OpenCase{"", "en-US"}));
+                                           OpenCase{"", "en-US"}),
+                         Testkit::NameBy([](const OpenCase& c) { return c.stored; }));
 
 TEST_F(LanguageDialog, ALanguageTheConfigurationDoesNotSupportGetsNoPageAndNoDot) {
   const std::vector<std::string> supported = config->supportedLanguages;

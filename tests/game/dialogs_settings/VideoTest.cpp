@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/UI/UIButton.h"
 #include "tests/game/dialogs_settings/SettingsFixture.h"
+#include "testkit/ParamName.h"
 
 namespace SettingsTest {
 namespace {
@@ -108,7 +109,10 @@ TEST_P(VideoCloses, WithoutApplyNothingChanges) {
   EXPECT_FALSE(GetIsFullScreen());
 }
 
-INSTANTIATE_TEST_SUITE_P(CancelOrEscape, VideoCloses, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(CancelOrEscape, VideoCloses, ::testing::Bool(),
+                                                      Testkit::NameBy([](bool byEscape) {
+                                                        return byEscape ? "EscapeKey" : "CancelButton";
+                                                      }));
 
 TEST_F(VideoDialog, OnAPhoneTheSwitchIsHiddenAndApplyKeepsTheMode) {
   Engine::HeadlessPlatformBackend::Config phone;

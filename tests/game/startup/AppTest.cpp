@@ -12,6 +12,7 @@
 #include "engine/log/EngineLog.h"
 #include "engine/core/Scene.h"
 #include "game/Core/App.h"
+#include "testkit/ParamName.h"
 
 using ::testing::ElementsAre;
 using StartupTest::CapturedLog;
@@ -120,7 +121,10 @@ INSTANTIATE_TEST_SUITE_P(Resources, LevelSet,
                          ::testing::Values(LevelsCase{nullptr, "", "SE"}, LevelsCase{"levels.txt", "CE", "CE"},
                                            LevelsCase{"levels.txt", "CE\r\n", "CE"},
                                            LevelsCase{"levels.txt", "  \n", "SE"},
-                                           LevelsCase{"levels.json", "[1, 2]", "[1, 2]"}));
+                                           LevelsCase{"levels.json", "[1, 2]", "[1, 2]"}),
+                         Testkit::NameBy([](const LevelsCase& c) {
+                           return std::string(c.file ? c.file : "noResource") + "_" + c.text;
+                         }));
 
 TEST_F(AppService, TheLocalizationUpdateReplacesTermsAndListsTheLanguages) {
   WriteStreamingAsset("localization.csv", "Key,Type,Desc,English [en-US],German [de]\nPLAY,Text,,Play,Spielen\n");

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweening.h"
 #include "game/Core/App.h"
+#include "game/Core/BuildManifest.h"
 #include "game/Core/Splash.h"
 #include "game/Core/StartUp.h"
 #include "game/Player/PlayerProfile.h"
@@ -77,7 +78,8 @@ TEST_F(Road, WritesTheInformationBlockAndSetsUpTheTweeningLibrary) {
     ASSERT_GE(found, 0) << header;
     at = found + 1;
   }
-  EXPECT_EQ(CapturedLog::Count("StartUp", "Configuration debug"), 1);
+  // Whatever configuration the pack's manifest names (each build preset writes its own).
+  EXPECT_EQ(CapturedLog::Count("StartUp", "Configuration " + Core::BuildManifest().BuildConfiguration()), 1);
   EXPECT_EQ(CapturedLog::Count("StartUp", "persistent data path " + DataFolder().string()), 1);
   EXPECT_EQ(CapturedLog::Count("StartUp", "NavigationBar Landscape Size 0"), 1);
   // The tests' log shows Fatal only: the tweening library logs errors only.

@@ -6,6 +6,7 @@
 #include "game/UI/UIToggleButton.h"
 #include "game/UI/UIToggleGroup.h"
 #include "tests/game/ui/UiFixture.h"
+#include "testkit/ParamName.h"
 
 namespace UiTest {
 namespace {
@@ -64,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroupStart,
                          ::testing::Values(StartCase{{false, false, false}, {true, false, false}},
                                            StartCase{{false, true, true}, {false, true, false}},
                                            StartCase{{true, true, true}, {true, false, false}},
-                                           StartCase{{false, false, true}, {false, false, true}}));
+                                           StartCase{{false, false, true}, {false, false, true}}),
+                         Testkit::NameBy([](const StartCase& c) {
+                           std::string s;
+                           for (bool on : c.initial) s += on ? "on_" : "off_";
+                           return s;
+                         }));
 
 TEST_F(Toggles, ClickingTheToggleThatIsOnLeavesItOnAndReplaysItsEffect) {
   MakeGroup({true, false});

@@ -13,6 +13,7 @@
 #include "game/UI/TooltipNudge.h"
 #include "game/UI/TooltipTrigger.h"
 #include "tests/game/ui/UiFixture.h"
+#include "testkit/ParamName.h"
 
 namespace UiTest {
 namespace {
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TooltipWrap,
                                            WrapCase{"ten chars!", std::string(30, 'x'), false},
                                            WrapCase{"ten chars!", std::string(31, 'x'), true},
                                            WrapCase{std::string(31, 'x'), "short", true},
-                                           WrapCase{"", "short", false}));
+                                           WrapCase{"", "short", false}),
+                         Testkit::NameBy([](const WrapCase& c) { return c.content; }));
 
 TEST_F(Tooltips, ANudgeShowsItsTooltipTheDelayAfterTooltipsAreOn) {
   manager->SetIsEnabled(false);

@@ -1,5 +1,6 @@
 // View transitions: the edge positions, the start and end values of the four transitions in each
 // style, and one running tween per view.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +11,7 @@
 #include "game/UI/UIAnimController.h"
 #include "game/UI/UICanvasGroup.h"
 #include "tests/game/ui/UiFixture.h"
+#include "testkit/ParamName.h"
 
 namespace UiTest {
 namespace {
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{MoveDirection::BottomLeft, {-1380, -950, 5}},
                       EdgeCase{MoveDirection::BottomCenter, {0, -950, 5}},
                       EdgeCase{MoveDirection::BottomRight, {1380, -950, 5}},
-                      EdgeCase{MoveDirection::CustomPosition, {0, 0, 0}}));
+                      EdgeCase{MoveDirection::CustomPosition, {0, 0, 0}}),
+    Testkit::NameBy([](const EdgeCase& c) { return fmt::format("direction_{}", static_cast<int>(c.direction)); }));
 
 TEST(TransitionDirections, ReverseSwapsOppositesAndKeepsTheCentres) {
   using D = MoveDirection;
