@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/authoring/JsonText.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 
@@ -30,7 +31,10 @@ SceneLocale::SceneLocale(const std::string& languageId, const std::string& scene
     return;
   }
   try {
-    const nlohmann::json document = nlohmann::json::parse(text->Text());
+    auto parsed = Engine::Authoring::ParseJsonText(text->Text(), path);
+    if (!parsed.Ok()) throw std::runtime_error(parsed.error);
+    if (!parsed.fieldErrors.empty()) throw std::runtime_error(parsed.fieldErrors.front().ToString());
+    const nlohmann::json& document = parsed.value;
     if (!document.is_object()) throw std::runtime_error("not a JSON object");
     std::map<std::string, std::string> texts;
     for (const auto& [key, value] : document.items()) {
