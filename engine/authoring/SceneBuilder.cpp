@@ -8,6 +8,7 @@
 
 #include "engine/authoring/Build.h"
 #include "engine/authoring/Compile.h"
+#include "engine/authoring/JsonText.h"
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/core/Scene.h"
@@ -38,7 +39,8 @@ void FindPictures(const nlohmann::json& j, const std::filesystem::path& resource
   if (std::filesystem::is_regular_file(resources / (s + ".png"), ec)) {
     out.push_back(s);
   } else if (const auto json = resources / (s + ".json"); std::filesystem::is_regular_file(json, ec)) {
-    const nlohmann::json doc = nlohmann::json::parse(ReadText(json), nullptr, false);
+    // Only a look ahead: the load itself reports what is wrong with the file.
+    const nlohmann::json doc = ParseJsonText(ReadText(json), json.string()).value;
     if (!doc.is_discarded()) FindPictures(doc, resources, seen, out);
   }
 }
@@ -48,7 +50,7 @@ void FindPictures(const nlohmann::json& j, const std::filesystem::path& resource
 std::vector<std::string> FindScenePictures(const std::filesystem::path& contentRoot, const std::string& name) {
   std::vector<std::string> out;
   if (!ResourceSystem::GetIsValidPath(name)) return out;
-  const nlohmann::json doc = nlohmann::json::parse(ReadText(contentRoot / "Scenes" / (name + ".json")), nullptr, false);
+  const nlohmann::json doc = ParseJsonText(ReadText(contentRoot / "Scenes" / (name + ".json")), name).value;
   std::set<std::string> seen;
   if (!doc.is_discarded()) FindPictures(doc, contentRoot / "Resources", seen, out);
   return out;
