@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/authoring/SceneBuilder.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -32,25 +33,8 @@ namespace {
 
 using namespace Engine;
 
-class Content {
+class Content : public BenchKit::TempContent {
  public:
-  Content() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seekscape-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern;
-    std::filesystem::create_directories(root_ / "Scenes");
-    std::filesystem::create_directories(root_ / "Resources");
-  }
-  ~Content() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  const std::filesystem::path& Root() const { return root_; }
-  std::filesystem::path Resource(const std::string& file) const { return root_ / "Resources" / file; }
-  void Scene(const std::string& name, const std::string& json) const {
-    std::ofstream(root_ / "Scenes" / (name + ".json")) << json;
-  }
-
   // A picture with detail (gradients and a little noise), so it compresses as a painted one does.
   void Picture(const std::string& file, int w, int h) const {
     const auto path = Resource(file);
@@ -83,8 +67,6 @@ class Content {
                                                 static_cast<std::streamsize>(bytes.size()));
   }
 
- private:
-  std::filesystem::path root_;
 };
 
 // The CPU pixels of a picture still reachable through `sprite`.
@@ -99,13 +81,8 @@ void BM_BigPictureShownThenUnloaded(benchmark::State& state) {
     {"name": "Camera", "components": [{"type": "Transform", "position": [0, 0, -10]}, {"type": "Camera", "orthographicSize": 8}]},
     {"name": "Background", "components": [{"type": "SpriteRenderer", "sprite": "Locations/Big"}]}]})");
   content.Scene("empty", R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]}]})");
-  SdlBackendConfig config;
-  config.offscreen = true;
-  SdlBackends made = CreateSdlBackends(config);
-  if (!made.backend) {
-    state.SkipWithError(made.error.c_str());
-    return;
-  }
+  SdlBackends made = BenchKit::OffscreenBackends(state);
+  if (!made.backend) return;
   Runtime rt;
   AttachBackend(rt, *made.backend);
   Authoring::InstallSceneBuilder(rt, content.Root());
@@ -191,13 +168,8 @@ void BM_AsyncSceneOfEightPictures(benchmark::State& state) {
   }
   content.Scene("items", "{\"objects\": [" + objects + "]}");
   content.Scene("empty", R"({"objects": []})");
-  SdlBackendConfig config;
-  config.offscreen = true;
-  SdlBackends made = CreateSdlBackends(config);
-  if (!made.backend) {
-    state.SkipWithError(made.error.c_str());
-    return;
-  }
+  SdlBackends made = BenchKit::OffscreenBackends(state);
+  if (!made.backend) return;
   double longest = 0, frames = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchKit.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/authoring/SceneBuilder.h"
@@ -32,18 +33,13 @@ SEEKSCAPE_REGISTER_COMPONENT(BenchItem, "Bench.Item");
 constexpr int kGroups = 100;
 constexpr int kObjects = kGroups * 10;
 
-class Content {
+class Content : public BenchKit::TempContent {
  public:
   Content() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seekscape-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern;
-    std::filesystem::create_directories(root_ / "Scenes");
-    std::filesystem::create_directories(root_ / "Resources" / "Bench");
-    std::ofstream(root_ / "Resources" / "Bench" / "Card.json") << R"({"$template": {
+    WriteResource("Bench/Card.json", R"({"$template": {
       "components": [{"type": "Bench.Item", "label": "card", "group": {"$ref": ""}}],
       "children": [{"name": "Face", "components": [{"type": "Bench.Item", "label": "face", "group": {"$ref": ""}}]},
-                   {"name": "Back", "components": [{"type": "Bench.Item", "label": "back", "group": {"$ref": ""}}]}]}})";
+                   {"name": "Back", "components": [{"type": "Bench.Item", "label": "back", "group": {"$ref": ""}}]}]}})");
     std::string scene = "{\"objects\": [\n";
     for (int g = 0; g < kGroups; ++g) {
       const std::string group = "Group" + std::to_string(g);
@@ -57,16 +53,8 @@ class Content {
       scene += "{\"template\": \"Bench/Card\", \"name\": \"Card\", \"overrides\": {\"Face\": {\"Bench.Item\": {\"value\": 2}}}}]}";
     }
     scene += "\n]}\n";
-    std::ofstream(root_ / "Scenes" / "big.json") << scene;
+    Scene("big", scene);
   }
-  ~Content() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  const std::filesystem::path& Root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
 };
 
 // Through the scene manager, as the game loads it: read, build, wake, in one frame. Each load

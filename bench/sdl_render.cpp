@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchKit.h"
 #include "DialogScreen.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlDrawListRenderer.h"
@@ -25,13 +26,8 @@ using namespace Engine;
 using namespace Engine::UI;
 
 void BM_SdlFrameOf500Widgets(benchmark::State& state) {
-  SdlBackendConfig config;
-  config.offscreen = true;
-  SdlBackends made = CreateSdlBackends(config);
-  if (!made.backend) {
-    state.SkipWithError(made.error.c_str());
-    return;
-  }
+  SdlBackends made = BenchKit::OffscreenBackends(state);
+  if (!made.backend) return;
   Runtime rt;
   AttachBackend(rt, *made.backend);
   auto tex = std::make_shared<SpriteTexture>();
