@@ -347,6 +347,9 @@ void ResourceSystem::StartDecode(const std::string& path) {
                               .Submit([file] {
                                 Decoded d;
                                 d.texture = DecodePicture(file, d.error);
+                                // A failed decode leaves SDL's error text in this worker's own
+                                // storage, which SDL frees only for threads it made.
+                                SDL_TLSCleanup();
                                 return d;
                               })
                               .share());
