@@ -99,6 +99,26 @@ class ReadContext {
     return true;
   }
 
+  // --- lists of records: `readOne(entry, record)` fills each record from its authored object ---
+  // A value that is not a list is a warning ("expected a list of <what>") and leaves `out` as it is.
+  template <class T, class ReadOne>
+  bool ReadRecords(const nlohmann::json& j, const char* key, std::string_view what, std::vector<T>& out,
+                   ReadOne readOne) {
+    const nlohmann::json* v = Member(j, key);
+    if (!v) return false;
+    if (!v->is_array()) {
+      WrongType(j, key, std::string("a list of ") + std::string(what));
+      return false;
+    }
+    out.clear();
+    for (const nlohmann::json& entry : *v) {
+      T record;
+      readOne(entry, record);
+      out.push_back(std::move(record));
+    }
+    return true;
+  }
+
   // --- fields; a missing field leaves `out` as it is, a value of the wrong type too, with a warning ---
   bool Read(const nlohmann::json& j, const char* key, float& out);
   bool Read(const nlohmann::json& j, const char* key, int& out);

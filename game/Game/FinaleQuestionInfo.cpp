@@ -10,21 +10,12 @@ namespace Game {
 
 void FinaleQuestions::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   DataAsset::Deserialize(data, ctx);
-  const auto it = data.find("questions");
-  if (it == data.end()) return;
-  if (!it->is_array()) {
-    ctx.Warning(data, "questions", "expected a list of questions");
-    return;
-  }
-  questions.clear();
-  for (const nlohmann::json& entry : *it) {
-    FinaleQuestionInfo info;
+  ctx.ReadRecords(data, "questions", "questions", questions, [&ctx](const nlohmann::json& entry, FinaleQuestionInfo& info) {
     ctx.Read(entry, "question", info.question);
     ctx.ReadAsset(entry, "sprite", info.sprite);
     ctx.Read(entry, "answers", info.answers);
     if (info.answers.empty()) ctx.Error(entry, "answers", "a question needs at least its right answer");
-    questions.push_back(std::move(info));
-  }
+  });
 }
 
 }  // namespace Game

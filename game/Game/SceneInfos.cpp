@@ -44,22 +44,13 @@ void SceneInfos::SetEnableAll(bool allEnabled) {
 
 void SceneInfos::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   DataAsset::Deserialize(data, ctx);
-  const auto it = data.find("sceneInfos");
-  if (it == data.end()) return;
-  if (!it->is_array()) {
-    ctx.Warning(data, "sceneInfos", "expected a list of locations");
-    return;
-  }
-  sceneInfos.clear();
-  for (const nlohmann::json& entry : *it) {
-    SceneInfo info;
+  ctx.ReadRecords(data, "sceneInfos", "locations", sceneInfos, [&ctx](const nlohmann::json& entry, SceneInfo& info) {
     ctx.Read(entry, "name", info.name);
     ctx.Read(entry, "textId", info.textId);
     ctx.ReadAsset(entry, "thumbSprite", info.thumbSprite);
     ctx.Read(entry, "isEnabled", info.isEnabled);
     ctx.Read(entry, "isCollectorsEdition", info.isCollectorsEdition);
-    sceneInfos.push_back(std::move(info));
-  }
+  });
 }
 
 }  // namespace Game

@@ -71,19 +71,10 @@ int SceneLevels::GetWordOnlySceneLevelIndex(int levelIndex) const {
 
 void SceneLevels::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   DataAsset::Deserialize(data, ctx);
-  if (const auto it = data.find("levelInfos"); it != data.end()) {
-    if (!it->is_array()) {
-      ctx.Warning(data, "levelInfos", "expected a list of levels");
-    } else {
-      levelInfos.clear();
-      for (const nlohmann::json& entry : *it) {
-        SceneLevelInfo level;
-        level.Read(entry, ctx);
-        if (!level.GetGameMode()) ctx.Error(entry, "gameMode", "a level needs a play mode");
-        levelInfos.push_back(level);
-      }
-    }
-  }
+  ctx.ReadRecords(data, "levelInfos", "levels", levelInfos, [&ctx](const nlohmann::json& entry, SceneLevelInfo& level) {
+    level.Read(entry, ctx);
+    if (!level.GetGameMode()) ctx.Error(entry, "gameMode", "a level needs a play mode");
+  });
   if (const auto it = data.find("stateInfo"); it != data.end() && it->is_object()) stateInfo.Read(*it, ctx);
 }
 
