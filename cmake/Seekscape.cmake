@@ -16,6 +16,20 @@ endfunction()
 # keeps those objects in every executable (the showcase library brings the game and the engine).
 set(SEEKSCAPE_LIBS "$<LINK_LIBRARY:WHOLE_ARCHIVE,seekscape_showcase>")
 
+# The same archives, whole, in one shared library; its users get the headers and the libraries the
+# archives need, and link only their own code.
+macro(seekscape_shared_runtime)
+  file(WRITE "${CMAKE_BINARY_DIR}/seekscape_runtime.cpp" "// The runtime is its archives.\n")
+  add_library(seekscape_runtime SHARED "${CMAKE_BINARY_DIR}/seekscape_runtime.cpp")
+  target_link_libraries(seekscape_runtime
+    PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,seekscape_showcase>" seekscape_options
+    PUBLIC nlohmann_json::nlohmann_json fmt::fmt Threads::Threads
+           PkgConfig::SDL2 ICU::uc ICU::i18n CURL::libcurl ${CMAKE_DL_LIBS})
+  target_include_directories(seekscape_runtime PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/game")
+  set_target_properties(seekscape_runtime PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+  set(SEEKSCAPE_LIBS seekscape_runtime)
+endmacro()
+
 # One test executable per sub-folder of a test tree (tests/engine/core -> test_engine_core); files
 # directly in the tree make one more (tests/e2e/*.cpp -> test_e2e).
 function(seekscape_add_test_exe exe label)
