@@ -57,6 +57,7 @@ class TovimarSDK {
   // and hands the library the start-up record. Without the library: does nothing.
   static void initialize(const Config& config);
   static bool isPrivacyOptionsFormRequired();
+  // Main thread; makes the dispatcher too, when there is none.
   static void showPrivacyOptionsForm(OnPrivacyOptionsFormDismissed onPrivacyOptionsFormDismissed);
   // True when a web view was open and has been closed.
   static bool closeActiveWebView();

@@ -4,6 +4,7 @@
 // enumeration is one unsigned byte.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -48,6 +49,7 @@ bool GetIsDefined(ResultCode code);
 class KeyValueMap : public std::map<std::string, std::string> {
  public:
   KeyValueMap() = default;
+  KeyValueMap(std::initializer_list<value_type> entries) : std::map<std::string, std::string>(entries) {}
   // A copy of the dictionary, entry by entry.
   explicit KeyValueMap(const std::map<std::string, std::string>& source)
       : std::map<std::string, std::string>(source) {}
