@@ -50,7 +50,7 @@ std::vector<int> MapLayout::GetColumnsForCount(int count, const std::function<fl
 }
 
 Engine::Vector2 MapLayout::LayoutGroup(const std::vector<Engine::LayoutRect*>& cards) const {
-  if (cards.empty()) return margin;
+  if (cards.empty()) return {0, 0};  // an empty page takes no room, margin included
   const Engine::Vector2 size = cards.front()->Size();
   const float w = size.x;
   const float h = size.y;

@@ -31,7 +31,7 @@ class MapLayout : public Engine::DataAsset {
   int GetTotalGroups(int availableCount) const;
 
   // Places the page's cards (slot order) in rows, all taken at the first card's size, and returns
-  // the page size with the margin. A page has at least one card.
+  // the page size with the margin; an empty page has size zero.
   Engine::Vector2 LayoutGroup(const std::vector<Engine::LayoutRect*>& cards) const;
 
   // Cards in each row, top row first; `value01` is drawn only for a 5-card page.

@@ -120,6 +120,7 @@ TEST_F(MapLayoutPlacing, AMarginNeverMovesACard) {
   layout.margin = {500, 70};
   EXPECT_EQ(layout.LayoutGroup(one), (Engine::Vector2{900, 370}));
   EXPECT_EQ(one[0]->AnchoredPosition(), (Engine::Vector2{0, 0}));
+  EXPECT_EQ(layout.LayoutGroup({}), (Engine::Vector2{0, 0})) << "an empty page takes no room";
 }
 
 TEST_F(MapLayoutPlacing, ReadsItsAuthoredFields) {
