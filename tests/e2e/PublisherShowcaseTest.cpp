@@ -94,6 +94,10 @@ TEST(PublisherShowcase, WithTheNativeLibraryBesideTheBinaryTheDeviceFacadeStarts
                                  "TmSdkManager ► eventName level_started",
                                  "TovimarImplEvents ► LevelPlayed",
                                  "TmSdkManager ► eventName level_played"}));
+  // The demo pack's attribution key, app id and ad units stay out of the log.
+  for (const char* secret : {"demo-attribution-key", "demo.app.id", "demo/interstitial/android", "demo/rewarded/android",
+                             "demo/interstitial/ios", "demo/rewarded/ios"})
+    EXPECT_FALSE(r.GetHasOutput(secret)) << secret;
 }
 
 }  // namespace

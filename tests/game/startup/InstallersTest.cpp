@@ -129,6 +129,28 @@ TEST_F(Installers, APublisherServiceIsMadeOnItsFirstRequestOnceAndOutlivesSceneL
   EXPECT_TRUE(KeepAliveHas("TmSdkManager")) << "the services' facade, made with them, is kept too";
 }
 
+TEST_F(Installers, TheRunLongStartUpServiceShowsTheActiveScreensBusyIndicator) {
+  WriteScene("screen", R"({"objects": [
+    {"name": "Context", "components": [
+      {"type": "SceneContext", "installers": [{"$ref": "Context", "component": "Installers.UserInterfaceInstaller"}]},
+      {"type": "Installers.UserInterfaceInstaller", "busyIndicator": {"$ref": "Canvas/Busy", "component": "UI.BusyIndicator"}}]},
+    {"name": "Canvas", "ui": true, "components": [{"type": "Canvas"}],
+     "children": [{"name": "Busy", "template": "UI/Framework/BusyIndicator"}]}]})");
+  InstallContext();
+  stepper.Runtime().Scenes().LoadSceneAsync("screen", Engine::LoadSceneMode::Single);
+  ASSERT_TRUE(StepUntil([&] { return stepper.Runtime().Scenes().GetIsSceneLoaded("screen"); }));
+  UI::BusyIndicator* busy = nullptr;
+  for (Engine::SceneObject* root : stepper.Runtime().Scenes().GetSceneByName("screen")->GetRootObjects())
+    if (!busy) busy = root->GetComponentInChildren<UI::BusyIndicator>(true);
+  ASSERT_NE(busy, nullptr);
+  ASSERT_FALSE(busy->IsEnabled());
+  auto* startup = Project().Resolve<Monetization::IMonetizationStartup>();
+  const Engine::Task<void> init = startup->Init();
+  EXPECT_TRUE(busy->IsEnabled()) << "the screen's overlay, though the service was made by the project";
+  stepper.Frames(2);
+  EXPECT_TRUE(init.GetIsCompletedSuccessfully()) << "the simulator starts at once";
+}
+
 TEST(MonetizationInstallerFacade, TheDeviceFacadeOnlyWithTheNativeLibraryAndTheArgumentPicks) {
   using Facade = ::Installers::MonetizationInstaller::SdkFacade;
   const struct Case {

@@ -1,6 +1,9 @@
 #include "game/Monetization/Impl/Tovimar/TovimarImplStartup.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/di/Container.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/platform/Preferences.h"
 #include "game/Controllers/DialogPrivacy.h"
 #include "game/Monetization/Impl/Tovimar/ITmSdkManager.h"
@@ -23,6 +26,15 @@ void TovimarImplStartup::Inject(Engine::Di::Container& container) {
   busyIndicator = container.TryResolve<UI::BusyIndicator>();
 }
 
+UI::BusyIndicator* TovimarImplStartup::GetBusyIndicator() const {
+  if (UI::BusyIndicator* injected = busyIndicator.Get()) return injected;
+  if (!Engine::Runtime::HasCurrent()) return nullptr;
+  Engine::Runtime& runtime = Engine::Runtime::Current();
+  auto* project = runtime.FindSystem<Engine::Di::ProjectContext>();
+  const Engine::Scene* active = runtime.Scenes().GetActiveScene();
+  return project && active ? project->ContainerOf(active).TryResolve<UI::BusyIndicator>() : nullptr;
+}
+
 Engine::Task<bool> TovimarImplStartup::GetIsInitialized() {
   return Engine::Tasks::FromResult(sdkManager != nullptr && sdkManager->GetIsInitialized());
 }
@@ -32,7 +44,7 @@ Engine::Task<void> TovimarImplStartup::Init() {
   Engine::Task<bool> started = GetIsInitialized();
   if (co_await started) co_return;
   if (!starting_ || starting_->GetIsCompleted()) {
-    if (UI::BusyIndicator* busy = busyIndicator.Get(); busy && !busy->IsEnabled()) busy->ShowBusy(true);
+    if (UI::BusyIndicator* busy = GetBusyIndicator(); busy && !busy->IsEnabled()) busy->ShowBusy(true);
     starting_ = StartSdk();
   }
   const Engine::Task<void> shared = *starting_;
@@ -55,7 +67,7 @@ Engine::Task<void> TovimarImplStartup::ShowPrivacyOptionsForm() {
   if (!sdkManager) co_return;
   Engine::Task<bool> required = sdkManager->GetIsPrivacyOptionsFormRequired();
   if (!co_await required) co_return;
-  if (UI::BusyIndicator* busy = busyIndicator.Get()) busy->ShowBusy(false);
+  if (UI::BusyIndicator* busy = GetBusyIndicator()) busy->ShowBusy(false);
   Engine::Task<bool> dismissed = WaitForTask(sdkManager->ShowPrivacyOptionsForm(), NoticeTimeouts::PrivacyForm);
   if (!co_await dismissed)
     log->Warning("the privacy options form sent no dismiss notice in time: it counts as dismissed");
@@ -80,7 +92,7 @@ Engine::Task<void> TovimarImplStartup::ShowPrivacyDialog() {
   const bool accepted = GetGeneralDataProtectionRegulationAccepted();
   log->Information("show privacy gdpr {GdprAccepted}", accepted);
   if (accepted) co_return;
-  if (UI::BusyIndicator* busy = busyIndicator.Get()) busy->ShowBusy(false);
+  if (UI::BusyIndicator* busy = GetBusyIndicator()) busy->ShowBusy(false);
   if (!dialogPrivacy) {
     log->Warning("no privacy dialog to show: the notice stays unaccepted");
     co_return;

@@ -42,6 +42,9 @@ class TovimarImplStartup : public BaseImplStartup {
 
  private:
   Engine::Task<void> StartSdk();
+  // The injected overlay while it lives; else the active screen's, since this service outlives
+  // every screen and the screens bind their own.
+  UI::BusyIndicator* GetBusyIndicator() const;
 
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TovimarImplStartup");
   ITmSdkManager* sdkManager = nullptr;
