@@ -22,6 +22,7 @@ Python 3 and the standard library only. The output is the same bytes for the sam
 import argparse
 import json
 import math
+import os
 import subprocess
 import sys
 
@@ -278,6 +279,10 @@ def main():
     parser.add_argument("--work", default="/tmp", help="folder for gmt's intermediate files")
     parser.add_argument("--min-area", type=float, default=6.0, help="smallest island kept, square reference pixels")
     args = parser.parse_args()
+    # gmt leaves its gmt.history in the working folder: keep it out of the checkout.
+    out = os.path.abspath(args.out)
+    work = os.path.abspath(args.work)
+    os.chdir(work)
 
     projected = {}
     for code, _ in STATES:
@@ -298,7 +303,7 @@ def main():
 
     scale, ox, oy = transforms["lower48"]
     lakes = []
-    for ring in read_lakes(args.work):
+    for ring in read_lakes(work):
         px = [(ox + x * scale, oy - y * scale) for x, y in (albers(lon, lat, PROJECTIONS["lower48"]) for lon, lat in ring)]
         simple = simplify_ring(px, args.tolerance)
         if abs(area(simple)) >= 200:
@@ -371,7 +376,7 @@ def main():
         "lakes": [[round(v, 1) for p in r for v in p] for r in lakes],
         "states": states,
     }
-    with open(args.out, "w", encoding="utf-8") as f:
+    with open(out, "w", encoding="utf-8") as f:
         f.write("{\n")
         items = list(data.items())
         for i, (key, value) in enumerate(items):
