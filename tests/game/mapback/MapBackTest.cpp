@@ -18,6 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/log/LogLevel.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/Controllers/MapBack.h"
@@ -187,6 +188,29 @@ TEST_F(MapBackRun, AfterALevelTheFinalPictureShowsAtOnceAndNothingLoads) {
   stepper.Seconds(8.0f);
   EXPECT_FALSE(Loaded("mainMenu"));
   EXPECT_EQ(Testkit::CountLogEntries("MapBack", "loaded states previous active scene postcard"), 1);
+}
+
+TEST_F(MapBackRun, UnloadedDuringItsEntranceTheMapStopsQuietlyAndLoadsNothing) {
+  OpenFrom("title");
+  stepper.Seconds(view->fadeInDuration + view->startDelay + 0.2f);  // some states are in
+  ASSERT_GT(Scale(states.front()), 0.0f);
+  stepper.ClearMessages();
+  App().UnloadSceneByNameAsync("mapBack").Forget();
+  ASSERT_TRUE(StepUntil([&] { return !Loaded("mapBack"); }, 50));
+  stepper.Seconds(8.0f);
+  EXPECT_FALSE(Loaded("mainMenu"));
+  EXPECT_TRUE(stepper.Messages().empty()) << stepper.Messages().front().message;
+  EXPECT_EQ(Testkit::CountLogEntries("", "", Engine::Log::LogLevel::Error), 0);
+}
+
+TEST_F(MapBackRun, WithoutAMainMenuInThePackTheMapStaysAndTheFailureIsLoggedOnce) {
+  std::filesystem::remove(content_ / "Scenes" / "mainMenu.json");
+  OpenFrom("title");
+  stepper.Seconds(8.0f);
+  EXPECT_TRUE(Loaded("mapBack"));
+  EXPECT_FALSE(Loaded("mainMenu"));
+  EXPECT_EQ(Testkit::CountLogEntries("App", "'mainMenu' couldn't be loaded", Engine::Log::LogLevel::Fatal), 1);
+  EXPECT_EQ(Testkit::CountLogEntries("", "nobody awaited", Engine::Log::LogLevel::Error), 0);
 }
 
 struct HighlightCase {
