@@ -152,6 +152,13 @@ TEST_F(Outlines, NeighboursMeetAlongTheirBordersWithoutOverlapping) {
   EXPECT_EQ(std::set<std::string>(texas.begin(), texas.end()), (std::set<std::string>{"AR", "LA", "NM", "OK"}));
   EXPECT_TRUE(State("AK").neighbours.empty());
   EXPECT_TRUE(State("HI").neighbours.empty());
+  // Five colours are enough that no two neighbours look alike.
+  const std::vector<int> colours = MapColours(*data, 5);
+  for (size_t i = 0; i < data->states.size(); ++i)
+    for (const std::string& n : data->states[i].neighbours) {
+      const auto other = std::find_if(data->states.begin(), data->states.end(), [&](const StateOutline& s) { return s.code == n; });
+      EXPECT_NE(colours[i], colours[static_cast<size_t>(other - data->states.begin())]) << data->states[i].code << " " << n;
+    }
 }
 
 TEST_F(Outlines, KeepTheRealProportionsAndPlaces) {
