@@ -26,6 +26,9 @@ void HudSceneVariants::Deserialize(const nlohmann::json& data, Engine::Authoring
   Component::Deserialize(data, ctx);
   ctx.ReadRef(data, "desktop", desktop);
   ctx.ReadRef(data, "mobile", mobile);
+  ctx.ReadRef(data, "magnifyCamera", magnifyCamera);
+  ctx.ReadRef(data, "pinchZoom", pinchZoom);
+  ctx.ReadRef(data, "scoreFloatManager", scoreFloatManager);
 }
 
 }  // namespace Game

@@ -42,8 +42,6 @@ class HudShowcase : public Engine::Component {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override {
     ctx.ReadRef(data, "variants", variants_);
     ctx.ReadRef(data, "layout", layout_);
-    ctx.ReadRef(data, "floats", floats_);
-    ctx.ReadRef(data, "lensCamera", lensCamera_);
     ctx.Read(data, "sceneName", sceneName_);
     ctx.Read(data, "gameMode", gameMode_);
   }
@@ -69,9 +67,9 @@ class HudShowcase : public Engine::Component {
       hud->ShowTimerCountdown(30, [] { Report("low-time notice over"); });
       hud->OnItemClicked();
       hud->OnItemClicked();
-      if (Game::ScoreFloatManager* f = floats_.Get()) f->ShowScore(1250, {-4, 1, 0});
-      if (lensCamera_) {
-        hud->SetupMagnify(lensCamera_.Get(), 1.2f);
+      if (Game::ScoreFloatManager* f = variants_->scoreFloatManager.Get()) f->ShowScore(1250, {-4, 1, 0});
+      if (Engine::Camera* lens = variants_->magnifyCamera.Get(); lens && !Game::HudSceneVariants::GetIsMobile()) {
+        hud->SetupMagnify(lens, 1.2f);
         hud->EnableMagnify(true);
         hud->UpdateMagnify();
         hud->ShowMagnify().Forget();
@@ -133,8 +131,6 @@ class HudShowcase : public Engine::Component {
   Game::GameManager* gameManager_ = nullptr;
   Engine::Ref<Game::HudSceneVariants> variants_;
   Engine::Ref<Game::Scene> layout_;
-  Engine::Ref<Game::ScoreFloatManager> floats_;
-  Engine::Ref<Engine::Camera> lensCamera_;
   std::string sceneName_ = "harbor";
   std::string gameMode_ = "word";
   Engine::Tweening::Sequence sequence_;
