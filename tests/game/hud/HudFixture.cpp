@@ -31,6 +31,7 @@ void HudFixture::SetUp() {
   const float aspect = screen.x / screen.y;
   mainCamera->SetOrthographicSize(aspect > 1.6f ? 12.8f / aspect : 8.0f);
   BuildScreen();
+  BindServices();
   FinishScreen();
 }
 

@@ -16,6 +16,8 @@ class HudFixture : public Testkit::DialogSceneFixture {
   explicit HudFixture(Engine::Vector2 screen = {1280, 800});
 
   void SetUp() override;
+  // Services of the test's own, bound before the container is finished.
+  virtual void BindServices() {}
   // The display "UI/Hud/<variant>" on the canvas, started (one frame), its intro not played.
   Game::HudSceneBase* MakeHud(const std::string& variant);
   // The display's own object at that path, or none.
