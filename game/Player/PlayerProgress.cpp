@@ -287,8 +287,8 @@ void PlayerProgress::ClearMainGame() {
 }
 
 void PlayerProgress::ClearUnlimitedMode() {
+  // The shields and robots found belong to the main game, which this restart keeps.
   for (auto& [name, scene] : scenes_) {
-    EmptyItemCounts(scene);
     scene.SetIsUnlimitedModeComplete(false);
     scene.SetUnlimitedModePasses(0);
     scene.SetUnlimitedModeLevelIndex(0);

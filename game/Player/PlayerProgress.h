@@ -254,7 +254,7 @@ class PlayerProgress {
   void Clear();
   // The main menu's restart of the main game (results, mode levels, unlocks, counters stay).
   void ClearMainGame();
-  // The main menu's new unlimited run (also empties the shared item counts).
+  // The main menu's new unlimited run: only the unlimited-mode fields (the finds stay).
   void ClearUnlimitedMode();
 
   // --- the file ---
