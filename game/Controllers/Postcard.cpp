@@ -73,7 +73,8 @@ Engine::Task<void> Postcard::Sequence() {
               Core::ToString(transition->TransitionState()), game->IsSceneOrMiniGameCompleted(), "Sequence");
   const bool toMap = transition->TransitionState() == Core::TransitionManager::State::ReturnToMap;
   if (toMap && game->IsSceneOrMiniGameCompleted()) game->SetIsSceneOrMiniGameCompleted(false);
-  Engine::Task<void> background = application->LoadSceneAsync(Screens::MapBack, Engine::LoadSceneMode::Additive);
+  // By name: a postcard reached without the loading card finds them there already.
+  Engine::Task<void> background = application->LoadSceneByNameAsync(Screens::MapBack, Engine::LoadSceneMode::Additive);
   co_await background;
   if (!self) co_return;
   // Until the world map is in the build, a level that returns to it comes back to the main menu.
@@ -82,7 +83,7 @@ Engine::Task<void> Postcard::Sequence() {
     log->Information("{SceneName} asked for: that screen is not in this build yet, the main menu instead", next);
     next = Screens::MainMenu;
   }
-  Engine::Task<void> load = application->LoadSceneAsync(next, Engine::LoadSceneMode::Additive);
+  Engine::Task<void> load = application->LoadSceneByNameAsync(next, Engine::LoadSceneMode::Additive);
   co_await load;
   if (!self) co_return;
   Engine::Task<void> fadeOut = view->FadeOutAsync();
