@@ -100,6 +100,9 @@ class MainMenu : public UI::ControllerBase {
   void UnlockBonusPuzzles();
   void UnlockUnlimitedMode();
 
+  // One of the three features the player unlocks (defined with the menu's code).
+  struct Feature;
+
   // A switch failed and came back here: once the menu is up, the player is told, and input comes
   // back when the notice closes.
   void ShowFailureNotice();
@@ -118,7 +121,7 @@ class MainMenu : public UI::ControllerBase {
   void Run(const char* flow, Engine::Task<void> work);
   void AskRestart(bool isUnlimitedMode);
   void OpenSimpleDialog(const char* name);
-  void Unlock(const char* feature, bool isUnlocked, void (Views::MainMenu::*animate)(std::function<void()>));
+  void Unlock(const Feature& feature);
   void SaveProgress();
   ScreenSwitch::Services Switch() const;
 

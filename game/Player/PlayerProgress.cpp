@@ -256,6 +256,9 @@ void PlayerProgress::Clear() {
   isBonusMiniGamesUnlocked_ = false;
   isUnlimitedModeUnlocked_ = false;
   isFinaleUnlocked_ = false;
+  isUnlimitedModeUnlockPending_ = false;
+  isBonusMiniGamesUnlockPending_ = false;
+  isFinaleUnlockPending_ = false;
   isDebugItemsEnabled_ = false;
   isDebugWordOnlySceneLevels_ = false;
   currentSceneName_.clear();

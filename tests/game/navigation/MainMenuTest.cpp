@@ -149,6 +149,26 @@ TEST_F(MainMenuRun, AnUnlockAnnouncedByTheMapIsSavedAndAnimatedOnce) {
   EXPECT_TRUE(view.GetIsInteractable());
 }
 
+TEST_F(MainMenuRun, AnUnlockWhoseNoticeOpenedBeforeAKillPlaysOnTheNextLaunch) {
+  // What the world map saves when its unlock notice opens; the run ends before the menu.
+  ASSERT_TRUE(OpenMenu(false, "mapBack", [&] {
+    Progress().SetIsUnlimitedModeUnlockPending(true);
+    Progress().Save(Profiles().GetPlayerProfileDataPath());
+  }));
+  stepper.Frames(2);
+  Views::MainMenu& view = *Menu()->mainMenuView;
+  EXPECT_TRUE(view.unlimitedModeButtonLockUnlock->GetIsAnimating());
+  EXPECT_TRUE(Progress().IsUnlimitedModeUnlocked());
+  EXPECT_FALSE(Progress().IsUnlimitedModeUnlockPending());
+  Profiles().WaitForSaves();
+  const auto file = Testkit::ReadFile(Profiles().GetPlayerProfileDataPath() / "player_progress.json");
+  ASSERT_TRUE(file);
+  EXPECT_NE(file->find("\"isUnlimitedModeUnlocked\": true"), std::string::npos);
+  EXPECT_EQ(file->find("isUnlimitedModeUnlockPending"), std::string::npos) << "a false flag is left out";
+  stepper.Seconds(3);
+  EXPECT_FALSE(LookOf(*view.unlimitedModeButtonLockUnlock).locked);
+}
+
 TEST_F(MainMenuRun, ThroughThePostcardNoUnlockPlaysEvenWithAnAnnouncementSet) {
   ASSERT_TRUE(OpenMenu(false, "mapBack", [&] { Game().SetIsUnlockUnlimitedMode(true); }));
   stepper.Seconds(2);
