@@ -184,7 +184,7 @@ TEST_F(SwitchTable, ALoadingCardWhoseLevelCannotLoadComesBackToTheMainMenuWithIn
   EXPECT_EQ(Transition().TransitionState(), State::None);
   auto* notice = Project().Resolve<Controllers::DialogNotification>();
   ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->State(), UI::DialogBaseCore::States::Open);
+  ASSERT_TRUE(StepUntil([&] { return notice->State() == UI::DialogBaseCore::States::Open; }));
   EXPECT_FALSE(Menu()->mainMenuView->GetIsInteractable());
   notice->Close(false);
   StepUntil([&] { return notice->State() == UI::DialogBaseCore::States::Closed; });
