@@ -24,7 +24,9 @@ void Greetings::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadC
 
 void Greetings::PostAwake() {
   if (Engine::UI::CanvasGroup* group = CanvasGroup()) group->SetAlpha(0);
-  if (!colours.empty()) ShowColour(static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(colours.size()))));
+  // Without a colour every decoration stays hidden.
+  ShowColour(colours.empty() ? colours.size()
+                             : static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(colours.size()))));
 }
 
 void Greetings::ShowColour(std::size_t index) {
