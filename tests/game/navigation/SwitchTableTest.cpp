@@ -72,6 +72,28 @@ TEST_F(SwitchTable, EverySwitchLoadsAndUnloadsTheScenesOfTheTable) {
   EXPECT_EQ(ActiveScene(), "mainMenu");
   EXPECT_EQ(App().PreviousActiveScene(), std::optional<std::string>("mapBack"));
   EXPECT_EQ(Count("MainMenu", "previous active scene mapBack"), 1);
+  // The title: the splash goes once the title is in, then the privacy notice, the publisher
+  // services' start and the background map, in this order.
+  {
+    const std::vector<Testkit::LogEntry> lines = Testkit::LogEntries();
+    auto at = [&](const std::string& source, const std::string& memberOrMessage) {
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].source == source && (lines[i].member == memberOrMessage || lines[i].message == memberOrMessage))
+          return static_cast<int>(i);
+      return -1;
+    };
+    const std::vector<int> order = {at("App", "sceneLoaded title Scenes/title.json mode Additive"),
+                                    at("App", "sceneUnloaded splash Scenes/splash.json"),
+                                    at("BaseImplStartup", "ShowPrivacyDialog"), at("BaseImplStartup", "Init"),
+                                    at("App", "loading... mapBack mode Additive"),
+                                    at("App", "sceneUnloaded title Scenes/title.json")};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      EXPECT_GE(order[i], 0) << i;
+      if (i > 0) {
+        EXPECT_LT(order[i - 1], order[i]) << i;
+      }
+    }
+  }
 
   auto menuGone = [](const std::string& next) {
     return [next](SwitchTable& t) { return t.GetIsLoaded(next) && !t.GetIsLoaded("mainMenu"); };
