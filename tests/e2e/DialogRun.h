@@ -48,6 +48,8 @@ struct ShowcaseRun {
   // transition still spans a few frames.
   double fixedDt = 0.1;
   double timeoutSeconds = 120;
+  // The game's own arguments, after the run's ("--tmsdk", "simulator").
+  std::vector<std::string> gameArgs;
 };
 
 // The screenshot folder of a run's data folder, made.
