@@ -217,7 +217,10 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
   log->Information("level complete score {Score} time {Time} accuracy {Accuracy}", score, timeNow, accuracy);
 
   if (!dialogSceneComplete && container) dialogSceneComplete = container->TryResolve<DialogSceneComplete>();
-  if (dialogSceneComplete) {
+  if (dialogSceneComplete) dialogSceneComplete->Load();
+  // A screen without the tally's view could never close it: the level goes straight back.
+  const bool showsTally = dialogSceneComplete && dialogSceneComplete->View();
+  if (showsTally) {
     tally.hintBonusValue = bonuses.hintBonus;
     tally.timeBonusValue = bonuses.timeBonus;
     tally.accuracyBonusValue = bonuses.accuracyBonus;
@@ -234,7 +237,6 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
     tally.isBonusItemFound = isBonusItemFound;
     tally.isSpecialItemAllFound = isFullOfShields;
     tally.isBonusItemAllFound = isFullOfRobots;
-    dialogSceneComplete->Load();
     dialogSceneComplete->Setup(tally);
     dialogSceneComplete->OnAfterClose([this, alreadyPlayed](DialogSceneComplete&) {
       SEEKSCAPE_LEVEL_EXIT.ReturnToMap(Game::LevelOutcome::Completed, alreadyPlayed);
@@ -248,7 +250,7 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
                    {playerProgress ? playerProgress->GetSpecialItemCount() : 0,
                     playerProgress ? playerProgress->GetBonusItemCount() : 0,
                     playerProgress ? playerProgress->GetTotalItemCount() : 0});
-  if (!dialogSceneComplete) exit.ReturnToMap(Game::LevelOutcome::Completed, alreadyPlayed);
+  if (!showsTally) exit.ReturnToMap(Game::LevelOutcome::Completed, alreadyPlayed);
 }
 
 void Scene::OnOutOfTime() {
@@ -260,6 +262,11 @@ void Scene::OnOutOfTime() {
     return;
   }
   dialogNotification->Load();
+  if (!dialogNotification->View()) {
+    // A screen without the dialog's view could never close it: go back at once.
+    SEEKSCAPE_LEVEL_EXIT.ReturnToMap(Game::LevelOutcome::Failed, alreadyPlayed);
+    return;
+  }
   dialogNotification->SetTitle(UI::Localize::GetText("OUTOFTIME")).SetBody(UI::Localize::GetText("OUTOFTIME1"));
   dialogNotification->OnAfterClose([this, alreadyPlayed](DialogNotification&) {
     SEEKSCAPE_LEVEL_EXIT.ReturnToMap(Game::LevelOutcome::Failed, alreadyPlayed);
