@@ -186,9 +186,9 @@ Engine::Task<void> Scene::StartFlow() {
   LogSelectedSets();
 
   activeItems.clear();
-  setQueue = {};
-  for (Game::Set* set : selectedSets) setQueue.push(set);
+  setQueue = selectedSets;
   FillItemList();
+  DisableUnlistedItems();
   SetupActiveItems();
   ShuffleHints();
   SetupHints();
@@ -308,7 +308,7 @@ Game::Set* Scene::DequeueSets() {
     return nullptr;
   }
   Game::Set* set = setQueue.front();
-  setQueue.pop();
+  setQueue.erase(setQueue.begin());
   return set;
 }
 
