@@ -53,7 +53,7 @@ TEST_F(SceneClock, CountdownGivesItsFourNoticesAtTheirThresholdsThenRunsOut) {
   for (int frame = 0; frame < 2000 && !scene.IsCompleted(); ++frame) {
     const int before = sfx.Count("timer_low");
     stepper.Frames(1);
-    if (sfx.Count("timer_low") > before) noticesAt.push_back(scene.CurrentTime());
+    if (sfx.Count("timer_low") > before && !scene.IsCompleted()) noticesAt.push_back(scene.CurrentTime());
   }
   ASSERT_EQ(noticesAt.size(), 4u);
   const float thresholds[] = {30, 15, 10, 5};
@@ -62,6 +62,7 @@ TEST_F(SceneClock, CountdownGivesItsFourNoticesAtTheirThresholdsThenRunsOut) {
     EXPECT_LT(noticesAt[i], thresholds[i] + 1) << "the first frame with that many whole seconds left";
   }
   EXPECT_TRUE(scene.IsCompleted()) << "out of time";
+  EXPECT_EQ(sfx.Count("timer_low"), 5) << "and the sound once more at the end";
   EXPECT_EQ(scene.CurrentTime(), 0);
   EXPECT_EQ(scene.GetLevelTime(), 120);
 }
