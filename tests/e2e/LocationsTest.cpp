@@ -58,9 +58,9 @@ std::vector<std::string> SelectedItems(const std::string& output) {
   return items;
 }
 
-E2e::RunOptions Options(const std::string& location, const std::string& run, const std::filesystem::path& shot) {
+E2e::RunOptions Options(const std::string& location, const std::string& run) {
   E2e::RunOptions o;
-  o.args = {"--offscreen", "--fixed-dt", "0.1", "--seed", "16", "--scene", location, "--seconds", "5", "--screenshot", shot.string()};
+  o.args = {"--offscreen", "--fixed-dt", "0.1", "--seed", "16", "--scene", location, "--seconds", "5"};
   // A fresh folder each run: a new profile, no help opened yet.
   o.dataDir = E2e::FreshFolder("location_" + location + "_" + run);
   o.env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
@@ -78,16 +78,16 @@ TEST_P(Locations, OpensDrawsItsItemsAndATapFindsAListedOne) {
   const auto items = Items(location);
   ASSERT_FALSE(items.empty());
 
-  const auto probeShot = E2e::FreshFolder("location_" + location + "_shot") / "probe.png";
-  const auto probe = E2e::Run(Options(location, "probe", probeShot));
+  const auto probe = E2e::Run(Options(location, "probe"));
   ASSERT_EQ(probe.exitCode, 0) << probe.output;
   const std::vector<std::string> selected = SelectedItems(probe.output);
   ASSERT_FALSE(selected.empty()) << probe.output;
 
-  // The first-run help shows first: its close button, then a tap on every listed item's centre
-  // (some outlines leave their centre empty) and on one item the level does not list.
-  E2e::RunOptions o = Options(location, "play", probeShot.parent_path() / "shot.png");
-  o.inputScript = "2.0 click 1112 96\n";
+  // The first-run help shows first: its close button, the picture, then a tap on every listed
+  // item's centre (some outlines leave their centre empty) and on one item the level does not list.
+  E2e::RunOptions o = Options(location, "play");
+  const auto shot = o.dataDir / "shot.png";
+  o.inputScript = "2.0 click 1112 96\n2.9 screenshot " + shot.string() + "\n";
   float at = 3.0f;
   for (const std::string& name : selected) o.inputScript += Click(items.at(name), at += 0.1f);
   std::string unlisted;
@@ -112,7 +112,7 @@ TEST_P(Locations, OpensDrawsItsItemsAndATapFindsAListedOne) {
 
   E2e::Image image;
   std::string error;
-  ASSERT_TRUE(E2e::LoadPng(o.args[10], image, &error)) << error;
+  ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << error;
   EXPECT_EQ(image.width, 1280);
   EXPECT_EQ(image.height, 800);
   // A drawn picture, not a blank screen: many colours.
