@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
-#include "engine/platform/Platform.h"
+#include "engine/world/WorldSystem.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/world/Camera.h"
@@ -118,11 +118,12 @@ std::string Scene::SceneName() const { return scene ? scene->Owner()->Name() : s
 void Scene::FitCamera() {
   useClippingBounds = true;
   Engine::Camera* c = cam.Get();
-  if (!c || !Engine::Platform::GetHasCurrent()) return;
+  if (!c) return;
   log->Debug("aspect {Aspect} orthographicSize {OrthographicSize}", c->Aspect(), c->OrthographicSize());
-  const Engine::Screen& screen = Engine::Platform::Current().Screen();
-  if (screen.Width() <= 0) return;
-  const float ratio = 2560.0f / static_cast<float>(screen.Width()) * static_cast<float>(screen.Height()) * 0.5f / 100.0f;
+  // The screen the world is drawn on.
+  const Engine::Vector2 screen = Engine::WorldSystem::Current().ScreenSize();
+  if (screen.x <= 0 || screen.y <= 0) return;
+  const float ratio = 2560.0f / screen.x * screen.y * 0.5f / 100.0f;
   log->Debug("ratio {Ratio} orthographicSize {OrthographicSize}", ratio, c->OrthographicSize());
   if (ratio < c->OrthographicSize()) {
     if (GetIsMobile()) useClippingBounds = false;
@@ -186,9 +187,9 @@ Engine::Task<void> Scene::StartFlow() {
   LogSelectedSets();
 
   activeItems.clear();
-  setQueue = {};
-  for (Game::Set* set : selectedSets) setQueue.push(set);
+  setQueue = selectedSets;
   FillItemList();
+  DisableUnlistedItems();
   SetupActiveItems();
   ShuffleHints();
   SetupHints();
@@ -308,7 +309,7 @@ Game::Set* Scene::DequeueSets() {
     return nullptr;
   }
   Game::Set* set = setQueue.front();
-  setQueue.pop();
+  setQueue.erase(setQueue.begin());
   return set;
 }
 

@@ -12,7 +12,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <queue>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,18 +52,16 @@ namespace Game {
 class BonusItem;
 class GameManager;
 class HiddenItem;
+class HudSceneBase;
 class Item;
 class ItemBase;
+class ItemList;
+class PinchZoom;
+class ScoreFloatManager;
 class Scene;
 class SequenceTimings;
 class Set;
 }  // namespace Game
-namespace Views {
-class HudSceneBase;
-class ItemList;
-class PinchZoom;
-class ScoreFloatManager;
-}  // namespace Views
 
 namespace Controllers {
 
@@ -301,10 +298,12 @@ class Scene final : public UI::ControllerBase {
   const std::set<Game::BonusItem*>& ActiveBonusItems() const { return activeBonusItems; }
   const std::set<Game::HiddenItem*>& ActiveHiddenItems() const { return activeHiddenItems; }
   Game::Scene* GetScene() const { return scene; }
-  Views::HudSceneBase* SceneView() const { return sceneView.Get(); }
+  Game::HudSceneBase* SceneView() const { return sceneView.Get(); }
   const Game::GameMode* CurrentGameMode() const { return gameMode; }
   const Game::SceneLevelInfo::SceneModeInfo& ModeInfo() const { return sceneModeInfo; }
   int TotalSets() const { return totalSets; }
+  // The selected sets as the log line names them: "id=item,item id=item ...", in list order.
+  std::string DescribeSelectedSets() const;
 
  protected:
   void Awake() override;
@@ -320,6 +319,8 @@ class Scene final : public UI::ControllerBase {
   std::vector<std::string> GetShownTextKeys(const Game::Set& set) const;
   Game::Set* AdoptSet(std::unique_ptr<Game::Set> set);
   void LogSelectedSets() const;
+  // Items of sets this level does not list (or not yet) are scenery: a tap on one finds nothing.
+  void DisableUnlistedItems();
   void MakeSelectable(Game::Item& item);
   bool GetIsMobile() const;
   std::string SceneName() const;
@@ -362,9 +363,10 @@ class Scene final : public UI::ControllerBase {
   Player::PlayerItemCount playerBonusItemCount{std::string(Player::PlayerItemCount::BonusItems)};
   Player::PlayerItemCount playerHiddenItemCount{std::string(Player::PlayerItemCount::HiddenItems)};
   Engine::Ref<Engine::Camera> cam;
-  std::queue<Game::Set*> setQueue;
+  // The chosen sets not yet on the list, next first.
+  std::vector<Game::Set*> setQueue;
   Game::Scene* scene = nullptr;
-  Views::ItemList* itemList = nullptr;
+  Game::ItemList* itemList = nullptr;
   float time = 0;
   int score = 0;
   int hintIndex = 0;
@@ -406,15 +408,15 @@ class Scene final : public UI::ControllerBase {
   bool useClippingBounds = false;
   Core::BackKeyHandler* backKeyHandler = nullptr;
   UI::BusyIndicator* busyIndicator = nullptr;
-  Views::ScoreFloatManager* scoreFloatManager = nullptr;
+  Game::ScoreFloatManager* scoreFloatManager = nullptr;
   DialogMenu* dialogMenu = nullptr;
   DialogHelp* dialogHelp = nullptr;
   DialogSceneComplete* dialogSceneComplete = nullptr;
   DialogNotification* dialogNotification = nullptr;
   DialogFirstTimeItemFound* dialogFirstTimeItemFound = nullptr;
   BadgeAchievementUnlocked* badgeAchievementUnlocked = nullptr;
-  Engine::Ref<Views::HudSceneBase> sceneView;
-  Engine::Ref<Views::PinchZoom> pinchZoom;
+  Engine::Ref<Game::HudSceneBase> sceneView;
+  Engine::Ref<Game::PinchZoom> pinchZoom;
   const Engine::Template* hintEffect = nullptr;
   const Engine::Template* superHintEffect = nullptr;
   const Engine::Template* itemFoundEffect = nullptr;

@@ -3,6 +3,7 @@
 // list, and the switch of every findable object.
 #include <algorithm>
 #include <sstream>
+#include <typeinfo>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Random.h"
@@ -276,7 +277,9 @@ void Scene::SelectSets(std::vector<Game::Set*> filteredSets) {
   }
 }
 
-void Scene::LogSelectedSets() const {
+void Scene::LogSelectedSets() const { log->Information(SelectedSetsFormat, DescribeSelectedSets()); }
+
+std::string Scene::DescribeSelectedSets() const {
   std::ostringstream text;
   for (const Game::Set* set : selectedSets) {
     if (text.tellp() > 0) text << ' ';
@@ -288,7 +291,18 @@ void Scene::LogSelectedSets() const {
       first = false;
     }
   }
-  log->Information(SelectedSetsFormat, text.str());
+  return text.str();
+}
+
+void Scene::DisableUnlistedItems() {
+  for (Game::Item* item : scene->Items()) {
+    // Only plain list items: the extras are hidden when not placed, and the drag-to-target parts
+    // are shown or hidden by their own filter.
+    if (typeid(*item) != typeid(Game::Item)) continue;
+    if (std::find(activeItems.begin(), activeItems.end(), item) != activeItems.end()) continue;
+    item->SetCollider(false);
+    item->SetIsEnabled(false);
+  }
 }
 
 void Scene::MakeSelectable(Game::Item& item) {

@@ -35,6 +35,7 @@ class HudSceneBase : public Panekit::CanvasGroupBehaviour {
   virtual bool IsMagnifyActiveAndEnabled() const { return false; }
   virtual float CurrentMagnifyOrthographicSize() const { return 0; }
 
+  // World bounds of the authored areas (the layout's rects through the main camera).
   Engine::Bounds GetSafeAreaBounds() const;
   Engine::Bounds GetClipBounds() const;
   virtual Engine::Bounds GetExclusionBounds();
@@ -122,6 +123,8 @@ class HudSceneBase : public Panekit::CanvasGroupBehaviour {
   virtual void OnStart() = 0;
   bool GetWantsUpdate() const override { return false; }
   Engine::Camera* MainCamera() const { return mainCamera_.Get(); }
+
+  Engine::Bounds ToWorldBounds(const Engine::LayoutRect* rect) const;
 
  private:
   std::vector<Engine::Ref<Engine::LayoutRect>> touchedImages_;

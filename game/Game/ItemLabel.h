@@ -45,9 +45,6 @@ class ItemLabel : public Engine::Component {
   // Kept only in scramble mode.
   void SetScrambleAmount(float amount);
   float ScrambleAmount() const { return scrambleAmount; }
-  // The label fitted into its rect: the font size shrinks (down to minFontSize) until the text fits
-  // on one line.
-  void FitText();
 
   Engine::UI::Label* Label() const { return label.Get(); }
   Engine::UI::Image* Stroke() const { return stroke.Get(); }
@@ -88,7 +85,6 @@ class ItemLabel : public Engine::Component {
   ReplacementMode replacementMode = ReplacementMode::FadeCharacters;
   Direction direction = Direction::Up;
   std::string replacement = "_";
-  int minFontSize = 18;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
@@ -100,6 +96,7 @@ class ItemLabel : public Engine::Component {
  private:
   void OnNextItem();
   void Show(const std::string& shown);
+  void FadeCharacters(float from, float to, float fadeDuration);
 
   std::string text_;
   Engine::Tweening::Tween sequenceTweener1_;
@@ -110,7 +107,6 @@ class ItemLabel : public Engine::Component {
   Set* set_ = nullptr;
   const GameMode* gameMode_ = nullptr;
   float sequenceDuration_ = 0;
-  int authoredFontSize_ = 0;
 };
 
 }  // namespace Game

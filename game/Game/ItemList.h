@@ -32,9 +32,9 @@ class ItemList : public Engine::Component {
   // `sets` is the controller's queue; `dequeueSets` takes its next set (none when it is empty).
   virtual void FillItemList(const std::vector<Set*>& sets, const DequeueSets& dequeueSets,
                             const ActiveAction& activeAction) = 0;
-  // After a find or a time-out. An item whose set no slot shows is an argument error
-  // (std::invalid_argument) and changes nothing.
-  virtual void UpdateItemList(Item* item, const std::vector<Set*>& sets, const DequeueSets& dequeueSets,
+  // After a find or a time-out. An item whose set no slot shows changes no slot: that is logged,
+  // updateAction still runs (the find goes on to its end) and the answer is false.
+  virtual bool UpdateItemList(Item* item, const std::vector<Set*>& sets, const DequeueSets& dequeueSets,
                               const ActiveAction& activeAction, const UpdateAction& updateAction) = 0;
   virtual void UpdateItemVisibility(Item* item, float percentVisible) = 0;
   virtual bool GetSetTextContainsPunctuation(const Set* /*set*/) const { return false; }

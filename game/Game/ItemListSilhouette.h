@@ -15,7 +15,7 @@ class ItemListSilhouette : public ItemList {
   void RefreshList(const std::string&, const std::string&, float) override {}
   void FillItemList(const std::vector<Set*>& sets, const DequeueSets& dequeueSets,
                     const ActiveAction& activeAction) override;
-  void UpdateItemList(Item* item, const std::vector<Set*>& sets, const DequeueSets& dequeueSets,
+  bool UpdateItemList(Item* item, const std::vector<Set*>& sets, const DequeueSets& dequeueSets,
                       const ActiveAction& activeAction, const UpdateAction& updateAction) override;
   void UpdateItemVisibility(Item* item, float percentVisible) override;
 

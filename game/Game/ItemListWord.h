@@ -32,7 +32,7 @@ class ItemListWord : public ItemList {
   void RefreshList(const std::string& languageId, const std::string& sceneName, float altWeighting) override;
   void FillItemList(const std::vector<Set*>& sets, const DequeueSets& dequeueSets,
                     const ActiveAction& activeAction) override;
-  void UpdateItemList(Item* item, const std::vector<Set*>& sets, const DequeueSets& dequeueSets,
+  bool UpdateItemList(Item* item, const std::vector<Set*>& sets, const DequeueSets& dequeueSets,
                       const ActiveAction& activeAction, const UpdateAction& updateAction) override;
   void UpdateItemVisibility(Item* item, float percentVisible) override;
   bool GetSetTextContainsPunctuation(const Set* set) const override;
@@ -43,6 +43,8 @@ class ItemListWord : public ItemList {
   std::string GetText(const std::string& textId) const;
   bool GetUseAltText(const Set* set) const;
   static bool GetTextContainsPunctuation(const std::string& text);
+  // Every text key the set can show in this level, whatever trims and splits make of it.
+  static std::vector<std::string> GetShowableTextIds(const Set& set);
 
   float AltWeighting() const { return altWeighting_; }
   void SetAltWeighting(float value) { altWeighting_ = value; }

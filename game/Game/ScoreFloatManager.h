@@ -49,6 +49,8 @@ class ScoreFloatManager : public Engine::Component {
 
  private:
   Views::ScoreFloat* Create(Engine::Vector3 position);
+  // A float kept inside the canvas that rises with its text.
+  Views::ScoreFloat* Rise(Engine::Vector3 position, const std::string& text, bool doPunchScale);
   void AdjustPositionToFitOnScreen(Views::ScoreFloat& scoreFloat);
 
   Engine::Ref<Engine::LayoutRect> canvasRectTransform_;

@@ -35,7 +35,8 @@ std::string DialogSceneComplete::FormatTime(float seconds) {
   const float t = std::isfinite(seconds) ? std::max(0.f, seconds) : 0.f;
   const int minutes = std::min(static_cast<int>(t / 60.f), 59);
   const int secs = static_cast<int>(std::fmod(t, 60.f));
-  return Engine::Text::Format("<mspace=20>{0:D2}:{1:D2}</mspace>", minutes, secs);
+  // Monospaced digits, sized by the label's font so the colon never jumps as the time counts up.
+  return Engine::Text::Format("<mspace=0.62em>{0:D2}:{1:D2}</mspace>", minutes, secs);
 }
 
 Engine::Tweening::Sequence DialogSceneComplete::UpdateValues(const Values& v) {

@@ -252,12 +252,43 @@ Json SceneController(const LocationRecipe& recipe) {
   return {{"name", "Scene Controller"}, {"components", Json::array({{{"type", "Transform"}}, controller})}};
 }
 
+// The screen's canvas with its dialog stack, and the scene context that binds them, so the play
+// side's dialogs (help, menu, notices, results) open over the location.
+Json DialogCanvas() {
+  Json full = {{"type", "LayoutRect"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
+  Json dialogManager = {{"name", "DialogManager"},
+                        {"ui", true},
+                        {"components", Json::array({full,
+                                                    {{"type", "UI.DialogManager"},
+                                                     {"blurPanel", {{"$ref", "Canvas/DialogManager/Blur"}, {"component", "UI.BlurPanel"}}},
+                                                     {"blurDuration", 0.3},
+                                                     {"blurRadius", 1}}})},
+                        {"children", Json::array({{{"name", "Blur"}, {"template", "UI/Framework/BlurPanel"}}})}};
+  return {{"name", "Canvas"},
+          {"ui", true},
+          {"components", Json::array({{{"type", "Canvas"}, {"scaleMode", "ScaleWithScreenSize"},
+                                       {"referenceResolution", {2560, 1600}}, {"matchWidthOrHeight", 1}},
+                                      {{"type", "UI.UICanvas"}}})},
+          {"children", Json::array({dialogManager})}};
+}
+
+Json SceneContext() {
+  return {{"name", "SceneContext"},
+          {"components",
+           Json::array({{{"type", "SceneContext"}},
+                        {{"type", "Installers.UserInterfaceInstaller"},
+                         {"dialogManager", {{"$ref", "Canvas/DialogManager"}, {"component", "UI.DialogManager"}}},
+                         {"uiCanvas", {{"$ref", "Canvas"}, {"component", "UI.UICanvas"}}}},
+                        {{"type", "AssetInstallers"}, {"installers", Json::array({"Installers/DialogInstaller"})}}})}};
+}
+
 Json EngineScene(const LocationRecipe& recipe) {
   Json camera = {{"name", "Main Camera"},
                  {"components", Json::array({{{"type", "Transform"}, {"position", Vec3(0, 0, -10)}},
                                              {{"type", "Camera"}, {"orthographicSize", recipe.place.height / 200.0},
                                               {"tag", "MainCamera"}, {"backgroundColor", "#000000"}}})}};
-  return {{"objects", Json::array({camera, {{"template", "Scenes/" + recipe.name}}, SceneController(recipe)})}};
+  return {{"objects", Json::array({camera, {{"template", "Scenes/" + recipe.name}}, DialogCanvas(), SceneContext(),
+                                   SceneController(recipe)})}};
 }
 
 Json LevelList(const LocationRecipe& recipe) {
