@@ -53,15 +53,13 @@ struct LevelExit {
   bool GetIsAlreadyPlayed() const {
     return !IsUnlimited() && progress && progress->GetHasPlayerLevelPreviouslyBeenPlayed(Location(), LevelIndex());
   }
-  // A second way out (a result dialog closing under a back key, say) does nothing.
-  bool GetIsLeaving() const {
-    using State = Core::TransitionManager::State;
-    return transitions && (transitions->TransitionState() == State::ReturnToMap ||
-                           transitions->TransitionState() == State::ReturnToMainMenu);
-  }
+  // A second way out (a result dialog closing under a back key, say) does nothing: the first one
+  // switches the controller off, and the postcard unloads it.
+  bool GetIsLeaving() const { return !s.Enabled(); }
 
   // The common start of every return: the skip recorded, the lens size kept.
   void Leave(Game::LevelOutcome outcome) const {
+    s.SetEnabled(false);
     s.ResetPinchZoom();
     if (progress && Game::PlanReturn(outcome).recordSkip)
       progress->OnGameModeComplete(Location(), s.gameMode ? s.gameMode->Name() : std::string(), LevelIndex(),

@@ -129,6 +129,9 @@ Plan TapsFor(const std::string& location, const std::string& log, bool mobile) {
     }
     t += 0.7f;
   }
+  // The result tally (or the out-of-time notice) closes with the back key once it has opened.
+  script << t + 2.0f << " key Escape\n";
+  t += 2.0f;
   plan.script = script.str();
   plan.endsAt = t;
   return plan;
