@@ -51,6 +51,8 @@ struct ShowcaseRun {
   // A window other than 1280 x 800 times the scale, when both are set.
   int width = 0;
   int height = 0;
+  // More arguments of the binary ("--seed", "7").
+  std::vector<std::string> args = {};
 };
 
 // The screenshot folder of a run's data folder, made.
