@@ -52,11 +52,11 @@ void Scene::TakeDisplay() {
 
 void Scene::SetupItemList(bool isSilhouette, const std::string& languageCode) {
   LoadLocationTexts(languageCode);
-  Game::HudSceneBase* view = sceneView.Get();
-  if (!view) return;
-  itemList = isSilhouette ? static_cast<Game::ItemList*>(view->GetItemListSilhouette())
-                          : static_cast<Game::ItemList*>(view->GetItemListWord());
-  view->SetupMode(isSilhouette);
+  if (Game::HudSceneBase* view = sceneView.Get()) {
+    itemList = isSilhouette ? static_cast<Game::ItemList*>(view->GetItemListSilhouette())
+                            : static_cast<Game::ItemList*>(view->GetItemListWord());
+    view->SetupMode(isSilhouette);
+  }
   if (!itemList) return;
   const float sequenceTime =
       sequenceTimings && playerSettings ? sequenceTimings->GetTimingForDifficulty(playerSettings->CurrentSequenceDifficulty())
