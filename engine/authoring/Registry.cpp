@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/authoring/Blueprint.h"
+#include "engine/authoring/ReadContext.h"
 #include "engine/core/LayoutRect.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 
 namespace Engine::Authoring {
@@ -93,5 +96,31 @@ std::unique_ptr<DataAsset> AssetRegistry::Create(std::string_view name) {
 // The engine's own placements.
 SEEKSCAPE_REGISTER_COMPONENT(Engine::Transform, "Transform");
 SEEKSCAPE_REGISTER_COMPONENT(Engine::LayoutRect, "LayoutRect");
+
+std::unique_ptr<DataAsset> AssetRegistry::Read(const AssetType& type, std::shared_ptr<const Detail::AssetSource> source,
+                                               const std::string& path, const std::string& name,
+                                               const std::function<void(Object*)>& publish) {
+  std::unique_ptr<DataAsset> asset = type.make();
+  asset->SetAssetTypeName(type.name.c_str());
+  asset->SetName(name);
+  asset->resourcePath_ = path;
+  asset->source_ = source;
+  if (publish) publish(asset.get());
+  ReadContext ctx(source->file);
+  Detail::Origin origin{source->file, {}, 0};
+  ctx.SetSubject({&source->document, &origin, nullptr});
+  try {
+    asset->Deserialize(source->document, ctx);
+  } catch (const std::exception& e) {
+    ctx.Error(source->document, {}, std::string("reading the fields failed: ") + e.what());
+  }
+  return asset;
+}
+
+std::unique_ptr<DataAsset> AssetRegistry::Copy(const DataAsset& original, const std::string& name) {
+  const AssetType* type = Find(original.AssetTypeName());
+  if (!type || !original.source_) return nullptr;
+  return Read(*type, original.source_, original.ResourcePath(), name, {});
+}
 
 }  // namespace Engine::Authoring

@@ -3,6 +3,7 @@
 // static initialiser in its .cpp (executables link the libraries whole, so these stay in):
 //   SEEKSCAPE_REGISTER_COMPONENT(Views::Dialog, "Views.Dialog")
 //   SEEKSCAPE_REGISTER_ASSET(Core::Config, "Core.Config")
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@
 
 namespace Engine {
 class Transform;
+}
+namespace Engine::Authoring::Detail {
+struct AssetSource;
 }
 
 namespace Engine::Authoring {
@@ -74,6 +78,13 @@ class AssetRegistry {
   static const AssetType* FindByType(std::type_index type);
   // A new, empty asset of the named type; none for an unknown name.
   static std::unique_ptr<DataAsset> Create(std::string_view name);
+  // An asset of `type` read from `source` (resource `path`, object name `name`); `publish` (when
+  // given) makes it reachable before its fields are read, so a reference back to it resolves.
+  static std::unique_ptr<DataAsset> Read(const AssetType& type, std::shared_ptr<const Detail::AssetSource> source,
+                                         const std::string& path, const std::string& name,
+                                         const std::function<void(Object*)>& publish);
+  // A new copy of an asset read from authored data, read again from the same source.
+  static std::unique_ptr<DataAsset> Copy(const DataAsset& original, const std::string& name);
 
  private:
   static void Add(AssetType t);

@@ -46,7 +46,7 @@ std::unique_ptr<Object> LoadJson(ResourceFile& f) {
       return nullptr;
     }
     auto asset = std::make_shared<Authoring::Detail::AssetSource>(Authoring::Detail::AssetSource{source, std::move(doc)});
-    return f.resources->ReadDataAsset(*type, asset, f.path, f.name, f.publish);
+    return Authoring::AssetRegistry::Read(*type, asset, f.path, f.name, f.publish);
   }
   if (doc.is_object() && doc.contains("$template")) {
     Authoring::ReadContext ctx(source);
@@ -69,5 +69,6 @@ std::unique_ptr<Object> LoadText(ResourceFile& f) {
 
 SEEKSCAPE_REGISTER_RESOURCE_LOADER("json", LoadJson);
 SEEKSCAPE_REGISTER_RESOURCE_LOADER("txt", LoadText);
+[[maybe_unused]] static const bool copierInstalled = (ResourceLoaders::SetDataAssetCopier(&Authoring::AssetRegistry::Copy), true);
 
 }  // namespace Engine

@@ -6,9 +6,6 @@
 #include <chrono>
 #include <map>
 
-#include "engine/authoring/ReadContext.h"
-#include "engine/authoring/Registry.h"
-#include "engine/authoring/Blueprint.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Sprite.h"
@@ -58,6 +55,16 @@ ResourceLife ResourceLoaders::LifeOf(std::string_view extension) {
   auto it = t.find(extension);
   return it == t.end() ? ResourceLife::Run : it->second.life;
 }
+
+namespace {
+ResourceLoaders::DataAssetCopier& Copier() {
+  static ResourceLoaders::DataAssetCopier copier = nullptr;
+  return copier;
+}
+}  // namespace
+
+void ResourceLoaders::SetDataAssetCopier(DataAssetCopier copier) { Copier() = copier; }
+ResourceLoaders::DataAssetCopier ResourceLoaders::GetDataAssetCopier() { return Copier(); }
 
 std::vector<std::string> ResourceLoaders::Extensions() {
   std::vector<std::string> out;
@@ -280,27 +287,6 @@ void ResourceSystem::Enable(DataAsset& asset) {
   }
 }
 
-std::unique_ptr<DataAsset> ResourceSystem::ReadDataAsset(const Authoring::AssetType& type,
-                                                         std::shared_ptr<const Authoring::Detail::AssetSource> source,
-                                                         const std::string& path, const std::string& name,
-                                                         const std::function<void(Object*)>& publish) {
-  std::unique_ptr<DataAsset> asset = type.make();
-  asset->SetAssetTypeName(type.name.c_str());
-  asset->SetName(name);
-  asset->resourcePath_ = path;
-  asset->source_ = source;
-  if (publish) publish(asset.get());
-  Authoring::ReadContext ctx(source->file);
-  Authoring::Detail::Origin origin{source->file, {}, 0};
-  ctx.SetSubject({&source->document, &origin, nullptr});
-  try {
-    asset->Deserialize(source->document, ctx);
-  } catch (const std::exception& e) {
-    ctx.Error(source->document, {}, std::string("reading the fields failed: ") + e.what());
-  }
-  return asset;
-}
-
 std::unique_ptr<DataAsset> ResourceSystem::NewCopyChecked(const std::string& path, const AssetTypeCheck& type) {
   // `type` is DataAsset or a type derived from it.
   auto* original = static_cast<DataAsset*>(LoadObject(path, type));
@@ -309,9 +295,9 @@ std::unique_ptr<DataAsset> ResourceSystem::NewCopyChecked(const std::string& pat
     Report::Warning("Resource " + Quoted(path) + " is not an authored data asset: it has no new copies");
     return nullptr;
   }
-  const Authoring::AssetType* t = Authoring::AssetRegistry::Find(original->AssetTypeName());
-  if (!t) return nullptr;
-  auto copy = ReadDataAsset(*t, original->source_, path, original->Name() + "(Clone)", {});
+  const ResourceLoaders::DataAssetCopier copier = ResourceLoaders::GetDataAssetCopier();
+  auto copy = copier ? copier(*original, original->Name() + "(Clone)") : nullptr;
+  if (!copy) return nullptr;
   copy->isCopy_ = true;
   Enable(*copy);
   return copy;

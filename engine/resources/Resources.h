@@ -60,6 +60,12 @@ class ResourceLoaders {
   static ResourceLife LifeOf(std::string_view extension);
   // In the order files are looked for when several exist for one path.
   static std::vector<std::string> Extensions();
+
+  // A new copy of an authored data asset, read again from what the original was read from, named
+  // `name`. Reading authored data is the authoring layer's, above this one: it installs the copier.
+  using DataAssetCopier = std::unique_ptr<DataAsset> (*)(const DataAsset& original, const std::string& name);
+  static void SetDataAssetCopier(DataAssetCopier copier);
+  static DataAssetCopier GetDataAssetCopier();
 };
 
 struct ResourceLoaderRegistration {
@@ -160,11 +166,6 @@ class ResourceSystem final : public IRuntimeSystem {
   // The pixels decoded ahead for `path`, waiting for them while they decode; none when there are
   // none, with `why` set when decoding failed.
   std::shared_ptr<SpriteTexture> TakeDecoded(const std::string& path, std::string& why);
-  // A data asset of `type` read from `source`; `publish` (when given) makes it reachable first.
-  std::unique_ptr<DataAsset> ReadDataAsset(const Authoring::AssetType& type,
-                                           std::shared_ptr<const Authoring::Detail::AssetSource> source,
-                                           const std::string& path, const std::string& name,
-                                           const std::function<void(Object*)>& publish);
 
  private:
   struct Entry {
