@@ -53,15 +53,13 @@ struct LevelExit {
   bool GetIsAlreadyPlayed() const {
     return !IsUnlimited() && progress && progress->GetHasPlayerLevelPreviouslyBeenPlayed(Location(), LevelIndex());
   }
-  // A second way out (a result dialog closing under a back key, say) does nothing.
-  bool GetIsLeaving() const {
-    using State = Core::TransitionManager::State;
-    return transitions && (transitions->TransitionState() == State::ReturnToMap ||
-                           transitions->TransitionState() == State::ReturnToMainMenu);
-  }
+  // A second way out (a result dialog closing under a back key, say) does nothing: the first one
+  // switches the controller off, and the postcard unloads it.
+  bool GetIsLeaving() const { return !s.Enabled(); }
 
   // The common start of every return: the skip recorded, the lens size kept.
   void Leave(Game::LevelOutcome outcome) const {
+    s.SetEnabled(false);
     s.ResetPinchZoom();
     if (progress && Game::PlanReturn(outcome).recordSkip)
       progress->OnGameModeComplete(Location(), s.gameMode ? s.gameMode->Name() : std::string(), LevelIndex(),
@@ -217,7 +215,10 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
   log->Information("level complete score {Score} time {Time} accuracy {Accuracy}", score, timeNow, accuracy);
 
   if (!dialogSceneComplete && container) dialogSceneComplete = container->TryResolve<DialogSceneComplete>();
-  if (dialogSceneComplete) {
+  if (dialogSceneComplete) dialogSceneComplete->Load();
+  // A screen without the tally's view could never close it: the level goes straight back.
+  const bool showsTally = dialogSceneComplete && dialogSceneComplete->View();
+  if (showsTally) {
     tally.hintBonusValue = bonuses.hintBonus;
     tally.timeBonusValue = bonuses.timeBonus;
     tally.accuracyBonusValue = bonuses.accuracyBonus;
@@ -234,7 +235,6 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
     tally.isBonusItemFound = isBonusItemFound;
     tally.isSpecialItemAllFound = isFullOfShields;
     tally.isBonusItemAllFound = isFullOfRobots;
-    dialogSceneComplete->Load();
     dialogSceneComplete->Setup(tally);
     dialogSceneComplete->OnAfterClose([this, alreadyPlayed](DialogSceneComplete&) {
       SEEKSCAPE_LEVEL_EXIT.ReturnToMap(Game::LevelOutcome::Completed, alreadyPlayed);
@@ -248,7 +248,7 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
                    {playerProgress ? playerProgress->GetSpecialItemCount() : 0,
                     playerProgress ? playerProgress->GetBonusItemCount() : 0,
                     playerProgress ? playerProgress->GetTotalItemCount() : 0});
-  if (!dialogSceneComplete) exit.ReturnToMap(Game::LevelOutcome::Completed, alreadyPlayed);
+  if (!showsTally) exit.ReturnToMap(Game::LevelOutcome::Completed, alreadyPlayed);
 }
 
 void Scene::OnOutOfTime() {
@@ -260,6 +260,11 @@ void Scene::OnOutOfTime() {
     return;
   }
   dialogNotification->Load();
+  if (!dialogNotification->View()) {
+    // A screen without the dialog's view could never close it: go back at once.
+    SEEKSCAPE_LEVEL_EXIT.ReturnToMap(Game::LevelOutcome::Failed, alreadyPlayed);
+    return;
+  }
   dialogNotification->SetTitle(UI::Localize::GetText("OUTOFTIME")).SetBody(UI::Localize::GetText("OUTOFTIME1"));
   dialogNotification->OnAfterClose([this, alreadyPlayed](DialogNotification&) {
     SEEKSCAPE_LEVEL_EXIT.ReturnToMap(Game::LevelOutcome::Failed, alreadyPlayed);

@@ -1,5 +1,6 @@
 // Hints and the super hint: the hint walks the shuffled list of findable items, the super hint
 // points at the hidden shield, else at a robot. Either ends the level's hint and accuracy bonuses.
+#include <algorithm>
 #include <iterator>
 
 #include "engine/authoring/Instantiate.h"
@@ -42,6 +43,13 @@ void Scene::ShuffleHints() {
 }
 
 void Scene::SetupHints() {
+  // Named once, like the selected sets, so a scripted run can find what the super hint points at.
+  std::string placed;
+  const auto name = [&placed](const Game::Item* item) { placed += (placed.empty() ? "" : " ") + item->Id(); };
+  std::for_each(activeSpecialItems.begin(), activeSpecialItems.end(), name);
+  std::for_each(activeBonusItems.begin(), activeBonusItems.end(), name);
+  std::for_each(activeHiddenItems.begin(), activeHiddenItems.end(), name);
+  log->Information("placed {PlacedItems}", placed);
   const bool isSuperHintOn =
       playerSettings && playerSettings->CurrentSuperHintMode() == Player::PlayerSettings::SuperHintMode::On;
   PlayDisplay::SetupSuperHint(*this, isSuperHintOn && (!activeSpecialItems.empty() || !activeBonusItems.empty()));
@@ -92,13 +100,13 @@ bool Scene::ShowOutOfHints() {
   }
   playerProgress->SetDialogOpenedCount(OutOfHintsNotice, 1);
   SaveProgress();
-  if (!dialogNotification) {
+  if (dialogNotification) dialogNotification->Load();
+  if (!dialogNotification || !dialogNotification->View()) {
     PlayDisplay::SetupHint(*this, false);
     return false;
   }
   SetDisplayInteractable(false);
   EnableScene(false, true);
-  dialogNotification->Load();
   dialogNotification->SetTitle(UI::Localize::GetText("OUT_OF_HINTS_TITLE")).SetBody(UI::Localize::GetText("OUT_OF_HINTS"));
   dialogNotification->OnAfterClose([this](DialogNotification&) {
     SetDisplayInteractable(true);

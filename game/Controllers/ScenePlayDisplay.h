@@ -2,8 +2,8 @@
 // What the play side of the scene controller shows: the score, the item counter, the combo
 // multiplier, the floating scores, the hint dials and the interface hit test, asked in one place.
 // The controller's heads-up display and float manager are reached only from here, so the finds,
-// hints and completion read the same whichever display variant the location carries. Each line
-// is also logged at debug level, which is what a scripted run reads.
+// hints and completion read the same whichever display variant the location carries, or none.
+// What is shown is also logged at debug level.
 #include <functional>
 
 #include "engine/core/Math.h"

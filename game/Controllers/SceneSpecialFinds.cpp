@@ -109,10 +109,14 @@ void Scene::ShowFirstTimeSpecialItemFoundDialog(Game::SpecialItem& specialItem) 
         {[this](Game::ItemBase& b, const std::string& n) { ShowFirstTimeSpecialItemFoundDialog(b, n); }, itemBase, {}});
     return;
   }
+  dialogFirstTimeItemFound->Load();
+  if (!dialogFirstTimeItemFound->View()) {
+    OnShowSpecialItemEvent(specialItem);
+    return;
+  }
   SetDisplayInteractable(false);
   EnableScene(false, true);
   const int total = gameManager ? gameManager->MaxTotalSpecialItems() : 0;
-  dialogFirstTimeItemFound->Load();
   dialogFirstTimeItemFound->SetIsOpen(true);
   dialogFirstTimeItemFound->SetBody(Engine::Text::Format(UI::Localize::GetText(DialogFirstTimeItemFound::SpecialItemTerm), total))
       .ShowSpecialItem();
@@ -172,10 +176,14 @@ void Scene::ShowFirstTimeBonusItemFoundDialog(Game::ItemBase& itemBase, const st
         {[this](Game::ItemBase& b, const std::string& n) { ShowFirstTimeBonusItemFoundDialog(b, n); }, &itemBase, {}});
     return;
   }
+  dialogFirstTimeItemFound->Load();
+  if (!dialogFirstTimeItemFound->View()) {
+    OnBonusItemFoundComplete(itemBase);
+    return;
+  }
   SetDisplayInteractable(false);
   EnableScene(false, true);
   const int total = gameManager ? gameManager->MaxTotalBonusItems() : 0;
-  dialogFirstTimeItemFound->Load();
   dialogFirstTimeItemFound->SetIsOpen(true);
   dialogFirstTimeItemFound->SetBody(Engine::Text::Format(UI::Localize::GetText(DialogFirstTimeItemFound::BonusItemTerm), total))
       .ShowBonusItem();
@@ -229,10 +237,14 @@ void Scene::ShowFirstTimeHiddenItemFoundDialog(Game::ItemBase& itemBase, const s
         {[this](Game::ItemBase& b, const std::string& n) { ShowFirstTimeHiddenItemFoundDialog(b, n); }, &itemBase, key});
     return;
   }
+  dialogFirstTimeItemFound->Load();
+  if (!dialogFirstTimeItemFound->View()) {
+    OnHiddenItemFoundComplete(itemBase);
+    return;
+  }
   SetDisplayInteractable(false);
   EnableScene(false, true);
   const char* name = key.find("ninja") != std::string::npos ? "Ninja" : key.find("bear") != std::string::npos ? "Bear" : "Zubbo";
-  dialogFirstTimeItemFound->Load();
   dialogFirstTimeItemFound->SetIsOpen(true);
   dialogFirstTimeItemFound->SetBody(Engine::Text::Format(UI::Localize::GetText(DialogFirstTimeItemFound::HiddenItemTerm), name))
       .ShowHiddenItem(key);
@@ -295,9 +307,10 @@ Engine::Task<void> Scene::ShowBonusItemAvailableDialog() {
 
 Engine::Task<void> Scene::ShowSpecialOrBonusItemAvailableDialog(std::string titleId, std::string bodyId) {
   if (!dialogNotification) co_return;
+  dialogNotification->Load();
+  if (!dialogNotification->View()) co_return;
   SetDisplayInteractable(false);
   EnableScene(false, false);
-  dialogNotification->Load();
   dialogNotification->SetTitle(UI::Localize::GetText(titleId)).SetBody(UI::Localize::GetText(bodyId));
   co_await dialogNotification->OpenModal(0);
   // No completion check here, so the notice does not ask for itself again.
