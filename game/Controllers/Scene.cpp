@@ -24,6 +24,7 @@
 #include "game/Core/BackKeyHandler.h"
 #include "game/Core/TransitionManager.h"
 #include "game/Game/GameManager.h"
+#include "game/Game/HudSceneVariants.h"
 #include "game/Game/Item.h"
 #include "game/Game/Scene.h"
 #include "game/Game/SequenceTimings.h"
@@ -68,6 +69,7 @@ void Scene::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadConte
   ctx.ReadAsset(data, "missClickEffect", missClickEffect);
   ctx.ReadAsset(data, "trailTemplate", trailTemplate);
   ctx.ReadRef(data, "magnifyCamera", magnifyCamera);
+  ctx.ReadRef(data, "hud", hudVariants);
   ctx.ReadAsset(data, "sequenceTimings", sequenceTimings);
   ctx.Read(data, "defaultOrthographicSize", defaultOrthographicSize);
   ctx.Read(data, "hintTimer", hintTimer);
@@ -146,6 +148,7 @@ Engine::Task<void> Scene::StartFlow() {
     co_return;
   }
   scene->InitSets();
+  TakeDisplay();
 
   if (gameManager && gameManager->CurrentSceneLevelInfo()) {
     gameMode = gameManager->CurrentSceneLevelInfo()->GetGameMode();
