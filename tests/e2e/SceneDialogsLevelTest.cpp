@@ -66,7 +66,7 @@ class SceneDialogsInLevel : public ::testing::TestWithParam<Size> {
     E2e::ShowcaseRun run{"harbor", 1, 0.1, 300};
     run.width = GetParam().width;
     run.height = GetParam().height;
-    run.args = {"--seed", kSeed};
+    run.gameArgs = {"--seed", kSeed};
     return E2e::RunShowcase(run, data, script);
   }
 };
