@@ -20,7 +20,6 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
-#include "game/UI/BusyIndicator.h"
 #include "game/UI/Localize.h"
 
 namespace Controllers {
@@ -91,7 +90,8 @@ struct LevelExit {
 
   void RequestPostcard(Game::LevelOutcome outcome) const {
     // The postcard screen is not part of the game yet: the request is said once and the level stays
-    // on screen, play stopped.
+    // on screen, play stopped (no busy indicator, as nothing loads). With the screen switch in
+    // place this becomes the busy indicator and GameManager::LoadPostcard.
     Scene::log->Information("postcard requested after the level ({Outcome}): the postcard screen is not there yet",
                             Game::ToString(outcome));
   }

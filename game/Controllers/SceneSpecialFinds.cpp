@@ -87,10 +87,14 @@ void Scene::OnSpecialItemFound(Game::Item& item, Engine::Vector3 position) {
 }
 
 void Scene::OnShowSpecialItemEvent(Game::SpecialItem& specialItem) {
-  // The flight to the display's icon needs the display; without one the shield is done here.
-  Game::ItemBase* itemBase = specialItem.GetItemBase();
-  SpawnAt(specialItemFoundEffect, scene, specialItem.Owner()->GetTransform()->Position());
-  if (itemBase) itemBase->OnFoundComplete();
+  const Engine::Vector3 at = specialItem.Owner()->GetTransform()->Position();
+  if (Engine::SceneObject* icon = PlayDisplay::SpecialItemIcon(*this, static_cast<int>(playerSpecialItemCount.size()))) {
+    specialItem.ShowFound(*icon, trailTemplate, PlayDisplay::DisplayRoot(*this));
+  } else if (Game::ItemBase* itemBase = specialItem.GetItemBase()) {
+    // No display to fly to: the shield is done where it is.
+    itemBase->OnFoundComplete();
+  }
+  SpawnAt(specialItemFoundEffect, scene, at);
 }
 
 void Scene::ShowFirstTimeSpecialItemFoundDialog(Game::ItemBase& itemBase, const std::string&) {
