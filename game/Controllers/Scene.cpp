@@ -17,13 +17,16 @@
 #include "engine/world/Camera.h"
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Controllers/BadgeAchievementUnlocked.h"
+#include "game/Controllers/DialogFirstTimeItemFound.h"
 #include "game/Controllers/DialogHelp.h"
 #include "game/Controllers/DialogMenu.h"
 #include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/DialogSceneComplete.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
 #include "game/Core/TransitionManager.h"
 #include "game/Game/GameManager.h"
+#include "game/Game/HudSceneVariants.h"
 #include "game/Game/Item.h"
 #include "game/Game/Scene.h"
 #include "game/Game/SequenceTimings.h"
@@ -55,6 +58,8 @@ void Scene::Inject(Engine::Di::Container& c) {
   dialogMenu = c.TryResolve<DialogMenu>();
   dialogHelp = c.TryResolve<DialogHelp>();
   dialogNotification = c.TryResolve<DialogNotification>();
+  dialogSceneComplete = c.TryResolve<DialogSceneComplete>();
+  dialogFirstTimeItemFound = c.TryResolve<DialogFirstTimeItemFound>();
   badgeAchievementUnlocked = c.TryResolve<BadgeAchievementUnlocked>();
 }
 
@@ -68,6 +73,7 @@ void Scene::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadConte
   ctx.ReadAsset(data, "missClickEffect", missClickEffect);
   ctx.ReadAsset(data, "trailTemplate", trailTemplate);
   ctx.ReadRef(data, "magnifyCamera", magnifyCamera);
+  ctx.ReadRef(data, "hud", hudVariants);
   ctx.ReadAsset(data, "sequenceTimings", sequenceTimings);
   ctx.Read(data, "defaultOrthographicSize", defaultOrthographicSize);
   ctx.Read(data, "hintTimer", hintTimer);
@@ -146,6 +152,7 @@ Engine::Task<void> Scene::StartFlow() {
     co_return;
   }
   scene->InitSets();
+  TakeDisplay();
 
   if (gameManager && gameManager->CurrentSceneLevelInfo()) {
     gameMode = gameManager->CurrentSceneLevelInfo()->GetGameMode();

@@ -20,6 +20,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/world/Geometry.h"
 #include "game/Achievements/AchievementRules.h"
 #include "game/Achievements/AchievementsManager.h"
@@ -53,6 +54,7 @@ class BonusItem;
 class GameManager;
 class HiddenItem;
 class HudSceneBase;
+class HudSceneVariants;
 class Item;
 class ItemBase;
 class ItemList;
@@ -302,6 +304,10 @@ class Scene final : public UI::ControllerBase {
   const Game::GameMode* CurrentGameMode() const { return gameMode; }
   const Game::SceneLevelInfo::SceneModeInfo& ModeInfo() const { return sceneModeInfo; }
   int TotalSets() const { return totalSets; }
+  // A find or a time-out on the list: the list marks the item's label and, once its set is done,
+  // gives the slot the next queued set, handed to `onNextSet`; the counter follows. Without a list
+  // only the counter moves. False when no slot showed the item's set.
+  bool UpdateItemList(Game::Item& item, const std::function<void(Game::Set&)>& onNextSet);
   // The selected sets as the log line names them: "id=item,item id=item ...", in list order.
   std::string DescribeSelectedSets() const;
 
@@ -327,6 +333,7 @@ class Scene final : public UI::ControllerBase {
   void SaveProgress();
 
   // The display, its item list and the pinch zoom, asked in one place (SceneDisplay.cpp).
+  void TakeDisplay();
   void SetupItemList(bool isSilhouette, const std::string& languageCode);
   void LoadLocationTexts(const std::string& languageCode);
   void SetupDisplay(Player::PlayerSettings::TimeMode timeMode);
@@ -416,6 +423,9 @@ class Scene final : public UI::ControllerBase {
   DialogFirstTimeItemFound* dialogFirstTimeItemFound = nullptr;
   BadgeAchievementUnlocked* badgeAchievementUnlocked = nullptr;
   Engine::Ref<Game::HudSceneBase> sceneView;
+  // Authored: the location's display in both variants, which brings the lens camera, the pinch
+  // zoom and the floating scores; the start takes this platform's display from it.
+  Engine::Ref<Game::HudSceneVariants> hudVariants;
   Engine::Ref<Game::PinchZoom> pinchZoom;
   const Engine::Template* hintEffect = nullptr;
   const Engine::Template* superHintEffect = nullptr;
@@ -465,6 +475,8 @@ class Scene final : public UI::ControllerBase {
 
  private:
   bool isDisplayInteractable_ = false;
+  Engine::Tweening::Sequence animIn_;
+  bool isAnimInStarted_ = false;
   bool isPaused_ = false;
   bool isCompleted_ = false;
   bool isTimedOut_ = false;

@@ -52,8 +52,6 @@ std::unique_ptr<SceneLocale> ItemListWord::MakeSceneLocale(const std::string& la
   return std::make_unique<SceneLocale>(languageId, sceneName, languages, scenes);
 }
 
-void ItemListWord::SetSceneLocale(std::unique_ptr<SceneLocale> locale) { sceneLocale_ = std::move(locale); }
-
 void ItemListWord::Setup(const GameMode* gameMode, const std::string& languageId, const std::string& sceneName,
                          float altWeighting, float scrambleAmount, float sequenceDuration) {
   sceneLocale_ = MakeSceneLocale(languageId, sceneName);

@@ -49,8 +49,6 @@ class ItemListWord : public ItemList {
   float AltWeighting() const { return altWeighting_; }
   void SetAltWeighting(float value) { altWeighting_ = value; }
   bool CanUseAltText() const { return altWeighting_ > 0; }
-  // Replaces the location texts (tests, and Setup/RefreshList).
-  void SetSceneLocale(std::unique_ptr<SceneLocale> locale);
   // The label whose set is that one, or none.
   ItemLabel* GetLabelFor(const Set* set) const;
   ItemLabel* CurrentSequenceLabel() const;

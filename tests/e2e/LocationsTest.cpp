@@ -101,7 +101,14 @@ TEST_P(Locations, OpensDrawsItsItemsAndATapFindsAListedOne) {
   const auto r = E2e::Run(o);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(r.GetHasOutput("[ERR]")) << r.output;
-  EXPECT_FALSE(r.GetHasOutput("[WRN]")) << r.output;
+  // The only warnings: items, shields, robots and characters the display's bars cover (the level
+  // leaves the items out; the others stay where they were authored).
+  std::istringstream lines(r.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("[WRN]") == std::string::npos) continue;
+    const bool isArea = line.find("Scene ► item ") != std::string::npos || line.find(" is not within bounds") != std::string::npos;
+    EXPECT_TRUE(isArea) << line;
+  }
   EXPECT_EQ(SelectedItems(r.output), selected) << "the same seed lists the same sets";
   int found = 0;
   for (const std::string& name : selected) found += r.GetHasOutput("item found '" + name + "'");

@@ -72,6 +72,12 @@ void SceneFixture::UseMode(const std::string& name, Game::SceneMode sceneMode) {
 void SceneFixture::WriteTexts(const std::string& json) { content.Write("Resources/Locale/en-US.harbor.json", json); }
 
 Controllers::Scene& SceneFixture::Start(int seed, int frames) {
+  Make(seed);
+  stepper.Frames(frames);
+  return *controller;
+}
+
+Controllers::Scene& SceneFixture::Make(int seed) {
   Engine::Random::InitState(seed);
   auto* o = Engine::SceneObject::Create("Scene Controller");
   controller = o->AddComponent<Controllers::Scene>();
@@ -81,7 +87,6 @@ Controllers::Scene& SceneFixture::Start(int seed, int frames) {
   controller->clipTolerance = 0.8f;
   controller->exclusionTolerance = 0.3f;
   controller->specialTolerance = 0.9f;
-  stepper.Frames(frames);
   return *controller;
 }
 

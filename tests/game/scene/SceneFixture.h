@@ -50,6 +50,8 @@ class SceneFixture : public ::testing::Test {
 
   // Makes the controller (seeded by `seed` through the engine's source) and steps until play runs.
   Controllers::Scene& Start(int seed = 1, int frames = 3);
+  // The controller made and authored, not yet started.
+  Controllers::Scene& Make(int seed = 1);
   // Screen pixels (top-left origin) of a world point.
   static Engine::Vector2 Screen(Engine::Vector2 world) { return {640 + world.x * 50, 400 - world.y * 50}; }
   void Tap(Engine::Vector2 world);

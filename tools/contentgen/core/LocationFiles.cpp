@@ -243,7 +243,8 @@ Json SceneController(const LocationRecipe& recipe) {
                      {"itemScore", 100}, {"hintBonusScore", 1000}, {"timeBonusScore", 10}, {"specialItemScore", 500},
                      {"hiddenItemScore", 500}, {"bonusItemScore", 500}, {"accuracyBonusScore", 500},
                      {"missClickPenalty", 50}, {"speedBonusTime", 2}, {"speedBonusInc", 50}, {"speedBonusMax", 200},
-                     {"isInteractiveInFirstGroup", true}};
+                     {"isInteractiveInFirstGroup", true},
+                     {"hud", {{"$ref", "Canvas/HudScene"}, {"component", "Game.HudSceneVariants"}}}};
   if (!recipe.levels.empty()) {
     const Json& first = recipe.levels.front();
     controller["gameMode"] = "GameModes/" + first.at("mode").get<std::string>();
@@ -252,8 +253,8 @@ Json SceneController(const LocationRecipe& recipe) {
   return {{"name", "Scene Controller"}, {"components", Json::array({{{"type", "Transform"}}, controller})}};
 }
 
-// The screen's canvas with its dialog stack, and the scene context that binds them, so the play
-// side's dialogs (help, menu, notices, results) open over the location.
+// The screen's canvas: the heads-up display, and over it the dialog stack (the play side's help,
+// menu, notices and results); with the scene context that binds the stack.
 Json DialogCanvas() {
   Json full = {{"type", "LayoutRect"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
   Json dialogManager = {{"name", "DialogManager"},
@@ -269,7 +270,7 @@ Json DialogCanvas() {
           {"components", Json::array({{{"type", "Canvas"}, {"scaleMode", "ScaleWithScreenSize"},
                                        {"referenceResolution", {2560, 1600}}, {"matchWidthOrHeight", 1}},
                                       {{"type", "UI.UICanvas"}}})},
-          {"children", Json::array({dialogManager})}};
+          {"children", Json::array({{{"template", "UI/Hud/HudScene"}, {"name", "HudScene"}}, dialogManager})}};
 }
 
 Json SceneContext() {
