@@ -48,6 +48,8 @@ struct ShowcaseRun {
   // transition still spans a few frames.
   double fixedDt = 0.1;
   double timeoutSeconds = 120;
+  // The game's own arguments, after the run's ("--tmsdk", "simulator").
+  std::vector<std::string> gameArgs;
   // A window other than 1280 x 800 times the scale, when both are set.
   int width = 0;
   int height = 0;

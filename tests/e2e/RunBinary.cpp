@@ -146,4 +146,15 @@ std::filesystem::path FindProgram(const std::string& name) {
   return {};
 }
 
+::testing::AssertionResult InOrder(const std::string& output, const std::vector<std::string>& fragments) {
+  std::size_t at = 0;
+  for (const std::string& fragment : fragments) {
+    const std::size_t found = output.find(fragment, at);
+    if (found == std::string::npos)
+      return ::testing::AssertionFailure() << "missing, or out of order: \"" << fragment << "\"\n" << output;
+    at = found + fragment.size();
+  }
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace E2e

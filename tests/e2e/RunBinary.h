@@ -1,5 +1,7 @@
 #pragma once
 // Runs the real seekscape binary with a fresh data folder and captures what it prints.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,5 +48,8 @@ std::filesystem::path FreshFolder(const std::string& name);
 
 // The full path of a program on PATH; empty when there is none.
 std::filesystem::path FindProgram(const std::string& name);
+
+// Each fragment appears in `output` after the one before it.
+::testing::AssertionResult InOrder(const std::string& output, const std::vector<std::string>& fragments);
 
 }  // namespace E2e
