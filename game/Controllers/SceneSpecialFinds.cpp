@@ -102,7 +102,6 @@ void Scene::ShowFirstTimeSpecialItemFoundDialog(Game::ItemBase& itemBase, const 
 }
 
 void Scene::ShowFirstTimeSpecialItemFoundDialog(Game::SpecialItem& specialItem) {
-  if (!dialogFirstTimeItemFound && container) dialogFirstTimeItemFound = container->TryResolve<DialogFirstTimeItemFound>();
   if (!dialogFirstTimeItemFound) {
     OnShowSpecialItemEvent(specialItem);
     return;
@@ -170,7 +169,6 @@ void Scene::OnBonusItemFound(Game::Item& item, Engine::Vector3 position) {
 }
 
 void Scene::ShowFirstTimeBonusItemFoundDialog(Game::ItemBase& itemBase, const std::string&) {
-  if (!dialogFirstTimeItemFound && container) dialogFirstTimeItemFound = container->TryResolve<DialogFirstTimeItemFound>();
   if (!dialogFirstTimeItemFound) {
     OnBonusItemFoundComplete(itemBase);
     return;
@@ -231,7 +229,6 @@ void Scene::OnHiddenItemFound(Game::Item& item, Engine::Vector3 position) {
 }
 
 void Scene::ShowFirstTimeHiddenItemFoundDialog(Game::ItemBase& itemBase, const std::string& key) {
-  if (!dialogFirstTimeItemFound && container) dialogFirstTimeItemFound = container->TryResolve<DialogFirstTimeItemFound>();
   if (!dialogFirstTimeItemFound) {
     OnHiddenItemFoundComplete(itemBase);
     return;
