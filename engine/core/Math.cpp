@@ -27,4 +27,20 @@ bool Color::TryParseHtml(const char* text, Color& out) {
   return true;
 }
 
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * dt;
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  float output = target + (change + temp) * decay;
+  if ((target - current > 0) == (output > target)) {
+    output = target;
+    velocity = dt > 0 ? (output - target) / dt : 0;
+  }
+  return output;
+}
+
 }  // namespace Engine

@@ -114,6 +114,8 @@ inline float DeltaAngle(float current, float target) {
   if (d > 180.0f) d -= 360.0f;
   return d;
 }
+// A critically damped spring towards `target`, with no speed limit and no overshoot past it.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);

@@ -14,7 +14,8 @@ constexpr std::array<const char*, static_cast<std::size_t>(KeyCode::Count)> kNam
     "W", "X", "Y", "Z",
     "UpArrow", "DownArrow", "RightArrow", "LeftArrow", "Home", "End", "PageUp", "PageDown",
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt"};
+    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
+    "Plus", "Minus", "KeypadPlus", "KeypadMinus", "Keypad0"};
 }  // namespace
 
 KeyCode KeyCodeFromName(const std::string& name) {

@@ -17,6 +17,7 @@ enum class KeyCode {
   UpArrow, DownArrow, RightArrow, LeftArrow, Home, End, PageUp, PageDown,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+  Plus, Minus, KeypadPlus, KeypadMinus, Keypad0,
   Count
 };
 // "Escape", "A", "F5"...; None when the name is unknown.

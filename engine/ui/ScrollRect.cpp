@@ -15,23 +15,6 @@ namespace {
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
-// A critically damped spring towards `target` (the elastic return).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * dt;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * decay;
-  float output = target + (change + temp) * decay;
-  // No overshoot past the target.
-  if ((target - current > 0) == (output > target)) {
-    output = target;
-    velocity = dt > 0 ? (output - target) / dt : 0;
-  }
-  return output;
-}
 
 // How far content dragged `overStretching` past an edge follows the pointer: less and less.
 float RubberDelta(float overStretching, float viewSize) {
@@ -238,7 +221,7 @@ void ScrollRect::Step(float dt) {
       if (movementType_ == MovementType::Elastic && At(offset, a) != 0) {
         float speed = At(velocity_, a);
         const float now = At(content->AnchoredPosition(), a);
-        At(position, a) = SmoothDamp(now, now + At(offset, a), speed, elasticity_, dt);
+        At(position, a) = Mathf::SmoothDamp(now, now + At(offset, a), speed, elasticity_, dt);
         if (std::fabs(speed) < 1) speed = 0;
         At(velocity_, a) = speed;
       } else if (inertia_) {

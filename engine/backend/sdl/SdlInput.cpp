@@ -30,6 +30,13 @@ KeyCode KeyCodeFromSdl(SDL_Keycode key) {
     case SDLK_RCTRL: return KeyCode::RightControl;
     case SDLK_LALT: return KeyCode::LeftAlt;
     case SDLK_RALT: return KeyCode::RightAlt;
+    // The plus key is shifted "=" on many layouts: either counts.
+    case SDLK_PLUS:
+    case SDLK_EQUALS: return KeyCode::Plus;
+    case SDLK_MINUS: return KeyCode::Minus;
+    case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
+    case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
+    case SDLK_KP_0: return KeyCode::Keypad0;
     default: return KeyCode::None;
   }
 }
