@@ -42,7 +42,7 @@ const char* Usage() {
          "  --seconds S          quit after S seconds of the clock (finite, 0 or more)\n"
          "  --screenshot PATH    write a PNG of the last frame at quit\n"
          "  --input-script FILE  play timed pointer and key events\n"
-         "  --seed N             seed the engine's random source\n"
+         "  --seed N             seed the random sources (0 to 4294967295): a level's choices repeat\n"
          "  --scene NAME         open this scene first\n"
          "game arguments: --log-level LEVEL, -screen-width N, -screen-height N (also the first\n"
          "  window size; else the window's last size, else 1280 x 800)\n";

@@ -103,7 +103,8 @@ bool ReadSidecar(const ResourceFile& f, const std::shared_ptr<SpriteTexture>& te
   Authoring::ReadContext ctx(source);
   const Authoring::Detail::Origin origin{source, {}, 0};
   ctx.SetSubject({&doc, &origin, nullptr});
-  static constexpr const char* keys[] = {"pixelsPerUnit", "pivot", "rect", "border", "outline", "rects"};
+  // "items" lists what a composed picture has drawn in; a sprite has no use for it.
+  static constexpr const char* keys[] = {"pixelsPerUnit", "pivot", "rect", "border", "outline", "rects", "items"};
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (std::none_of(std::begin(keys), std::end(keys), [&](const char* k) { return it.key() == k; }))
       ctx.Warning(doc, it.key(), "unknown key of a sprite's sidecar");

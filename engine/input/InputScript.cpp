@@ -193,7 +193,16 @@ void InputScriptPlayer::Run(const InputScriptCommand& c) {
     const Vector2 p = ToScreen(num(0), num(1));
     const int finger = c.args.size() > 2 ? static_cast<int>(num(2)) : 0;
     push(InputEvent::Type::TouchBegin, p, finger);
-    pending_.push_back({nextFrame, [push, p, finger] { push(InputEvent::Type::TouchEnd, p, finger); }});
+    // As a real touch through the backend: the first finger also arrives as mouse button 0.
+    const bool asMouse = finger == 0 && input.GetIsTouchSupported() && input.GetSimulateMouseWithTouches();
+    if (asMouse) {
+      push(InputEvent::Type::MouseMove, p, 0);
+      push(InputEvent::Type::MouseDown, p, 0);
+    }
+    pending_.push_back({nextFrame, [push, p, finger, asMouse] {
+                          push(InputEvent::Type::TouchEnd, p, finger);
+                          if (asMouse) push(InputEvent::Type::MouseUp, p, 0);
+                        }});
   } else if (c.verb == "screenshot") {
     if (onScreenshot) onScreenshot(c.args[0]);
   } else if (c.verb == "quit") {

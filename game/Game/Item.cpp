@@ -93,7 +93,8 @@ void Item::SetCollider(bool usePolygon) {
   if (usePolygon) {
     if (auto* box = Owner()->GetComponent<Engine::BoxCollider2D>()) Engine::SceneObject::DestroyImmediate(box);
   } else {
-    if (usingPolygonCollider_) SetIsEnabledCollider<Engine::PolygonCollider2D>(false);
+    // The authored outline collider is on from the start, before any polygon choice was made.
+    SetIsEnabledCollider<Engine::PolygonCollider2D>(false);
     if (!Owner()->GetComponent<Engine::BoxCollider2D>()) Owner()->AddComponent<Engine::BoxCollider2D>();
   }
   usingPolygonCollider_ = usePolygon;

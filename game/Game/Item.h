@@ -56,6 +56,7 @@ class Item : public Engine::Component, public Engine::IMouseHandler {
   bool IsBoxOnly() const { return isBoxOnly_; }
   void SetIsBoxOnly(bool value) { isBoxOnly_ = value; }
   const std::vector<Engine::Sprite*>& SilhouetteSprites() const { return silhouetteSprites_; }
+  void SetSilhouetteSprites(std::vector<Engine::Sprite*> value) { silhouetteSprites_ = std::move(value); }
   Game::Set* GetSet() const { return set_; }
   void SetSet(Game::Set* value) { set_ = value; }
   bool GetIsUsingPolygonCollider() const { return usingPolygonCollider_; }

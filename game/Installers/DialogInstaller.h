@@ -34,6 +34,11 @@
   X(DialogNewPlayer, dialogNewPlayer)                            \
   X(DialogRestartSceneLevels, dialogRestartSceneLevels)          \
   X(DialogSceneLevelsCompleted, dialogSceneLevelsCompleted)      \
+  X(DialogSceneEnter, dialogSceneEnter)                          \
+  X(DialogSceneComplete, dialogSceneComplete)                    \
+  X(DialogSceneAllBonusItemsFound, dialogSceneAllBonusItemsFound) \
+  X(DialogSceneAllSpecialItemsFound, dialogSceneAllSpecialItemsFound) \
+  X(DialogFirstTimeItemFound, dialogFirstTimeItemFound)          \
   X(DialogHighScores, dialogHighScores)                          \
   X(DialogAchievementUnlocked, dialogAchievementUnlocked)        \
   X(DialogAchievements, dialogAchievements)                      \

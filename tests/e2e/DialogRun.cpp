@@ -26,8 +26,10 @@ RunResult RunShowcase(const ShowcaseRun& run, const std::filesystem::path& data,
   std::ostringstream dt;
   dt << run.fixedDt;
   RunOptions o;
-  o.args = {"--offscreen", "--fixed-dt", dt.str(), "--scene", run.scene, "-screen-width", std::to_string(1280 * run.scale),
-            "-screen-height", std::to_string(800 * run.scale)};
+  const bool ownSize = run.width > 0 && run.height > 0;
+  o.args = {"--offscreen", "--fixed-dt", dt.str(), "--scene", run.scene, "-screen-width",
+            std::to_string(ownSize ? run.width : 1280 * run.scale), "-screen-height",
+            std::to_string(ownSize ? run.height : 800 * run.scale)};
   o.args.insert(o.args.end(), run.gameArgs.begin(), run.gameArgs.end());
   o.dataDir = data;
   o.inputScript = script;

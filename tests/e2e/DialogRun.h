@@ -50,12 +50,16 @@ struct ShowcaseRun {
   double timeoutSeconds = 120;
   // The game's own arguments, after the run's ("--tmsdk", "simulator").
   std::vector<std::string> gameArgs;
+  // A window other than 1280 x 800 times the scale, when both are set.
+  int width = 0;
+  int height = 0;
 };
 
 // The screenshot folder of a run's data folder, made.
 std::filesystem::path ShotsFolder(const std::filesystem::path& data);
 
-// The binary on the showcase scene, offscreen with no display, at 1280 x 800 times the scale.
+// The binary on the showcase scene, offscreen with no display, at 1280 x 800 times the scale (or
+// the run's own size).
 RunResult RunShowcase(const ShowcaseRun& run, const std::filesystem::path& data, const std::string& script);
 
 // Each of `files` (names in `shots`) was written and is a real picture. When the environment

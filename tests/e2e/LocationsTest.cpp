@@ -1,13 +1,18 @@
 // Each demo location opened through the binary, offscreen: it loads without a warning, draws its
-// picture with its items, and a tap on one of its items plays that item's found animation to
-// its end.
+// picture with its items, names the sets it lists in one log line, and a tap on a listed item
+// plays that item's found animation to its end while a tap on an item it does not list finds
+// nothing. A seeded run lists the same sets again, so a first run tells the second where to tap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,42 +28,94 @@ struct Target {
   float x = 0, y = 0;  // screen pixels from the top left
 };
 
-// The first listed item of the layout, where a 1280 x 800 screen shows it: the camera shows the
-// 16 units of the picture's height, 50 pixels a unit.
-Target FirstItem(const std::string& location) {
+// Where a 1280 x 800 screen shows each item of the layout: the camera shows the 16 units of the
+// picture's height, 50 pixels a unit.
+std::map<std::string, Target> Items(const std::string& location) {
   std::ifstream in(kContent / "Resources" / "Scenes" / (location + ".json"));
   const auto layout = nlohmann::json::parse(in);
-  const auto& root = layout.at("$template");
-  const std::string first = root.at("components").at(1).at("sets").at(0).at("itemsById").at(0);
-  for (const auto& child : root.at("children"))
+  std::map<std::string, Target> items;
+  for (const auto& child : layout.at("$template").at("children"))
     if (child.at("name") == "Items")
-      for (const auto& item : child.at("children"))
-        if (item.at("name") == first) {
-          const auto& position = item.at("components").at(0).at("position");
-          return {first, 640 + position.at(0).get<float>() * 50, 400 - position.at(1).get<float>() * 50};
-        }
-  return {};
+      for (const auto& item : child.at("children")) {
+        const auto& position = item.at("components").at(0).at("position");
+        const std::string name = item.at("name");
+        items[name] = {name, 640 + position.at(0).get<float>() * 50, 400 - position.at(1).get<float>() * 50};
+      }
+  return items;
+}
+
+// The items of the sets the run names in its line "selected sets id=item,item id=item ...".
+std::vector<std::string> SelectedItems(const std::string& output) {
+  const std::string marker = "selected sets ";
+  const auto at = output.find(marker);
+  if (at == std::string::npos) return {};
+  std::istringstream line(output.substr(at + marker.size(), output.find('\n', at) - at - marker.size()));
+  std::vector<std::string> items;
+  for (std::string set; line >> set;) {
+    std::istringstream names(set.substr(set.find('=') + 1));
+    for (std::string name; std::getline(names, name, ',');) items.push_back(name);
+  }
+  return items;
+}
+
+E2e::RunOptions Options(const std::string& location, const std::string& run) {
+  E2e::RunOptions o;
+  o.args = {"--offscreen", "--fixed-dt", "0.1", "--seed", "16", "--scene", location, "--seconds", "5"};
+  // A fresh folder each run: a new profile, no help opened yet.
+  o.dataDir = E2e::FreshFolder("location_" + location + "_" + run);
+  o.env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
+  return o;
+}
+
+std::string Click(const Target& t, float at) {
+  return std::to_string(at) + " click " + std::to_string(std::lround(t.x)) + " " + std::to_string(std::lround(t.y)) + "\n";
 }
 
 class Locations : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Locations, OpensDrawsItsItemsAndATapFindsOne) {
+TEST_P(Locations, OpensDrawsItsItemsAndATapFindsAListedOne) {
   const std::string location = GetParam();
-  const Target target = FirstItem(location);
-  ASSERT_FALSE(target.name.empty());
-  const auto data = E2e::FreshFolder("location_" + location);
-  const auto shot = data / "shot.png";
-  E2e::RunOptions o;
-  o.args = {"--offscreen", "--fixed-dt", "0.1", "--scene", location, "--seconds", "2", "--screenshot", shot.string()};
-  o.dataDir = data;
-  o.inputScript = "0.5 click " + std::to_string(std::lround(target.x)) + " " + std::to_string(std::lround(target.y)) + "\n";
-  o.env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
+  const auto items = Items(location);
+  ASSERT_FALSE(items.empty());
+
+  const auto probe = E2e::Run(Options(location, "probe"));
+  ASSERT_EQ(probe.exitCode, 0) << probe.output;
+  const std::vector<std::string> selected = SelectedItems(probe.output);
+  ASSERT_FALSE(selected.empty()) << probe.output;
+
+  // The first-run help shows first: its close button, the picture, then a tap on every listed
+  // item's centre (some outlines leave their centre empty) and on one item the level does not list.
+  E2e::RunOptions o = Options(location, "play");
+  const auto shot = o.dataDir / "shot.png";
+  o.inputScript = "2.0 click 1112 96\n2.9 screenshot " + shot.string() + "\n";
+  float at = 3.0f;
+  for (const std::string& name : selected) o.inputScript += Click(items.at(name), at += 0.1f);
+  std::string unlisted;
+  for (const auto& [name, target] : items)
+    if (std::find(selected.begin(), selected.end(), name) == selected.end() && name.rfind("sc_", 0) != 0 &&
+        name.find('_') == std::string::npos) {
+      unlisted = name;
+      o.inputScript += Click(target, at += 0.1f);
+      break;
+    }
   const auto r = E2e::Run(o);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(r.GetHasOutput("[ERR]")) << r.output;
-  EXPECT_FALSE(r.GetHasOutput("[WRN]")) << r.output;
-  EXPECT_TRUE(r.GetHasOutput("item found '" + target.name + "'")) << "tapped at " << target.x << "," << target.y << "\n"
-                                                                   << r.output;
+  // The only warnings: items, shields, robots and characters the display's bars cover (the level
+  // leaves the items out; the others stay where they were authored).
+  std::istringstream lines(r.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("[WRN]") == std::string::npos) continue;
+    const bool isArea = line.find("Scene ► item ") != std::string::npos || line.find(" is not within bounds") != std::string::npos;
+    EXPECT_TRUE(isArea) << line;
+  }
+  EXPECT_EQ(SelectedItems(r.output), selected) << "the same seed lists the same sets";
+  int found = 0;
+  for (const std::string& name : selected) found += r.GetHasOutput("item found '" + name + "'");
+  EXPECT_GT(found, 0) << r.output;
+  if (!unlisted.empty()) {
+    EXPECT_FALSE(r.GetHasOutput("item found '" + unlisted + "'")) << unlisted;
+  }
 
   E2e::Image image;
   std::string error;

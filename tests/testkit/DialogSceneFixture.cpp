@@ -160,6 +160,28 @@ std::unique_ptr<Player::PlayerSettings> DialogSceneFixture::ReadSettingsFile(con
   return stored;
 }
 
+void DialogSceneFixture::ExpectKeysOpenTheirDialogs(const UI::DialogManager& stack, const std::vector<KeyDialog>& cases,
+                                                    float settle) {
+  UI::BlurPanel* backdrop = stack.GetBlurPanel();
+  ASSERT_NE(backdrop, nullptr);
+  for (const KeyDialog& c : cases) {
+    SCOPED_TRACE(c.dialog->TemplateName());
+    stepper.Key(c.key);
+    stepper.Seconds(settle);
+    ASSERT_EQ(stack.Dialogs().size(), 1u);
+    EXPECT_EQ(c.dialog->State(), UI::DialogBaseCore::States::Open);
+    EXPECT_TRUE(backdrop->GetIsActive());
+    stepper.Key(Engine::KeyCode::Alpha1);
+    stepper.Seconds(settle);
+    EXPECT_EQ(stack.Dialogs().size(), 1u);
+    Escape();
+    stepper.Seconds(settle);
+    EXPECT_EQ(stack.Dialogs().size(), 0u);
+    EXPECT_EQ(c.dialog->State(), UI::DialogBaseCore::States::Closed);
+  }
+  EXPECT_FALSE(backdrop->GetIsActive());
+}
+
 void DialogSceneFixture::Press(UI::UIButton* button) {
   ASSERT_NE(button, nullptr);
   button->Click();

@@ -90,6 +90,15 @@ class DialogSceneFixture : public ::testing::Test {
     return nullptr;
   }
 
+  // A showcase's key and the dialog it opens.
+  struct KeyDialog {
+    Engine::KeyCode key;
+    const UI::DialogBaseCore* dialog;
+  };
+  // For each case in turn: the key opens its dialog (and only it) over the backdrop of `stack`,
+  // another key while it is open stacks nothing, Escape closes it; `settle` seconds after each.
+  void ExpectKeysOpenTheirDialogs(const UI::DialogManager& stack, const std::vector<KeyDialog>& cases, float settle);
+
   // Runs frames until the dialog is closed, for `limit` seconds at the most.
   void RunUntilClosed(const UI::DialogBaseCore& dialog, float limit = 5);
   // A player settings file as the next run reads it.

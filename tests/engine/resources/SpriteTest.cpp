@@ -189,6 +189,13 @@ TEST_F(SpriteTest, FaultySidecarsAndPictures) {
   ASSERT_TRUE(odd->GetSubSprite("a"));
   EXPECT_EQ(odd->GetSubSprite("a")->GetRect(), Rect(3, 0, 1, 2));
   EXPECT_FALSE(odd->GetSubSprite("b"));
+
+  // A composed picture's list of what it has drawn in is no sprite's business, and no fault.
+  WritePicture(Res("UI/composed.png"));
+  content.Write("Resources/UI/composed.png.json", "{\"pixelsPerUnit\": 100, \"items\": [{\"name\": \"star\"}], \"oops\": 1}");
+  ASSERT_TRUE(Resources::Load<Sprite>("UI/composed"));
+  EXPECT_FALSE(log.Has(LogType::Warning, "items: unknown key"));
+  EXPECT_TRUE(log.Has(LogType::Warning, "oops: unknown key of a sprite's sidecar"));
 }
 
 TEST_F(SpriteTest, BordersLargerThanTheSpriteAndNumbersOutOfRangeAreRefused) {

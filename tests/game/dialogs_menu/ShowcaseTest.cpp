@@ -12,7 +12,6 @@
 #include "game/Controllers/DialogRestartSceneLevels.h"
 #include "game/Controllers/DialogSceneLevelsCompleted.h"
 #include "game/Controllers/DialogSkip.h"
-#include "game/UI/BlurPanel.h"
 
 namespace MenuTest {
 namespace {
@@ -37,34 +36,15 @@ TEST_F(Showcase, LoadsWithEveryReferenceAndPictureInPlace) {
 }
 
 TEST_F(Showcase, EachKeyOpensItsDialogAndEscapeClosesIt) {
-  struct Case {
-    Engine::KeyCode key;
-    const UI::DialogBaseCore* dialog;
-  };
-  const Case cases[] = {
-      {Engine::KeyCode::Alpha1, showcase->dialogConfirmation}, {Engine::KeyCode::Alpha2, showcase->dialogNotification},
-      {Engine::KeyCode::Alpha3, showcase->dialogMenu},         {Engine::KeyCode::Alpha4, showcase->dialogSkip},
-      {Engine::KeyCode::Alpha5, showcase->dialogRestartOrMap}, {Engine::KeyCode::Alpha6, showcase->dialogRestartSceneLevels},
-      {Engine::KeyCode::Alpha7, showcase->dialogSceneLevelsCompleted},
-  };
-  UI::BlurPanel* backdrop = showcase->dialogManager->GetBlurPanel();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.dialog->TemplateName());
-    stepper.Key(c.key);
-    Settle();
-    ASSERT_EQ(StackSize(), 1u);
-    EXPECT_EQ(c.dialog->State(), UI::DialogBaseCore::States::Open);
-    EXPECT_TRUE(backdrop->GetIsActive());
-    // A second key while a dialog is open stacks nothing.
-    stepper.Key(Engine::KeyCode::Alpha1);
-    Settle();
-    EXPECT_EQ(StackSize(), 1u);
-    Escape();
-    Settle();
-    EXPECT_EQ(StackSize(), 0u);
-    EXPECT_EQ(c.dialog->State(), UI::DialogBaseCore::States::Closed);
-  }
-  EXPECT_FALSE(backdrop->GetIsActive());
+  ExpectKeysOpenTheirDialogs(*showcase->dialogManager,
+                             {{Engine::KeyCode::Alpha1, showcase->dialogConfirmation},
+                              {Engine::KeyCode::Alpha2, showcase->dialogNotification},
+                              {Engine::KeyCode::Alpha3, showcase->dialogMenu},
+                              {Engine::KeyCode::Alpha4, showcase->dialogSkip},
+                              {Engine::KeyCode::Alpha5, showcase->dialogRestartOrMap},
+                              {Engine::KeyCode::Alpha6, showcase->dialogRestartSceneLevels},
+                              {Engine::KeyCode::Alpha7, showcase->dialogSceneLevelsCompleted}},
+                             1.2f);
 }
 
 }  // namespace

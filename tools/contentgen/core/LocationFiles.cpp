@@ -225,12 +225,71 @@ Json LayoutTemplate(const LocationRecipe& recipe) {
   return {{"$template", root}};
 }
 
+Json ModeInfo(const Json& plan) {
+  return {{"totalSets", plan.value("sets", 8)}, {"altWeighting", plan.value("alt", 0.0)},
+          {"splitWeighting", plan.value("split", 0.3)}, {"scrambleAmount", plan.value("scramble", 0.5)},
+          {"timeLimit", plan.value("time", 300)}, {"specialItem", plan.value("special", false)},
+          {"hiddenItem", plan.value("hidden", false)}, {"bonusItem", plan.value("bonus", false)}};
+}
+
+// The scene controller with the location's first level as its own mode and settings, which a
+// location opened on its own plays.
+Json SceneController(const LocationRecipe& recipe) {
+  Json controller = {{"type", "Controllers.Scene"},
+                     {"sequenceTimings", "Help/sequence_timings"},
+                     {"defaultOrthographicSize", recipe.place.height / 200.0},
+                     {"hintTimer", 20}, {"superHintTimer", 30}, {"inactiveTimer", 30}, {"missClickTimer", 1},
+                     {"specialTolerance", 0.9}, {"clipTolerance", 0.8}, {"exclusionTolerance", 0.3},
+                     {"itemScore", 100}, {"hintBonusScore", 1000}, {"timeBonusScore", 10}, {"specialItemScore", 500},
+                     {"hiddenItemScore", 500}, {"bonusItemScore", 500}, {"accuracyBonusScore", 500},
+                     {"missClickPenalty", 50}, {"speedBonusTime", 2}, {"speedBonusInc", 50}, {"speedBonusMax", 200},
+                     {"isInteractiveInFirstGroup", true},
+                     {"hud", {{"$ref", "Canvas/HudScene"}, {"component", "Game.HudSceneVariants"}}}};
+  if (!recipe.levels.empty()) {
+    const Json& first = recipe.levels.front();
+    controller["gameMode"] = "GameModes/" + first.at("mode").get<std::string>();
+    controller["sceneModeInfo"] = ModeInfo(first);
+  }
+  return {{"name", "Scene Controller"}, {"components", Json::array({{{"type", "Transform"}}, controller})}};
+}
+
+// The screen's canvas: the heads-up display, and over it the dialog stack (the play side's help,
+// menu, notices and results); with the scene context that binds the stack.
+Json DialogCanvas() {
+  Json full = {{"type", "LayoutRect"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
+  Json dialogManager = {{"name", "DialogManager"},
+                        {"ui", true},
+                        {"components", Json::array({full,
+                                                    {{"type", "UI.DialogManager"},
+                                                     {"blurPanel", {{"$ref", "Canvas/DialogManager/Blur"}, {"component", "UI.BlurPanel"}}},
+                                                     {"blurDuration", 0.3},
+                                                     {"blurRadius", 1}}})},
+                        {"children", Json::array({{{"name", "Blur"}, {"template", "UI/Framework/BlurPanel"}}})}};
+  return {{"name", "Canvas"},
+          {"ui", true},
+          {"components", Json::array({{{"type", "Canvas"}, {"scaleMode", "ScaleWithScreenSize"},
+                                       {"referenceResolution", {2560, 1600}}, {"matchWidthOrHeight", 1}},
+                                      {{"type", "UI.UICanvas"}}})},
+          {"children", Json::array({{{"template", "UI/Hud/HudScene"}, {"name", "HudScene"}}, dialogManager})}};
+}
+
+Json SceneContext() {
+  return {{"name", "SceneContext"},
+          {"components",
+           Json::array({{{"type", "SceneContext"}},
+                        {{"type", "Installers.UserInterfaceInstaller"},
+                         {"dialogManager", {{"$ref", "Canvas/DialogManager"}, {"component", "UI.DialogManager"}}},
+                         {"uiCanvas", {{"$ref", "Canvas"}, {"component", "UI.UICanvas"}}}},
+                        {{"type", "AssetInstallers"}, {"installers", Json::array({"Installers/DialogInstaller"})}}})}};
+}
+
 Json EngineScene(const LocationRecipe& recipe) {
   Json camera = {{"name", "Main Camera"},
                  {"components", Json::array({{{"type", "Transform"}, {"position", Vec3(0, 0, -10)}},
                                              {{"type", "Camera"}, {"orthographicSize", recipe.place.height / 200.0},
                                               {"tag", "MainCamera"}, {"backgroundColor", "#000000"}}})}};
-  return {{"objects", Json::array({camera, {{"template", "Scenes/" + recipe.name}}})}};
+  return {{"objects", Json::array({camera, {{"template", "Scenes/" + recipe.name}}, DialogCanvas(), SceneContext(),
+                                   SceneController(recipe)})}};
 }
 
 Json LevelList(const LocationRecipe& recipe) {
@@ -239,11 +298,7 @@ Json LevelList(const LocationRecipe& recipe) {
     levels.push_back({{"gameMode", "GameModes/" + plan.at("mode").get<std::string>()},
                       {"isUnlimited", plan.value("unlimited", false)},
                       {"isEnabled", true},
-                      {"sceneModeInfo",
-                       {{"totalSets", plan.value("sets", 8)}, {"altWeighting", plan.value("alt", 0.0)},
-                        {"splitWeighting", plan.value("split", 0.3)}, {"scrambleAmount", plan.value("scramble", 0.5)},
-                        {"timeLimit", plan.value("time", 300)}, {"specialItem", plan.value("special", false)},
-                        {"hiddenItem", plan.value("hidden", false)}, {"bonusItem", plan.value("bonus", false)}}}});
+                      {"sceneModeInfo", ModeInfo(plan)}});
   }
   const std::string folder = "Locations/" + recipe.name + "/";
   Json state = {{"stateName", recipe.stateName}, {"moto", recipe.motto}, {"stateCapital", recipe.capitalName},

@@ -1,0 +1,67 @@
+#pragma once
+// What the play side of the scene controller shows: the score, the item counter, the combo
+// multiplier, the floating scores, the hint dials and the interface hit test, asked in one place.
+// The controller's heads-up display and float manager are reached only from here, so the finds,
+// hints and completion read the same whichever display variant the location carries, or none.
+// What is shown is also logged at debug level.
+#include <functional>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Controllers {
+
+class Scene;
+
+namespace PlayDisplay {
+
+void ShowScore(Scene& scene, int score);
+// `itemCount` is the number of sets still to find.
+void ShowItemCount(Scene& scene, int itemTotal, int itemCount);
+// The combo multiplier before this find (mobile); 1 until the panel reaches its first step.
+int GetComboScore(const Scene& scene);
+// The combo panel counts a find (mobile).
+void OnItemClicked(Scene& scene);
+void OnHintClicked(Scene& scene);
+void OnCompleted(Scene& scene);
+
+enum class Float { Score, SpeedBonus, Penalty, HiddenBonus };
+void ShowFloat(Scene& scene, Float kind, int points, Engine::Vector3 position);
+
+// A screen point (pixels, bottom-left origin) on an interface image that catches pointer rays.
+bool GetIsTouched(const Scene& scene, Engine::Vector2 point);
+
+void SetupHint(Scene& scene, bool isEnabled);
+void SetupSuperHint(Scene& scene, bool isEnabled);
+// The hint dial runs `seconds`; at its end `isHintAvailable` says whether the button is usable.
+void ShowHint(Scene& scene, float seconds, std::function<bool()> isHintAvailable);
+void ShowSuperHint(Scene& scene, float seconds, std::function<void()> onCooldownEnd);
+void HideSuperHint(Scene& scene);
+bool GetIsSuperHintInteractable(const Scene& scene);
+void SetSuperHintInteractable(Scene& scene, bool value);
+
+void ShowSpecialItemFound(Scene& scene, int found, int maxInScene);
+void ShowBonusItemFound(Scene& scene, int found, int maxInScene);
+void ShowHiddenItemFound(Scene& scene, int found, int maxInScene);
+// The display's icon of the shield numbered `count` in this location, and the display's root that
+// the flying copy goes under; none without a display.
+Engine::SceneObject* SpecialItemIcon(Scene& scene, int count);
+Engine::SceneObject* DisplayRoot(Scene& scene);
+void PulseSpecialItemPanel(Scene& scene, bool isOn);
+void PulseBonusItemPanel(Scene& scene, bool isOn);
+
+// The pinch zoom shows the picture zoomed in (mobile).
+bool GetIsZoomedIn(const Scene& scene);
+// The pinch zoom pans to a world position (mobile).
+void PanTo(Scene& scene, Engine::Vector3 position);
+// Back to the whole picture, and the pinch zoom off, once play has ended.
+void ResetPinchZoom(Scene& scene);
+
+// The desktop lens size to remember; 0 on mobile or without a lens.
+float CurrentMagnifyOrthographicSize(const Scene& scene);
+
+}  // namespace PlayDisplay
+}  // namespace Controllers

@@ -1,0 +1,21 @@
+#pragma once
+// The text keys a set can show on the item list over a level, and the punctuation test of the
+// scramble-type modes. A set shows its own key at every count it can reach (trims to the screen
+// drop items, finds count down), the key of any single item it can be split down to, and the
+// alternative key of each; a filter that looks at one of them lets the others through.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game {
+
+class Set;
+
+class SetTexts {
+ public:
+  static std::vector<std::string> ShownTextKeys(const Set& set);
+  // Any Unicode punctuation character (connector, dash, open, close, quotes, other).
+  static bool ContainsPunctuation(std::string_view text);
+};
+
+}  // namespace Game
