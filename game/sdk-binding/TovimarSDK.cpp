@@ -79,8 +79,6 @@ bool TovimarSDK::Load(const std::filesystem::path& absolutePath, std::string* er
       TheLoaded() = loaded.release();
       return true;
     }
-    // A refused library stays loaded: code of it may have run (its initialisers, a table entry).
-    static_cast<void>(loaded.release());
   }
   if (error) *error = why;
   return false;

@@ -15,6 +15,8 @@
 //   privacy 0|1           the answer of isPrivacyOptionsFormRequired (default 1)
 //   received              reply: one line per call received, in order
 //   pending               reply: how many notification runs are still to send
+// A program run whole (the game's end-to-end tests) names a file in TOVIMAR_STANDIN_RECORD: each
+// call received is appended to it as a line too.
 #include "tovimarsdk.h"
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -75,6 +78,9 @@ std::string Hex(const void* data, std::size_t size) {
 
 class StandIn {
  public:
+  StandIn() {
+    if (const char* file = std::getenv("TOVIMAR_STANDIN_RECORD"); file && *file) recordFile_ = file;
+  }
   ~StandIn() { Cancel(); }
 
   // --- state kept from calls (copies) ---
@@ -86,6 +92,7 @@ class StandIn {
 
   void Record(std::string line) {
     std::lock_guard lock(mutex_);
+    if (!recordFile_.empty()) std::ofstream(recordFile_, std::ios::app) << line << '\n';
     received_.push_back(std::move(line));
   }
 
@@ -285,6 +292,7 @@ class StandIn {
   int lateMs_ = 400;
   Defaults settings_;
   std::vector<std::string> received_;
+  std::string recordFile_;
   std::set<std::string> strings_;
 };
 

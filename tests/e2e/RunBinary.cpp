@@ -36,7 +36,7 @@ std::string RunResult::DataFile(const std::filesystem::path& relative) const {
 RunResult Run(const RunOptions& options) {
   RunResult r;
   std::vector<std::string> argv = options.wrapper;
-  argv.push_back(SEEKSCAPE_BINARY);
+  argv.push_back(options.program.empty() ? std::string(SEEKSCAPE_BINARY) : options.program.string());
   if (!GetHasArg(options.args, "--content")) {
     argv.push_back("--content");
     argv.push_back(SEEKSCAPE_CONTENT_DIR);

@@ -18,6 +18,8 @@ struct RunOptions {
   std::string inputScript;
   // Environment changes for the run: a value sets the variable, none removes it.
   std::vector<std::pair<std::string, std::optional<std::string>>> env;
+  // The binary to run; empty: the build's (SEEKSCAPE_BINARY).
+  std::filesystem::path program;
   // A program to run the binary under (e.g. {"xvfb-run", "-a"}).
   std::vector<std::string> wrapper;
   // The run is killed past this, and reported as timed out.

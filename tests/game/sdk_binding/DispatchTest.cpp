@@ -181,6 +181,34 @@ TEST_F(Dispatch, ItemsQueuedWhileTheQueueRunsWaitForTheNextFrame) {
   EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "queued by a"}));
 }
 
+TEST_F(Dispatch, AnItemThatQueuesItselfRunsOnceAFrame) {
+  int runs = 0;
+  std::function<void()> again = [&] {
+    ++runs;
+    tmsdk::TovimarSDK::dispatch(again);
+  };
+  tmsdk::TovimarSDK::dispatch(again);
+  stepper.Frames(3);
+  EXPECT_EQ(runs, 3) << "the frame ends; the item waits for the next one";
+}
+
+TEST_F(Dispatch, ATargetWaitingForALibraryThreadThatNotifiesDoesNotDeadlock) {
+  // As when a target's call into the library waits for the library's own thread, which is busy
+  // notifying: the queue's lock is not held while targets run.
+  std::vector<std::string> seen;
+  LibWrapperHelper::SetOnMessageLogged(
+      [&](tmsdk::LogLevel, const std::string&, const std::string& message) { seen.push_back(message); });
+  tmsdk::TovimarSDK::dispatch([&] {
+    std::thread library([] { LibWrapperHelper::_internalCOnMessageLogged(4, "lib", "during the run"); });
+    library.join();
+    seen.push_back("target done");
+  });
+  stepper.Frames(1);
+  EXPECT_EQ(seen, std::vector<std::string>{"target done"});
+  stepper.Frames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"target done", "during the run"})) << "queued meanwhile: the next frame";
+}
+
 TEST_F(Dispatch, ATargetMayCallIntoTheLibraryWhileItsThreadsNotify) {
   // A target that asks for an ad while the library answers from its own thread at once: the
   // library's thread must not wait on the queue the main thread is running.

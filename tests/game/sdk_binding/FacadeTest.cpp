@@ -110,13 +110,15 @@ TEST_F(Facade, StartUpHandsTheLibraryItsSettingsAndEndsWithTheStartNotification)
   const auto init = standIn.Calls("initialize");
   ASSERT_EQ(init.size(), 1u);
   EXPECT_EQ(init[0],
-            "initialize debugMode=1 logLevel=6 crashReporterLogLevel=3 android=\"\" ios.first=null ios.texts=null "
+            "initialize debugMode=1 logLevel=6 crashReporterLogLevel=5 android=\"\" ios.first=null ios.texts=null "
             "ads=01 01 01 01 0a 00 00 00 02 00 00 00 ads.units=,android-rewarded,, ads.testDevices=[test-device] "
             "notify=-cig-");
   EXPECT_EQ(standIn.Calls("trackEvent"), std::vector<std::string>{"trackEvent app_opened params=null"})
       << "app_opened goes out once the flag is set";
   EXPECT_TRUE(Logged("resultCode Success"));
-  EXPECT_TRUE(Logged("OnGlobalIdUpdated newGlobalid standin-global-id"));
+  EXPECT_TRUE(Logged("OnGlobalIdUpdated"));
+  for (const std::string& m : Messages())
+    EXPECT_EQ(m.find("standin-global-id"), std::string::npos) << "a user's identifier stays out of the log: " << m;
   EXPECT_TRUE(Logged("OnInitialized TovimarSDK.getVersionVerboseString() Tovimar SDK v5.2.0 (build 8)"));
 }
 
@@ -171,7 +173,7 @@ TEST_F(Facade, BeforeTheStartAdsPromotionsAndEventsReachNothing) {
   EXPECT_EQ(panel->title, "authored title") << "no panel";
   EXPECT_TRUE(standIn.Received().empty()) << "nothing reached the library";
   EXPECT_TRUE(Logged("eventName hint_used"));
-  EXPECT_TRUE(Logged("level = 2"));
+  EXPECT_TRUE(Logged("SendEvent level = 2"));
   EXPECT_TRUE(Logged("eventName level_played"));
 }
 
@@ -235,13 +237,19 @@ TEST_F(Facade, AFailingAdShowsThePanelOfItsCodeAndReportsNoRewardOnContinue) {
   }
 }
 
-TEST_F(Facade, AResultOutsideTheCodesFailsTheAdRequest) {
+TEST_F(Facade, AResultOutsideTheCodesCountsAsUnknownAndFailsTheAdRequestQuietly) {
   Start();
   standIn.Do("result showInterstitialAd 200");
-  Engine::Task<bool> shown = sdk->ShowAd(false, {}, {}, {});
-  ASSERT_TRUE(shown.GetIsCompleted());
-  ASSERT_TRUE(shown.GetIsFaulted());
-  EXPECT_THROW(shown.Result(), std::out_of_range);
+  std::vector<bool> closes;
+  Engine::Task<bool> shown = sdk->ShowAd(false, {}, {}, [&](bool rewarded) { closes.push_back(rewarded); });
+  ASSERT_TRUE(FramesUntil([&] { return shown.GetIsCompleted(); }));
+  ASSERT_FALSE(shown.GetIsFaulted()) << "no error escapes into the awaiting flow";
+  EXPECT_FALSE(shown.Result());
+  EXPECT_TRUE(Logged("result code 200 is outside the enumeration: it counts as Unknown"));
+  EXPECT_EQ(panel->title, "NO_BACKEND_SERVICES_TITLE");
+  panel->ClickCancel();
+  ASSERT_TRUE(FramesUntil([&] { return !closes.empty(); }));
+  EXPECT_EQ(closes, std::vector<bool>{false});
 }
 
 TEST_F(Facade, SupportPageAndCrossPromotionAskForTheirPromotionsAndShowThePanelOnFailure) {
@@ -289,7 +297,12 @@ TEST_F(Facade, EventsAfterTheStartGoToTheTrackerAndALevelEndToThePromotions) {
             (std::vector<std::string>{"trackEvent app_opened params=null", "trackEvent hint_used params=[level=2,mode=timed]",
                                       "trackEvent tmfw_app_clicked params=null", "trackEvent level_played params=[score=1200]"}));
   EXPECT_EQ(standIn.Calls("enforce"), std::vector<std::string>{"enforce bytes=04 02 04 00 00 00 09 00 00 00 01 notify=1"});
-  EXPECT_TRUE(Logged("score = 1200"));
+  EXPECT_TRUE(Logged("SendEvent score = 1200"));
+  for (const auto& e : GlobalLogCapture::Entries("TmSdkManager")) {
+    if (e.message == "score = 1200") {
+      EXPECT_EQ(e.level, Loomlog::LogSeverity::Verbose) << "parameters only at the most verbose level";
+    }
+  }
 }
 
 TEST_F(Facade, RemoteValuesAreLocalBeforeTheStartAndThePublishersAfter) {
@@ -309,8 +322,8 @@ TEST_F(Facade, RemoteValuesAreLocalBeforeTheStartAndThePublishersAfter) {
   EXPECT_EQ(sdk->GetRemoteConfigValue("broken"), RemoteConfigValue()) << "a default that does not parse";
   EXPECT_EQ(standIn.Calls("getLongValue"), std::vector<std::string>{"getLongValue game_rateus_start_level default=5"})
       << "the first entry of a name wins, and one that does not parse is not asked";
-  EXPECT_TRUE(Logged("param.Type  long"));
-  EXPECT_TRUE(Logged("param.Value 5"));
+  EXPECT_TRUE(Logged("GetRemoteConfigValue param.Type  long"));
+  EXPECT_TRUE(Logged("GetRemoteConfigValue param.Value 5"));
 }
 
 TEST_F(Facade, ARemoteTextTheLibraryAnswersWithTheCallersOwnDefaultIsCopiedInTime) {

@@ -144,21 +144,25 @@ TEST(SdkRecords, StartUpRecordCarriesTheSettingsTheirCopiesAndTheHandlersOfGiven
   config.onInitialized = [] {};
   config.onGlobalIdUpdated = [](const std::string&) {};
   const auto block = tmsdk::LibWrapperHelper::_createCConfigPtr(config);
-  const I::CConfig* record = block.get();
-  EXPECT_EQ(record->debugMode, 1);
-  EXPECT_EQ(record->logLevel, 6);
-  EXPECT_EQ(record->onMessageLogged, nullptr);
-  EXPECT_EQ(record->onConsentFlowFinished, nullptr);
-  EXPECT_EQ(record->onInitialized, &tmsdk::LibWrapperHelper::_internalCOnInitialized);
-  EXPECT_EQ(record->onGlobalIdUpdated, &tmsdk::LibWrapperHelper::_internalCOnGlobalIdUpdated);
-  EXPECT_EQ(record->reserved, nullptr);
-  const I::CAdConfig& ads = *record->ads;
+  // A packed record's fields are read by copy: a reference to one would be misaligned.
+  const I::CConfig record = *block.get();
+  EXPECT_EQ(record.debugMode, 1);
+  EXPECT_EQ(record.logLevel, 6);
+  EXPECT_EQ(I::COnMessageLogged{record.onMessageLogged}, nullptr);
+  EXPECT_EQ(I::COnConsentFlowFinished{record.onConsentFlowFinished}, nullptr);
+  EXPECT_EQ(I::COnInitialized{record.onInitialized}, &tmsdk::LibWrapperHelper::_internalCOnInitialized);
+  EXPECT_EQ(I::COnGlobalIdUpdated{record.onGlobalIdUpdated}, &tmsdk::LibWrapperHelper::_internalCOnGlobalIdUpdated);
+  EXPECT_EQ(At<const void*>(block.get(), 59), nullptr);
+  const I::CAdConfig ads = *record.ads;
   EXPECT_EQ(ads.enabled, 1);
-  EXPECT_STREQ(ads.androidRewardedAdUnit, "rewarded-unit");
-  EXPECT_NE(ads.androidRewardedAdUnit, config.ads.androidRewardedAdUnit.c_str()) << "a native copy, not the string's own";
-  ASSERT_EQ(ads.testDevicesIdListSize, 2u);
-  EXPECT_STREQ(ads.testDevicesIdList[0], "device-a");
-  EXPECT_STREQ(ads.testDevicesIdList[1], "device-b");
+  const char* rewardedUnit = ads.androidRewardedAdUnit;
+  EXPECT_STREQ(rewardedUnit, "rewarded-unit");
+  EXPECT_NE(rewardedUnit, config.ads.androidRewardedAdUnit.c_str()) << "a native copy, not the string's own";
+  const std::uint32_t devices = ads.testDevicesIdListSize;
+  ASSERT_EQ(devices, 2u);
+  const I::CText* list = ads.testDevicesIdList;
+  EXPECT_STREQ(list[0], "device-a");
+  EXPECT_STREQ(list[1], "device-b");
 }
 
 TEST(SdkRecords, ParameterArraysFollowTheMapAndAnEmptyMapIsNone) {

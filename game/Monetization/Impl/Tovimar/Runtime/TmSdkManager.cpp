@@ -9,8 +9,10 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "game/Core/BuildManifest.h"
 #include "game/Monetization/Impl/Tovimar/DefaultConfig.h"
 #include "game/Monetization/Impl/Tovimar/RemoteConfig.h"
+#include "game/Monetization/Impl/Tovimar/SdkBuildSettings.h"
 #include "game/sdk-binding/AdManager.h"
 #include "game/sdk-binding/AppEventTracker.h"
 #include "game/sdk-binding/Promotion.h"
@@ -101,8 +103,8 @@ RemoteConfigValue TmSdkManager::GetRemoteConfigValue(const std::string& paramNam
   log->Method(paramName);
   const RemoteConfig::RemoteConfigParam* param = remoteConfig ? remoteConfig->GetParam(paramName) : nullptr;
   if (!param) return {};
-  log->Information("param.Type  {ParamType}", param->Type());
-  log->Information("param.Value {ParamValue}", param->Value());
+  log->Method("param.Type  {ParamType}", param->Type(), "GetRemoteConfigValue");
+  log->Method("param.Value {ParamValue}", param->Value(), "GetRemoteConfigValue");
   NativeRemoteValues live;
   return RemoteConfig::GetValue(*param, isInitialized ? &live : nullptr);
 }
@@ -116,14 +118,14 @@ Engine::Task<bool> TmSdkManager::Initialize() {
   }
   // No install-attribution service runs on the desktop: the SDK is started at once.
   tmsdk::Config config;
-  config.debugMode = true;
-  config.logLevel = tmsdk::LogLevel::All;
+  // Debug mode, the verbose SDK logs and the ad test devices are for development builds only.
+  ApplyBuildSettings(config, GetIsDevelopmentBuild(Core::BuildManifest().BuildConfiguration()),
+                     defaultConfig ? defaultConfig->TestDevices() : std::vector<std::string>{});
   config.ads.enabled = defaultConfig && defaultConfig->AdsEnabled();
   config.ads.androidInterstitialAdUnit = tmSdkConfig.AndroidInterstitialAdUnit();
   config.ads.androidRewardedAdUnit = tmSdkConfig.AndroidRewardedAdUnit();
   config.ads.iosInterstitialAdUnit = tmSdkConfig.IOSInterstitialAdUnit();
   config.ads.iosRewardedAdUnit = tmSdkConfig.IOSRewardedAdUnit();
-  if (defaultConfig) config.ads.testDevicesIdList = defaultConfig->TestDevices();
   // The targets outlive nothing: a notification for a facade that is gone finds none.
   const Engine::Ref<TmSdkManager> self(this);
   config.onConsentFlowFinished = [self](tmsdk::ResultCode code) {
@@ -153,7 +155,9 @@ void TmSdkManager::OnConsentFlowFinished(tmsdk::ResultCode resultCode) {
 }
 
 void TmSdkManager::OnGlobalIdUpdated(const std::string& newGlobalId) {
-  log->Method("newGlobalid {NewGlobalId}", newGlobalId, "OnGlobalIdUpdated");
+  // A user's identifier stays out of the log.
+  (void)newGlobalId;
+  log->Method("OnGlobalIdUpdated");
 }
 
 void TmSdkManager::OnPrivacyOptionsFormDismissed(tmsdk::ResultCode resultcode) {
@@ -167,7 +171,7 @@ void TmSdkManager::SendEvent(const std::string& eventName, const EventParams& ev
 
 void TmSdkManager::SendEvent(const std::string& eventName, const tmsdk::KeyValueMap& eventParams) {
   log->Method("eventName " + eventName);
-  for (const auto& [key, value] : eventParams) log->Information("{Key} = {Value}", key, value);
+  for (const auto& [key, value] : eventParams) log->Method("{Key} = {Value}", key, value, "SendEvent");
   if (!isInitialized) return;
   tmsdk::AppEventTracker::trackEvent(eventName, eventParams);
 }
@@ -183,12 +187,14 @@ void TmSdkManager::TrackEventLevelPlayed(int episodeIndex, int levelIndex, bool 
 Engine::Task<bool> TmSdkManager::ShowAd(bool showRewarded, tmsdk::KeyValueMap eventParams, std::function<void()> onMute,
                                         std::function<void(bool)> onAdClosed) {
   log->Method("showRewarded {ShowRewarded}", showRewarded, "ShowAd");
-  for (const auto& [key, value] : eventParams) log->Information("{Key} = {Value}", key, value);
+  for (const auto& [key, value] : eventParams) log->Method("{Key} = {Value}", key, value, "ShowAd");
   if (!isInitialized) co_return false;
-  const tmsdk::ResultCode code = co_await ShowAdInternal(showRewarded, eventParams, onAdClosed);
+  tmsdk::ResultCode code = co_await ShowAdInternal(showRewarded, eventParams, onAdClosed);
+  if (!tmsdk::GetIsDefined(code)) {
+    log->Warning("result code {ResultCode} is outside the enumeration: it counts as Unknown", static_cast<int>(code));
+    code = tmsdk::ResultCode::Unknown;
+  }
   log->Method("showRewarded {ShowRewarded} resultCode {ResultCode}", showRewarded, code, "ShowAd");
-  if (!tmsdk::GetIsDefined(code))
-    throw std::out_of_range("resultCode: " + std::to_string(static_cast<std::int32_t>(code)) + " is no result code");
   if (code == tmsdk::ResultCode::Success) {
     if (onMute) onMute();
     co_return true;

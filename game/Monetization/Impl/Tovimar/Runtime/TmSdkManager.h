@@ -92,7 +92,7 @@ class TmSdkManager : public TmSdkManagerBase, public ITmSdkManager {
   const RemoteConfig* remoteConfig = nullptr;
   const DefaultConfig* defaultConfig = nullptr;
   // The companion story app's package id, for the platform's launch intent.
-  std::string companionAppPackageId;
+  std::string companionAppPackageId = "com.tovimar.fablewick";
 };
 
 }  // namespace Monetization::Impl::Tovimar
