@@ -256,6 +256,9 @@ void PlayerProgress::Clear() {
   isBonusMiniGamesUnlocked_ = false;
   isUnlimitedModeUnlocked_ = false;
   isFinaleUnlocked_ = false;
+  isUnlimitedModeUnlockPending_ = false;
+  isBonusMiniGamesUnlockPending_ = false;
+  isFinaleUnlockPending_ = false;
   isDebugItemsEnabled_ = false;
   isDebugWordOnlySceneLevels_ = false;
   currentSceneName_.clear();
@@ -287,8 +290,8 @@ void PlayerProgress::ClearMainGame() {
 }
 
 void PlayerProgress::ClearUnlimitedMode() {
+  // The shields and robots found belong to the main game, which this restart keeps.
   for (auto& [name, scene] : scenes_) {
-    EmptyItemCounts(scene);
     scene.SetIsUnlimitedModeComplete(false);
     scene.SetUnlimitedModePasses(0);
     scene.SetUnlimitedModeLevelIndex(0);

@@ -254,7 +254,7 @@ class PlayerProgress {
   void Clear();
   // The main menu's restart of the main game (results, mode levels, unlocks, counters stay).
   void ClearMainGame();
-  // The main menu's new unlimited run (also empties the shared item counts).
+  // The main menu's new unlimited run: only the unlimited-mode fields (the finds stay).
   void ClearUnlimitedMode();
 
   // --- the file ---
@@ -307,6 +307,14 @@ class PlayerProgress {
   void SetIsUnlimitedModeUnlocked(bool value) { isUnlimitedModeUnlocked_ = value; }
   bool IsFinaleUnlocked() const { return isFinaleUnlocked_; }
   void SetIsFinaleUnlocked(bool value) { isFinaleUnlocked_ = value; }
+  // An unlock announced by the world map whose notice opened but whose main-menu animation has
+  // not played yet: saved, so a run killed in between still plays it and sets the unlock.
+  bool IsUnlimitedModeUnlockPending() const { return isUnlimitedModeUnlockPending_; }
+  void SetIsUnlimitedModeUnlockPending(bool value) { isUnlimitedModeUnlockPending_ = value; }
+  bool IsBonusMiniGamesUnlockPending() const { return isBonusMiniGamesUnlockPending_; }
+  void SetIsBonusMiniGamesUnlockPending(bool value) { isBonusMiniGamesUnlockPending_ = value; }
+  bool IsFinaleUnlockPending() const { return isFinaleUnlockPending_; }
+  void SetIsFinaleUnlockPending(bool value) { isFinaleUnlockPending_ = value; }
   bool IsDebugItemsEnabled() const { return isDebugItemsEnabled_; }
   void SetIsDebugItemsEnabled(bool value) { isDebugItemsEnabled_ = value; }
   bool IsDebugWordOnlySceneLevels() const { return isDebugWordOnlySceneLevels_; }
@@ -344,6 +352,9 @@ class PlayerProgress {
   bool isBonusMiniGamesUnlocked_ = false;
   bool isUnlimitedModeUnlocked_ = false;
   bool isFinaleUnlocked_ = false;
+  bool isUnlimitedModeUnlockPending_ = false;
+  bool isBonusMiniGamesUnlockPending_ = false;
+  bool isFinaleUnlockPending_ = false;
   bool isDebugItemsEnabled_ = false;
   bool isDebugWordOnlySceneLevels_ = false;
   OrderedSet bonusMiniGamesPlayed_;

@@ -274,6 +274,9 @@ std::string PlayerProgress::ToJson() const {
   WriteBool(w, "isBonusMiniGamesUnlocked", isBonusMiniGamesUnlocked_);
   WriteBool(w, "isUnlimitedModeUnlocked", isUnlimitedModeUnlocked_);
   WriteBool(w, "isFinaleUnlocked", isFinaleUnlocked_);
+  WriteBool(w, "isUnlimitedModeUnlockPending", isUnlimitedModeUnlockPending_);
+  WriteBool(w, "isBonusMiniGamesUnlockPending", isBonusMiniGamesUnlockPending_);
+  WriteBool(w, "isFinaleUnlockPending", isFinaleUnlockPending_);
   WriteBool(w, "isDebugItemsEnabled", isDebugItemsEnabled_);
   WriteBool(w, "isDebugWordOnlySceneLevels", isDebugWordOnlySceneLevels_);
   w.Key("bonusMiniGamesPlayed");
@@ -332,6 +335,12 @@ bool PlayerProgress::LoadFromJsonText(std::string_view text, ReadProblems& probl
       if (StoredFiles::ReadBool(item, at, problems, flag)) isUnlimitedModeUnlocked_ = flag;
     } else if (key == "isFinaleUnlocked") {
       if (StoredFiles::ReadBool(item, at, problems, flag)) isFinaleUnlocked_ = flag;
+    } else if (key == "isUnlimitedModeUnlockPending") {
+      if (StoredFiles::ReadBool(item, at, problems, flag)) isUnlimitedModeUnlockPending_ = flag;
+    } else if (key == "isBonusMiniGamesUnlockPending") {
+      if (StoredFiles::ReadBool(item, at, problems, flag)) isBonusMiniGamesUnlockPending_ = flag;
+    } else if (key == "isFinaleUnlockPending") {
+      if (StoredFiles::ReadBool(item, at, problems, flag)) isFinaleUnlockPending_ = flag;
     } else if (key == "isDebugItemsEnabled") {
       if (StoredFiles::ReadBool(item, at, problems, flag)) isDebugItemsEnabled_ = flag;
     } else if (key == "isDebugWordOnlySceneLevels") {

@@ -3,6 +3,7 @@
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Core/App.h"
 #include "game/Core/TransitionManager.h"
+#include "game/Game/GameManager.h"
 #include "game/Monetization/IMonetizationAds.h"
 #include "game/Monetization/IMonetizationCore.h"
 #include "game/Monetization/IMonetizationEvents.h"
@@ -17,6 +18,7 @@ namespace UI {
 void ControllerBase::Inject(Engine::Di::Container& c) {
   app = c.TryResolve<Core::App>();
   transitionManager = c.TryResolve<Core::TransitionManager>();
+  gameManager = c.TryResolve<Game::GameManager>();
   sfxPlayer = c.TryResolve<ISfxPlayer>();
   playerProfiles = c.TryResolve<Player::PlayerProfiles>();
   playerProgress = c.TryResolve<Player::PlayerProgress>();

@@ -1,8 +1,6 @@
 #pragma once
 // The base of the screen controllers: the services every screen needs, injected, and the sound
 // shortcuts. A screen controller awaits App::Init before anything else.
-//
-// The game-state service joins these fields once it is part of the game.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,6 +11,9 @@ namespace Core {
 class App;
 class TransitionManager;
 }  // namespace Core
+namespace Game {
+class GameManager;
+}
 namespace Player {
 class PlayerProfiles;
 class PlayerProgress;
@@ -44,6 +45,7 @@ class ControllerBase : public Engine::Component {
  protected:
   Engine::Ref<Core::App> app;
   Engine::Ref<Core::TransitionManager> transitionManager;
+  Engine::Ref<Game::GameManager> gameManager;
   ISfxPlayer* sfxPlayer = nullptr;
   Engine::Ref<Player::PlayerProfiles> playerProfiles;
   Player::PlayerProgress* playerProgress = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweening.h"
 #include "engine/ui/Tweens.h"
 #include "game/UI/UICanvas.h"
 
@@ -29,6 +30,14 @@ Engine::Task<void> UIControllerView::FadeOutAsync(Engine::CancellationToken canc
   });
   Engine::Task<void> finished = done.GetTask();
   co_await finished;
+}
+
+Engine::Tweening::Sequence UIControllerView::FadeInAndWait(float wait) {
+  Engine::Tweening::Sequence sequence = Engine::Tweening::NewSequence();
+  sequence.SetTarget(this);
+  if (Engine::UI::CanvasGroup* group = CanvasGroup()) sequence.Append(Engine::Tweening::DoFade(group, 1, duration));
+  sequence.AppendInterval(wait);
+  return sequence;
 }
 
 void UIControllerView::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {

@@ -5,6 +5,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
+#include "engine/tween/Tween.h"
 #include "game/Panekit/CanvasGroupBehaviour.h"
 
 namespace UI {
@@ -18,6 +19,9 @@ class UIControllerView : public Panekit::CanvasGroupBehaviour {
   // The canvas group's alpha to 0 over `duration`; completes when the tween has. A canceled wait
   // kills the tween and ends canceled.
   virtual Engine::Task<void> FadeOutAsync(Engine::CancellationToken cancellation = {});
+  // The canvas group's alpha to 1 over `duration`, then `wait` seconds; plays at once and dies
+  // with the view.
+  Engine::Tweening::Sequence FadeInAndWait(float wait);
 
   float duration = 0.5f;
   UICanvas* Canvas() const;

@@ -1,5 +1,5 @@
 // The start-up road of the real binary with a fresh data folder: from the first scene to the
-// request for the title screen, a second run on the same folder, and damaged player files.
+// title screen, a second run on the same folder, and damaged player files.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,7 +34,7 @@ const std::vector<std::string> kRoad = {"StartUp ► Start",
                                         "App ► sceneLoaded main Scenes/main.json mode Additive",
                                         "App ► active scene changed splash -> main",
                                         "App ► loading... title mode Additive",
-                                        "Scene 'title' couldn't be loaded"};
+                                        "App ► sceneLoaded title Scenes/title.json mode Additive"};
 
 E2e::RunResult RunRoad(const std::filesystem::path& data) {
   return E2e::RunSeekscape({"--headless", "--seconds", "6", "--data-dir", data.string()});
@@ -47,7 +47,7 @@ std::string FirstProfileId(const std::filesystem::path& data) {
   return profiles[0]["id"].get<std::string>();
 }
 
-TEST(StartUpRoad, AFreshRunGoesFromTheFirstSceneToTheRequestForTheTitle) {
+TEST(StartUpRoad, AFreshRunGoesFromTheFirstSceneToTheTitle) {
   const auto data = E2e::FreshFolder("road-fresh");
   const auto r = RunRoad(data);
   EXPECT_EQ(r.exitCode, 0) << r.output;

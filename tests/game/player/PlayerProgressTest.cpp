@@ -435,14 +435,19 @@ TEST(PlayerProgressResets, ClearMainGameKeepsResultsModesUnlocksAndCounters) {
   EXPECT_TRUE(p.GetIsAchievementUnlocked("fast", rewarded));
 }
 
-TEST(PlayerProgressResets, ClearUnlimitedModeResetsItsFieldsAndTheSharedCounts) {
+TEST(PlayerProgressResets, ClearUnlimitedModeResetsOnlyItsOwnFields) {
   PlayerProgress p = PlayedProgress();
+  p.GetPlayerItemCount("harbour", "specialItems").OnFound("sc_harbour_specialitem1");
+  p.GetPlayerItemCount("harbour", "bonusItems").OnFound("sc_harbour_bonusitem1");
   p.ClearUnlimitedMode();
   const auto& scene = p.GetScene("harbour");
   EXPECT_FALSE(scene.IsUnlimitedModeComplete());
   EXPECT_EQ(scene.UnlimitedModePasses(), 0);
   EXPECT_EQ(scene.UnlimitedModeLevelIndex(), 0);
-  EXPECT_TRUE(scene.ItemCounts()->Find("items")->empty());
+  // The main game's finds stay, shields and robots among them.
+  EXPECT_EQ(scene.ItemCounts()->Find("items")->size(), 1u);
+  EXPECT_EQ(p.GetSpecialItemCount("harbour"), 1);
+  EXPECT_EQ(p.GetBonusItemCount("harbour"), 1);
   EXPECT_TRUE(scene.IsComplete());
   EXPECT_EQ(scene.LevelIndex(), 5);
   EXPECT_EQ(p.UnlimitedMapGroup(), 3);

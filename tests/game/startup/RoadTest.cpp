@@ -1,5 +1,5 @@
 // The start-up road on the frame stepper: the first scene, the App's start-up, "splash", "main"
-// and the request for "title", with the scenes, the active scene and the log lines it leaves.
+// and "title", with the scenes, the active scene and the log lines it leaves.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ class Road : public StartupTest::RoadFixture {
   bool TitleAsked() { return CapturedLog::Count("App", "loading... title mode Additive") > 0; }
 };
 
-TEST_F(Road, RunsFromTheFirstSceneToTheRequestForTheTitle) {
+TEST_F(Road, RunsFromTheFirstSceneToTheTitle) {
   Boot();
   ASSERT_TRUE(StepUntil([&] { return TitleAsked(); }, 1200));
   stepper.Frames(3);
@@ -51,17 +51,16 @@ TEST_F(Road, RunsFromTheFirstSceneToTheRequestForTheTitle) {
   EXPECT_LT(CapturedLog::IndexOf("PlayerProfiles", "changing player"), CapturedLog::IndexOf("App", "loading... splash"));
   EXPECT_GE(CapturedLog::IndexOf("Splash", "done"), 0);
 
-  EXPECT_THAT(LoadedScenes(), ElementsAre("splash", "main"));
-  EXPECT_EQ(ActiveScene(), "main");
-  EXPECT_EQ(App().PreviousActiveScene(), std::optional<std::string>("splash"));
   EXPECT_TRUE(App().GetIsInitialized());
   EXPECT_EQ(App().Levels(), "SE");
 
-  // There is no title screen yet: the failed load is an error in the log, and the run goes on.
-  EXPECT_TRUE(stepper.GetHasMessage(Engine::LogType::Error, "'title'"));
-  EXPECT_GE(CapturedLog::Count("App", "'title' couldn't be loaded", Engine::Log::LogLevel::Fatal), 1);
-  stepper.Frames(30);
-  EXPECT_THAT(LoadedScenes(), ElementsAre("splash", "main"));
+  // The title comes in over the splash screen and then removes it.
+  ASSERT_TRUE(StepUntil([&] { return stepper.Runtime().Scenes().GetIsSceneLoaded("title"); }));
+  EXPECT_THAT(LoadedScenes(), ElementsAre("splash", "main", "title"));
+  EXPECT_EQ(ActiveScene(), "title");
+  EXPECT_EQ(App().PreviousActiveScene(), std::optional<std::string>("main"));
+  ASSERT_TRUE(StepUntil([&] { return !stepper.Runtime().Scenes().GetIsSceneLoaded("splash"); }));
+  EXPECT_FALSE(stepper.GetHasMessage(Engine::LogType::Error, "'title'"));
 }
 
 TEST_F(Road, WritesTheInformationBlockAndSetsUpTheTweeningLibrary) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "tools/contentgen/core/LocationFiles.h"
 #include "tools/contentgen/core/Shapes.h"
 #include "tools/contentgen/core/Synth.h"
+#include "tools/contentgen/core/UsStates.h"
 
 namespace ContentGen {
 namespace {
@@ -634,6 +636,111 @@ class Generator::Kinds {
   static void Jingle(Generator& g, Fields& f, const std::string& path) { Score(g, f, path, false); }
   static void Loop(Generator& g, Fields& f, const std::string& path) { Score(g, f, path, true); }
 
+  // The background map's states: three pictures per state (its base, its coloured face and its
+  // shadow, all of one size so they scale together) and the template that places them on the
+  // reference layout, in order from west to east, with a label each.
+  static void UsStatesKind(Generator& g, Fields& f, const std::string& path) {
+    f.String("data");  // read by Outlines
+    const StateOutlines& all = *g.Outlines(f.Origin());
+    const Json& colorList = f.Raw("colors");
+    if (!colorList.is_array() || colorList.empty()) f.Fail("\"colors\" must be a list of colours");
+    std::vector<Color> colors;
+    for (const Json& c : colorList) colors.push_back(ColorIn(f, c, "\"colors\""));
+    const Color base = f.ColorOf("base", ParseColor("#f3e6cc"));
+    const auto stroke = [&](const char* key, Stroke fallback) {
+      if (!f.Has(key)) return fallback;
+      const Json& v = f.Raw(key);
+      if (!v.is_array() || v.size() != 2) f.Fail(std::string("\"") + key + "\" must be [width, \"#colour\"]");
+      return Stroke{std::clamp(NumberIn(f, v[0], key), 0.0f, 64.0f), ColorIn(f, v[1], key)};
+    };
+    const Stroke border = stroke("border", Stroke{3.0f, ParseColor("#7a5230")});
+    const Stroke baseBorder = stroke("baseBorder", Stroke{2.0f, ParseColor("#c9a77a")});
+    Shadow shadow{6.0f, 8.0f, 6.0f, ParseColor("#2b1a0a59")};
+    if (f.Has("shadow")) {
+      const Json& v = f.Raw("shadow");
+      if (!v.is_array() || v.size() != 4) f.Fail("\"shadow\" must be [dx, dy, blur, \"#colour\"]");
+      shadow = Shadow{std::clamp(NumberIn(f, v[0], "\"shadow\""), -64.0f, 64.0f), std::clamp(NumberIn(f, v[1], "\"shadow\""), -64.0f, 64.0f),
+                      std::clamp(NumberIn(f, v[2], "\"shadow\""), 0.0f, 64.0f), ColorIn(f, v[3], "\"shadow\"")};
+    }
+    const double inActiveAlpha = f.Number("inActiveAlpha", 0.3, 0.0, 1.0);
+    const double labelSize = f.Number("labelSize", 30.0, 4.0, 200.0);
+    // Written into the template as it is given, once it reads as a colour.
+    const std::string labelColor = f.String("labelColor", "#3a2a1a");
+    ColorIn(f, Json(labelColor), "\"labelColor\"");
+    const std::vector<int> colourOf = MapColours(all, static_cast<int>(colors.size()));
+
+    const float halfW = static_cast<float>(all.width) / 2, halfH = static_cast<float>(all.height) / 2;
+    const int dx = static_cast<int>(std::lround(shadow.dx)), dy = static_cast<int>(std::lround(shadow.dy));
+    const int blur = static_cast<int>(std::lround(shadow.blur));
+    const int margin = static_cast<int>(std::ceil(border.width)) + std::max(std::abs(dx), std::abs(dy)) + 3 * blur + 2;
+    const auto rect = [](float x, float y, float w, float h) {
+      return Json{{"type", "LayoutRect"}, {"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}},
+                  {"anchoredPosition", {x, y}}, {"sizeDelta", {w, h}}};
+    };
+    const Json stretch = {{"type", "LayoutRect"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
+    const auto image = [](const std::string& sprite) {
+      return Json{{"type", "Image"}, {"sprite", sprite}, {"raycastTarget", false}};
+    };
+
+    std::vector<size_t> order(all.states.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto middle = [&](size_t i) {
+      const Bounds b = all.states[i].GetBounds();
+      return (b.left + b.right) / 2;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return middle(a) < middle(b); });
+
+    Json shadows = Json::array(), states = Json::array(), labels = Json::array(), refs = Json::array();
+    for (size_t i : order) {
+      const StateOutline& state = all.states[i];
+      const Bounds b = state.GetBounds();
+      const int left = static_cast<int>(std::floor(b.left)) - margin, top = static_cast<int>(std::floor(b.top)) - margin;
+      const int w = static_cast<int>(std::ceil(b.right)) + margin - left, h = static_cast<int>(std::ceil(b.bottom)) + margin - top;
+      const StatePlacement place{static_cast<float>(left), static_cast<float>(top), 1.0f, w, h};
+      const Image mask = DrawStateMask(state, all, place);
+      Image face = Silhouette(mask, colors[static_cast<size_t>(colourOf[i])]);
+      DrawAt(face, Silhouette(DrawStateEdge(state, all, place, mask, border.width, true), border.color), 0, 0);
+      Image under = Silhouette(mask, base);
+      DrawAt(under, Silhouette(DrawStateEdge(state, all, place, mask, baseBorder.width, true), baseBorder.color), 0, 0);
+      Image dark(w, h);
+      DrawAt(dark, Silhouette(mask, shadow.color), dx, dy);
+      const std::string pictures = path + "/" + state.code;
+      g.EmitPicture(pictures + "_state", std::move(under), CommonSidecar(f), false);
+      g.EmitPicture(pictures + "_normal", std::move(face), CommonSidecar(f), false);
+      g.EmitPicture(pictures + "_shadow", blur > 0 ? Blur(dark, blur) : std::move(dark), CommonSidecar(f), false);
+
+      const float x = static_cast<float>(left) + static_cast<float>(w) / 2 - halfW;
+      const float y = halfH - (static_cast<float>(top) + static_cast<float>(h) / 2);
+      const Json placed = rect(x, y, static_cast<float>(w), static_cast<float>(h));
+      shadows.push_back({{"name", state.name}, {"components", Json::array({placed, image(pictures + "_shadow")})}});
+      const Point at = state.labelOutside.value_or(state.label);
+      labels.push_back({{"name", state.name},
+                        {"components", Json::array({rect(at.x - halfW, halfH - at.y, 120, 48),
+                                                    {{"type", "Label"}, {"text", state.code}, {"fontSize", labelSize},
+                                                     {"fontStyle", {"Bold"}}, {"alignment", "Center"},
+                                                     {"color", labelColor}, {"raycastTarget", false}}})}});
+      const std::string self = "States/" + state.name;
+      states.push_back({{"name", state.name},
+                        {"components", Json::array({placed,
+                                                    {{"type", "Views.USState"},
+                                                     {"state", {{"$ref", self + "/State"}}},
+                                                     {"normal", {{"$ref", self + "/Normal"}}},
+                                                     {"shadow", {{"$ref", "Shadows/" + state.name}}},
+                                                     {"label", {{"$ref", "Labels/" + state.name}}},
+                                                     {"inActiveAlpha", inActiveAlpha}}})},
+                        {"children", Json::array({{{"name", "State"}, {"components", Json::array({stretch, image(pictures + "_state")})}},
+                                                  {{"name", "Normal"}, {"components", Json::array({stretch, image(pictures + "_normal")})}}})}});
+      refs.push_back({{"$ref", self}});
+    }
+    const Json root = {{"name", LastSegment(path)},
+                       {"components", Json::array({stretch, {{"type", "CanvasGroup"}, {"interactable", false}, {"blocksRaycasts", false}},
+                                                   {{"type", "Views.USStates"}, {"states", refs}}})},
+                       {"children", Json::array({{{"name", "Shadows"}, {"components", Json::array({stretch})}, {"children", shadows}},
+                                                 {{"name", "States"}, {"components", Json::array({stretch})}, {"children", states}},
+                                                 {{"name", "Labels"}, {"components", Json::array({stretch})}, {"children", labels}}})}};
+    g.EmitText("Resources/" + path + ".json", Json{{"$template", root}}.dump(1) + "\n");
+  }
+
   static void LocationKind(Generator& g, Fields& f, const std::string& name) {
     const Json& levelSet = g.LevelSet(f.Origin());
     LocationRecipe recipe = ReadLocation(f, name, levelSet);
@@ -672,8 +779,22 @@ class Generator::Kinds {
     g.EmitPicture(folder + "background", backdrop, Sidecar{}, true);
     g.EmitPicture(folder + "thumb", Resample(picture, 512, 320), Sidecar{}, true);
     g.EmitPicture(folder + "picture", std::move(picture), std::move(pictureSidecar), true);
-    g.EmitPicture(folder + "stamp", MakeStamp(g.Font().Render(recipe.emblem), recipe.color), Sidecar{}, false);
-    g.EmitPicture(folder + "state", MakeStateBadge(g.Font().Render(recipe.emblem), recipe.color), Sidecar{}, false);
+    // The state's own outline where the pack has the outlines; a misspelt state is an error then.
+    std::optional<StateShape> shape;
+    if (const StateOutlines* outlines = g.Outlines(f.Origin())) {
+      const StateOutline* outline = outlines->Find(recipe.stateName);
+      if (!outline) f.Fail("no outline of the state \"" + recipe.stateName + "\"");
+      const StatePlacement place = FitState(*outline, 512, 24);
+      shape.emplace();
+      shape->mask = DrawStateMask(*outline, *outlines, place);
+      shape->inner = DrawStateEdge(*outline, *outlines, place, shape->mask, 10.0f, true);
+      shape->outer = DrawStateEdge(*outline, *outlines, place, shape->mask, 4.0f, false);
+      shape->label = {(outline->label.x - place.left) * place.scale, (outline->label.y - place.top) * place.scale};
+    }
+    const Image emblem = g.Font().Render(recipe.emblem);
+    const StateShape* own = shape ? &*shape : nullptr;
+    g.EmitPicture(folder + "stamp", MakeStamp(emblem, recipe.color, own), Sidecar{}, false);
+    g.EmitPicture(folder + "state", MakeStateBadge(emblem, recipe.color, own), Sidecar{}, false);
 
     for (const auto& [file, text] : LocationFiles(recipe)) g.EmitText(file, text);
   }
@@ -733,6 +854,7 @@ class Generator::Kinds {
         {"loop", {""}, Loop},
         {"location", {""}, LocationKind},
         {"levelset", {""}, LevelSetKind},
+        {"usstates", {""}, UsStatesKind},
     };
     for (const Info& kind : kinds) {
       if (name == kind.name) return &kind;
@@ -761,7 +883,7 @@ void Generator::AddFile(const std::filesystem::path& file) {
   auto parsed = Engine::Authoring::ParseJsonText<Json>(text.str(), file.filename().string(), /*allowComments=*/true);
   if (!parsed.Ok()) throw Error("not valid JSON: " + parsed.error);
   if (!parsed.fieldErrors.empty()) throw Error(parsed.fieldErrors.front().ToString());
-  AddEntries(parsed.value, file.filename().string());
+  AddEntries(parsed.value, file.filename().string(), file.parent_path());
 }
 
 void Generator::AddFolder(const std::filesystem::path& folder) {
@@ -775,7 +897,7 @@ void Generator::AddFolder(const std::filesystem::path& folder) {
   for (const auto& file : files) AddFile(file);
 }
 
-void Generator::AddEntries(const Json& entries, const std::string& origin) {
+void Generator::AddEntries(const Json& entries, const std::string& origin, const std::filesystem::path& folder) {
   if (!entries.is_array()) throw Error(origin + ": a description file is a JSON array of entries");
   for (size_t i = 0; i < entries.size(); ++i) {
     const Json& recipe = entries[i];
@@ -797,7 +919,7 @@ void Generator::AddEntries(const Json& entries, const std::string& origin) {
       owners_[output] = entries_.size();
     }
     for (std::string& reference : References(kind->name, recipe)) referenced_.insert(std::move(reference));
-    entries_.push_back(Entry{kind->name, path, recipe, where + " (" + path + ")"});
+    entries_.push_back(Entry{kind->name, path, recipe, where + " (" + path + ")", folder});
   }
 }
 
@@ -894,6 +1016,27 @@ const nlohmann::ordered_json& Generator::LevelSet(const std::string& by) const {
 }
 
 void Generator::Emit(const std::string& relative) { written_.push_back(relative); }
+
+const StateOutlines* Generator::Outlines(const std::string& by) {
+  if (outlinesRead_) return outlines_.get();
+  const Entry* found = nullptr;
+  for (const Entry& entry : entries_) {
+    if (entry.kind != "usstates") continue;
+    if (found) throw Error(by + ": there are two usstates entries");
+    found = &entry;
+  }
+  outlinesRead_ = true;
+  if (!found) return nullptr;
+  const Json& data = found->recipe.contains("data") ? found->recipe["data"] : Json();
+  if (!data.is_string() || !GetIsResourcePath(data.get<std::string>()))
+    throw Error(found->origin + ": \"data\" must be a path beside the description, like \"data/us_states.json\"");
+  try {
+    outlines_ = std::make_unique<StateOutlines>(ReadStateOutlines(found->folder / data.get<std::string>()));
+  } catch (const Error& e) {
+    throw Error(found->origin + ": " + e.what());
+  }
+  return outlines_.get();
+}
 
 const EmojiFont& Generator::Font() {
   if (!font_) font_ = std::make_unique<EmojiFont>(options_.emojiFont);

@@ -17,6 +17,7 @@ namespace ContentGen {
 class EmojiFont;
 class FileWriter;
 struct Sound;
+struct StateOutlines;
 
 inline constexpr const char* kDefaultEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
@@ -39,7 +40,9 @@ class Generator {
   void AddFile(const std::filesystem::path& file);
   // Every *.json directly in `folder`, in name order.
   void AddFolder(const std::filesystem::path& folder);
-  void AddEntries(const nlohmann::ordered_json& entries, const std::string& origin);
+  // `folder` is where the entries' own files (a "data" key) are found.
+  void AddEntries(const nlohmann::ordered_json& entries, const std::string& origin,
+                  const std::filesystem::path& folder = {});
 
   // Writes every output and returns the files written, relative to the output folder, sorted.
   // Throws ContentGen::Error naming the entry at the first bad one.
@@ -52,6 +55,7 @@ class Generator {
     std::string path;
     nlohmann::ordered_json recipe;
     std::string origin;
+    std::filesystem::path folder;
     State state = State::Pending;
   };
   struct Picture {
@@ -77,6 +81,8 @@ class Generator {
   const nlohmann::ordered_json& LevelSet(const std::string& by) const;
   void Emit(const std::string& relative);
   const EmojiFont& Font();
+  // The state outlines that the one "usstates" entry names, read once; none without that entry.
+  const StateOutlines* Outlines(const std::string& by);
 
   class Kinds;
   friend class Kinds;
@@ -88,6 +94,8 @@ class Generator {
   std::map<std::string, Glyph> glyphs_;  // by emoji path
   std::set<std::string> referenced_;  // pictures some entry draws from; only these are kept
   std::unique_ptr<EmojiFont> font_;
+  std::unique_ptr<StateOutlines> outlines_;
+  bool outlinesRead_ = false;
   FileWriter* writer_ = nullptr;  // during Run
   std::vector<std::string> written_;
 };

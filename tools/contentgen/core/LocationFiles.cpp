@@ -343,7 +343,7 @@ std::vector<std::pair<std::string, std::string>> LocationFiles(const LocationRec
   return files;
 }
 
-Image MakeStamp(const Image& emblem, const Color& color) {
+Image MakeStamp(const Image& emblem, const Color& color, const StateShape* shape) {
   ShapeStyle style;
   style.fill = style.fillBottom = Color{0.99f, 0.97f, 0.91f, 1.0f};
   style.radius = 10.0f;
@@ -356,18 +356,52 @@ Image MakeStamp(const Image& emblem, const Color& color) {
       const bool edgeY = j < 6 || j >= stamp.Height() - 6;
       if ((edgeY && (i / 10) % 2 == 1) || (edgeX && (j / 10) % 2 == 1)) stamp.At(i, j) = Pixel{};
     }
-  DrawAt(stamp, FitSquare(emblem, 140, 6), 30, 50);
+  if (!shape) {
+    DrawAt(stamp, FitSquare(emblem, 140, 6), 30, 50);
+    return stamp;
+  }
+  // The shape fills the upper part; the emblem sits in the lower right, over its edge.
+  Image face = Silhouette(shape->mask, color);
+  DrawAt(face, Silhouette(shape->inner, Shade(color, 0.55f)), 0, 0);
+  DrawAt(stamp, Resample(face, 156, 156), 22, 22);
+  DrawAt(stamp, FitSquare(emblem, 72, 4), 112, 150);
   return stamp;
 }
 
-Image MakeStateBadge(const Image& emblem, const Color& color) {
-  ShapeStyle style;
-  style.fill = color;
-  style.fillBottom = Color{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1.0f};
-  style.border = Stroke{8.0f, Color{1, 1, 1, 1}};
-  Image badge = MakeCircle(256, style).image;
-  DrawAt(badge, FitSquare(emblem, 160, 8), (badge.Width() - 160) / 2, (badge.Height() - 160) / 2);
-  return badge;
+Image MakeStateBadge(const Image& emblem, const Color& color, const StateShape* shape) {
+  if (!shape) {
+    ShapeStyle style;
+    style.fill = color;
+    style.fillBottom = Color{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1.0f};
+    style.border = Stroke{8.0f, Color{1, 1, 1, 1}};
+    Image badge = MakeCircle(256, style).image;
+    DrawAt(badge, FitSquare(emblem, 160, 8), (badge.Width() - 160) / 2, (badge.Height() - 160) / 2);
+    return badge;
+  }
+  const Image& mask = shape->mask;
+  Image picture(mask.Width(), mask.Height());
+  Image dark(mask.Width(), mask.Height());
+  DrawAt(dark, Silhouette(mask, Color{0.1f, 0.06f, 0.02f, 0.35f}), 0, 10);
+  DrawAt(picture, Blur(dark, 8), 0, 0);
+  // Lit from above: the colour darkens towards the bottom.
+  Image face = Silhouette(mask, color);
+  for (int y = 0; y < face.Height(); ++y) {
+    const float shade = 1.1f - 0.3f * static_cast<float>(y) / static_cast<float>(face.Height());
+    for (int x = 0; x < face.Width(); ++x) {
+      Pixel& p = face.At(x, y);
+      p.r = std::min(p.a, p.r * shade);
+      p.g = std::min(p.a, p.g * shade);
+      p.b = std::min(p.a, p.b * shade);
+    }
+  }
+  DrawAt(picture, face, 0, 0);
+  DrawAt(picture, shape->inner, 0, 0);
+  DrawAt(picture, Silhouette(shape->outer, Shade(color, 0.45f)), 0, 0);
+  const int size = mask.Width() / 4;
+  const int x = std::clamp(static_cast<int>(shape->label.x) - size / 2, 0, mask.Width() - size);
+  const int y = std::clamp(static_cast<int>(shape->label.y) - size / 2, 0, mask.Height() - size);
+  DrawAt(picture, FitSquare(emblem, size, size / 20), x, y);
+  return picture;
 }
 
 }  // namespace ContentGen

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/contentgen/core/Color.h"
+#include "tools/contentgen/core/AlphaOps.h"
 #include "tools/contentgen/core/Fields.h"
 #include "tools/contentgen/core/Image.h"
 #include "tools/contentgen/core/Location.h"
@@ -49,7 +50,20 @@ LocationRecipe ReadLocation(Fields& f, const std::string& name, const nlohmann::
 // Every text file of the location: (path below the output folder, contents).
 std::vector<std::pair<std::string, std::string>> LocationFiles(const LocationRecipe& recipe);
 
-Image MakeStamp(const Image& emblem, const Color& color);
-Image MakeStateBadge(const Image& emblem, const Color& color);
+// The state's outline fitted into a square, when the pack has the outlines: white masks of its
+// coverage, of a band inside its edge and of a band outside it, and its label point.
+struct StateShape {
+  Image mask;
+  Image inner;
+  Image outer;
+  Point label;
+};
+
+// A perforated stamp: the state's shape in its colour with the emblem in a corner, or the emblem
+// alone without a shape.
+Image MakeStamp(const Image& emblem, const Color& color, const StateShape* shape);
+// The state's picture of the loading card and the postcard: its shape in its colour, white-edged,
+// with the emblem on it; without a shape a round badge of the emblem.
+Image MakeStateBadge(const Image& emblem, const Color& color, const StateShape* shape);
 
 }  // namespace ContentGen
