@@ -121,6 +121,8 @@ void MemoryMatch::BuildCards() {
       rect->SetAnchoredPosition({x0 + card.col * (w + sx), y0 + card.row * (h + sy)});
       rect->SetSizeDelta({w, h});
     }
+    // One line per card, so a scripted run can read the deal its seed made.
+    log->Debug("deal {TileName} match {TileMatchIndex}", object->Name(), card.matchIndex);
     tile->SetIndex(i);
     tile->SetMatchIndex(card.matchIndex);
     const MiniGames::MatchPair& pair = layout->matchPairs[static_cast<std::size_t>(card.pair)];
