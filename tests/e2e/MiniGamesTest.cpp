@@ -1,0 +1,154 @@
+// The mini-games through the binary: a Memory level opened with --scene is played to its win from
+// the deal its seed makes (read from a first run's log), the win dialog is closed, and the stored
+// progress holds the score; at 1280 x 800 and 2560 x 1600, with a screenshot of a turn and of the
+// win dialog (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "PngCompare.h"
+#include "RunBinary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+struct Size {
+  int width;
+  int height;
+  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+void Keep(const fs::path& shot) {
+  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
+  if (!dir || !*dir || !fs::exists(shot)) return;
+  const fs::path out = fs::path(dir) / "minigames";
+  fs::create_directories(out);
+  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
+}
+
+void ExpectAPicture(const fs::path& shot, const Size& size) {
+  E2e::Image image;
+  std::string error;
+  ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
+  EXPECT_EQ(image.width, size.width);
+  EXPECT_EQ(image.height, size.height);
+  Keep(shot);
+}
+
+E2e::RunResult RunMemory(const fs::path& data, const Size& size, const std::string& script, const std::string& seconds) {
+  E2e::RunOptions o;
+  o.dataDir = data;
+  o.args = {"--offscreen", "--scene", "memorymatch", "--seed", "5", "--log-level", "Debug", "-screen-width",
+            std::to_string(size.width), "-screen-height", std::to_string(size.height)};
+  if (!seconds.empty()) o.args.insert(o.args.end(), {"--seconds", seconds});
+  o.inputScript = script;
+  return E2e::Run(o);
+}
+
+// Where a card of the screen's default level stands in screenshot pixels: the grid is centred 30
+// canvas units below the middle, row 0 at the bottom, on a 2560 x 1600 canvas scaled to the height.
+struct CardGeometry {
+  float w, h, sx, sy;
+  int rows, cols;
+  std::pair<int, int> At(int row, int col, const Size& size) const {
+    const float scale = size.height / 1600.0f;
+    const float x0 = w / 2 - (w / 2 * cols + sx / 2 * (cols - 1));
+    const float y0 = h / 2 - (h / 2 * rows + sy / 2 * (rows - 1));
+    const float x = size.width / 2.0f + (x0 + col * (w + sx)) * scale;
+    const float y = size.height / 2.0f + (30 - (y0 + row * (h + sy))) * scale;
+    return {static_cast<int>(x), static_cast<int>(y)};
+  }
+};
+
+CardGeometry ReadGeometry() {
+  std::ifstream in(fs::path(SEEKSCAPE_CONTENT_DIR) / "Resources/Levels.SE/Main/memorymatch/memorymatch_level_1.json");
+  const Json level = Json::parse(in);
+  return {level["tileSize"][0], level["tileSize"][1], level["spacing"][0], level["spacing"][1], level["maxRows"], level["maxCols"]};
+}
+
+int StoredTotalScore(const fs::path& data) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+    const fs::path progress = entry.path() / "player_progress.json";
+    if (!entry.is_directory() || !fs::exists(progress)) continue;
+    std::ifstream in(progress);
+    return Json::parse(in).value("totalScore", -1);
+  }
+  return -1;
+}
+
+class MemoryRun : public ::testing::TestWithParam<Size> {};
+
+TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
+  const Size size = GetParam();
+  // The first run shows the deal of seed 5.
+  const E2e::RunResult deal = RunMemory(E2e::FreshFolder("memory-deal-" + size.Name()), size, "", "2");
+  ASSERT_EQ(deal.exitCode, 0) << deal.output;
+  std::map<int, std::vector<std::pair<int, int>>> pairs;
+  const std::regex line(R"(deal r: (\d+), c: (\d+) match (\d+))");
+  for (std::sregex_iterator it(deal.output.begin(), deal.output.end(), line), end; it != end; ++it)
+    pairs[std::stoi((*it)[3])].push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
+  ASSERT_EQ(pairs.size(), 6u) << deal.output;
+
+  const CardGeometry geometry = ReadGeometry();
+  const fs::path shots = E2e::FreshFolder("memory-shots-" + size.Name());
+  const fs::path turnShot = shots / ("memory_turn_" + size.Name() + ".png");
+  const fs::path winShot = shots / ("memory_win_" + size.Name() + ".png");
+  std::ostringstream script;
+  float t = 2.0f;
+  const auto click = [&](std::pair<int, int> rc) {
+    const auto [x, y] = geometry.At(rc.first, rc.second, size);
+    script << t << " click " << x << " " << y << "\n";
+    t += 0.5f;
+  };
+  // A turn of two different pairs first: shown, then turned back.
+  click(pairs[0][0]);
+  click(pairs[1][0]);
+  script << t - 0.2f << " screenshot " << turnShot.string() << "\n";
+  t += 2.0f;
+  for (const auto& [match, cards] : pairs) {
+    click(cards[0]);
+    click(cards[1]);
+    t += 0.8f;
+  }
+  script << t + 1.6f << " screenshot " << winShot.string() << "\n";
+  // The win dialog's button closes it; the way back runs once.
+  const auto [okX, okY] = std::pair<int, int>{size.width / 2, size.height / 2 + static_cast<int>(300 * size.height / 1600.0f)};
+  script << t + 2.5f << " click " << okX << " " << okY << "\n";
+  script << t + 5.0f << " quit\n";
+
+  const fs::path data = E2e::FreshFolder("memory-play-" + size.Name());
+  const E2e::RunResult run = RunMemory(data, size, script.str(), "");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::size_t matches = 0;
+  for (std::size_t at = run.output.find("MATCH!"); at != std::string::npos; at = run.output.find("MATCH!", at + 1)) ++matches;
+  EXPECT_EQ(matches, 6u) << run.output;
+  std::smatch completed;
+  ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
+  const int score = std::stoi(completed[1]);
+  // Six pairs of 2 x 100, and the mismatch before them kept no points.
+  EXPECT_GE(score, 1200);
+  EXPECT_EQ(StoredTotalScore(data), score);
+  std::size_t returns = 0;
+  for (std::size_t at = run.output.find("leave the level"); at != std::string::npos; at = run.output.find("leave the level", at + 1))
+    ++returns;
+  EXPECT_EQ(returns, 1u) << run.output;
+  EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
+  ExpectAPicture(turnShot, size);
+  ExpectAPicture(winShot, size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MemoryRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}),
+                         [](const ::testing::TestParamInfo<Size>& info) { return "At" + info.param.Name(); });
+
+}  // namespace
