@@ -44,7 +44,7 @@ std::optional<int> HintsPerLevel(const Player::PlayerSettings* settings) {
 }
 }  // namespace
 
-MiniGameBase::MiniGameBase() : random(DrawSeed()) {}
+MiniGameBase::MiniGameBase() : seed(DrawSeed()), random(seed) {}
 MiniGameBase::~MiniGameBase() = default;
 
 void MiniGameBase::Inject(Engine::Di::Container& c) {
@@ -99,6 +99,7 @@ bool MiniGameBase::GetCanUseHint(bool isHintAvailable) const {
 
 void MiniGameBase::Setup(Views::MiniGameBase& view, std::function<void(bool)> onPause) {
   viewBase = &view;
+  log->Debug("seed {Seed}", seed);
   onPauseAction_ = std::move(onPause);
   const std::string scene = SceneName();
   const int earlier = scene.empty() || !playerProgress ? 0 : playerProgress->GetHintCountForLevel(scene, LevelIndex());

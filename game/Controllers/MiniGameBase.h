@@ -7,6 +7,7 @@
 //
 // The game's random generator is seeded with one draw of the engine's random source when the
 // controller is made, so `--seed N` repeats a game's deals and targets.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -100,6 +101,8 @@ class MiniGameBase : public UI::ControllerBase {
   // The four score rules every mini-game has, and those a game adds.
   virtual Achievements::AchievementRules GetAchievementRules();
 
+  // The game generator's seed, logged at the start so a scripted run can follow its draws.
+  std::int32_t seed;
   Playkit::Random random;
   int score = 0;
   bool skipDialogs = false;

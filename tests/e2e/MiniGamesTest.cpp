@@ -1,6 +1,6 @@
 // The mini-games through the binary: a Memory level opened with --scene is played to its win from
 // the deal its seed makes (read from a first run's log), the win dialog is closed, and the stored
-// progress holds the score; at 1280 x 800 and 2560 x 1600, with a screenshot of a turn and of the
+// progress holds the score (a skip and the back key during the completed delay change nothing); at 1280 x 800 and 2560 x 1600, with a screenshot of a turn and of the
 // win dialog (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/).
 #include <gtest/gtest.h>
 
@@ -121,6 +121,11 @@ TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
     click(cards[1]);
     t += 0.8f;
   }
+  // During the completed delay the view takes no input: neither the skip button nor the back key
+  // may start a second way back.
+  const float scale = size.height / 1600.0f;
+  script << t - 0.4f << " click " << static_cast<int>(size.width - 190 * scale) << " " << static_cast<int>(size.height - 85 * scale) << "\n";
+  script << t - 0.2f << " key Escape\n";
   script << t + 1.6f << " screenshot " << winShot.string() << "\n";
   // The win dialog's button closes it; the way back runs once.
   const auto [okX, okY] = std::pair<int, int>{size.width / 2, size.height / 2 + static_cast<int>(300 * size.height / 1600.0f)};
@@ -144,6 +149,7 @@ TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
     ++returns;
   EXPECT_EQ(returns, 1u) << run.output;
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
+  EXPECT_FALSE(run.GetHasOutput("ReturnToMap skipped True"));
   ExpectAPicture(turnShot, size);
   ExpectAPicture(winShot, size);
 }
