@@ -1,7 +1,7 @@
 // The mini-games through the binary: a Memory level opened with --scene is played to its win from
 // the deal its seed makes (read from a first run's log), the win dialog is closed, and the stored
 // progress holds the score (a skip and the back key during the completed delay change nothing); at 1280 x 800 and 2560 x 1600, with a screenshot of a turn and of the
-// win dialog (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/).
+// win dialog (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/); a Match-One level likewise.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include "PngCompare.h"
+#include "game/MiniGames/MatchOne/Rules.h"
+#include "game/Playkit/Random.h"
 #include "RunBinary.h"
 
 namespace {
@@ -155,6 +157,110 @@ TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MemoryRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}),
+                         [](const ::testing::TestParamInfo<Size>& info) { return "At" + info.param.Name(); });
+
+}  // namespace
+
+namespace {
+
+// A Match-One level through the binary: the run's game seed (read from a first run's log) drives
+// the same rules here, which choose each tap (a named item on a covered cell first), so the taps
+// follow the targets and the falls the binary makes, to the win and the stored score.
+class MatchOneRun : public ::testing::TestWithParam<Size> {};
+
+MiniGames::MatchOne::Level ReadMatchOneLevel() {
+  const fs::path resources = fs::path(SEEKSCAPE_CONTENT_DIR) / "Resources";
+  std::ifstream levelFile(resources / "Levels.SE/Main/matchone/matchone_level_1.json");
+  const Json file = Json::parse(levelFile);
+  std::ifstream setFile(resources / "MiniGames/MatchOne/item_set.json");
+  const Json set = Json::parse(setFile);
+  MiniGames::MatchOne::Level level;
+  level.maxRows = file["maxRows"];
+  level.maxCols = file["maxCols"];
+  for (const Json& cell : file["gridLayout"]) level.holes.push_back(cell["isEmpty"].get<bool>());
+  for (const Json& info : set["itemInfos"]) level.items.push_back({info["id"], info["group"], info.value("IsWildCard", false)});
+  level.isGrouped = file["isGrouped"];
+  level.wildCardChance = file["wildCardChance"];
+  level.missedPenalty = file["missedPenalty"];
+  level.clearFactor = file["clearFactor"];
+  level.panels = 3;
+  level.matchScore = 50;
+  level.clearScore = 100;
+  return level;
+}
+
+E2e::RunResult RunMatchOne(const fs::path& data, const Size& size, const std::string& script, const std::string& seconds) {
+  E2e::RunOptions o;
+  o.dataDir = data;
+  o.args = {"--offscreen", "--scene", "matchone", "--seed", "9", "--log-level", "Verbose", "-screen-width",
+            std::to_string(size.width), "-screen-height", std::to_string(size.height)};
+  if (!seconds.empty()) o.args.insert(o.args.end(), {"--seconds", seconds});
+  o.inputScript = script;
+  return E2e::Run(o);
+}
+
+TEST_P(MatchOneRun, ALevelPlaysItsTargetsToTheWinAndTheScoreIsStored) {
+  const Size size = GetParam();
+  const E2e::RunResult first = RunMatchOne(E2e::FreshFolder("matchone-seed-" + size.Name()), size, "", "2");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  std::smatch seedMatch;
+  ASSERT_TRUE(std::regex_search(first.output, seedMatch, std::regex(R"(MiniGameBase ► seed (-?\d+))"))) << first.output;
+  Playkit::Random random(std::stoi(seedMatch[1]));
+  MiniGames::MatchOne::Rules rules(ReadMatchOneLevel(), random);
+
+  const float scale = size.height / 1600.0f;
+  const auto screen = [&](int row, int col) {
+    const float x = 150 * (col - (rules.GetLevel().maxCols - 1) / 2.0f) - 160;
+    const float y = 150 * (row - (rules.GetLevel().maxRows - 1) / 2.0f) - 10;
+    return std::pair<int, int>{static_cast<int>(size.width / 2.0f + x * scale), static_cast<int>(size.height / 2.0f - y * scale)};
+  };
+  const auto named = [&](bool coveredOnly) -> const MiniGames::MatchOne::BoardItem* {
+    for (const auto& target : rules.Targets())
+      for (const auto& item : rules.BoardItems())
+        if (target == item.record && (!coveredOnly || rules.GetCell(item.row, item.col).isCovered)) return &item;
+    return nullptr;
+  };
+  const fs::path shots = E2e::FreshFolder("matchone-shots-" + size.Name());
+  const fs::path playShot = shots / ("matchone_play_" + size.Name() + ".png");
+  const fs::path winShot = shots / ("matchone_win_" + size.Name() + ".png");
+  std::ostringstream script;
+  float t = 2.0f;
+  int taps = 0;
+  while (!rules.GetIsWon() && taps < 200) {
+    const MiniGames::MatchOne::BoardItem* item = named(true);
+    if (!item) item = named(false);
+    if (!item && !rules.BoardItems().empty()) item = &rules.BoardItems().front();  // through the wildcard
+    ASSERT_TRUE(item);
+    const auto [x, y] = screen(item->row, item->col);
+    script << t << " click " << x << " " << y << "\n";
+    ASSERT_EQ(rules.TapItem(item->serial).kind, MiniGames::MatchOne::Rules::Tap::Kind::Match);
+    rules.FallColumn();
+    rules.Land();
+    if (++taps == 3) script << t + 0.1f << " screenshot " << playShot.string() << "\n";
+    t += 0.9f;
+  }
+  script << t + 1.6f << " screenshot " << winShot.string() << "\n";
+  script << t + 2.5f << " click " << size.width / 2 << " " << size.height / 2 + static_cast<int>(300 * scale) << "\n";
+  script << t + 5.0f << " quit\n";
+
+  const fs::path data = E2e::FreshFolder("matchone-play-" + size.Name());
+  const E2e::RunResult run = RunMatchOne(data, size, script.str(), "");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::size_t matches = 0;
+  for (std::size_t at = run.output.find("match! "); at != std::string::npos; at = run.output.find("match! ", at + 1)) ++matches;
+  EXPECT_EQ(matches, static_cast<std::size_t>(taps)) << run.output;
+  EXPECT_FALSE(run.GetHasOutput("DOH!")) << run.output;
+  std::smatch completed;
+  ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
+  const int score = std::stoi(completed[1]);
+  EXPECT_GE(score, 14 * 100);
+  EXPECT_EQ(StoredTotalScore(data), score);
+  EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
+  ExpectAPicture(playShot, size);
+  ExpectAPicture(winShot, size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MatchOneRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}),
                          [](const ::testing::TestParamInfo<Size>& info) { return "At" + info.param.Name(); });
 
 }  // namespace
