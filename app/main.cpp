@@ -26,9 +26,8 @@
 namespace {
 
 std::filesystem::path ExecutableDir() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() : exe.parent_path();
+  const std::filesystem::path folder = Engine::Paths::ApplicationFolder();
+  return folder.empty() ? std::filesystem::current_path() : folder;
 }
 
 bool ReadFile(const std::filesystem::path& p, std::string& out) {

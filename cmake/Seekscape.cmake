@@ -38,8 +38,9 @@ function(seekscape_add_test_exe exe label)
   target_compile_definitions(${exe} PRIVATE
     SEEKSCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     SEEKSCAPE_CONTENT_DIR="${SEEKSCAPE_CONTENT_OUT}"
-    SEEKSCAPE_BINARY="$<TARGET_FILE:seekscape>")
-  add_dependencies(${exe} seekscape_content seekscape)
+    SEEKSCAPE_BINARY="$<TARGET_FILE:seekscape>"
+    SEEKSCAPE_TOVIMARSDK="$<TARGET_FILE:tovimarsdk>")
+  add_dependencies(${exe} seekscape_content seekscape tovimarsdk)
   # The test programs compile with the same flags: the first makes the precompiled header (with
   # GoogleTest), the others reuse it; the content generator's tests get SDL's flags (_REENTRANT,
   # _DEFAULT_SOURCE) and make their own.

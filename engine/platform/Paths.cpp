@@ -55,6 +55,12 @@ fs::path Paths::DefaultPersistentDataPath() {
   return Absolute(".seekscape");
 }
 
+fs::path Paths::ApplicationFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec || !exe.is_absolute() ? fs::path() : exe.parent_path();
+}
+
 fs::path Paths::PersistentDataPath() {
   auto& s = State();
   std::lock_guard lock(s.mutex);

@@ -18,6 +18,8 @@ class Paths {
   static std::filesystem::path StreamingAssetsPath();
   // Where the console log is written; empty while no log file is kept.
   static std::filesystem::path ConsoleLogPath();
+  // The folder of the running executable, absolute; empty when the system can't say.
+  static std::filesystem::path ApplicationFolder();
 
   static void SetPersistentDataPath(const std::filesystem::path& folder);
   static void SetDataPath(const std::filesystem::path& contentFolder);

@@ -38,7 +38,11 @@ Engine::Task<void> MapBack::Run(Engine::Ref<MapBack> self, Engine::CancellationT
   if (!completed || !view || !app) co_return;
   view->FadeInOverlay();
   Engine::Task<void> next = app->LoadSceneAsync(NextScene, Engine::LoadSceneMode::Additive);
-  co_await next;
+  try {
+    co_await next;
+  } catch (const Core::SceneOperationError&) {
+    // The App has logged it; the map stays as the screen.
+  }
 }
 
 }  // namespace Controllers

@@ -69,7 +69,7 @@ class HudShowcase : public Engine::Component {
       hud->OnItemClicked();
       if (Game::ScoreFloatManager* f = variants_->scoreFloatManager.Get()) f->ShowScore(1250, {-4, 1, 0});
       if (Engine::Camera* lens = variants_->magnifyCamera.Get(); lens && !Game::HudSceneVariants::GetIsMobile()) {
-        hud->SetupMagnify(lens, 1.2f);
+        hud->SetupMagnify(lens, 2);
         hud->EnableMagnify(true);
         hud->UpdateMagnify();
         hud->ShowMagnify().Forget();

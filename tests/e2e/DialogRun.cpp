@@ -30,6 +30,7 @@ RunResult RunShowcase(const ShowcaseRun& run, const std::filesystem::path& data,
   o.args = {"--offscreen", "--fixed-dt", dt.str(), "--scene", run.scene, "-screen-width",
             std::to_string(ownSize ? run.width : 1280 * run.scale), "-screen-height",
             std::to_string(ownSize ? run.height : 800 * run.scale)};
+  o.args.insert(o.args.end(), run.gameArgs.begin(), run.gameArgs.end());
   o.dataDir = data;
   o.inputScript = script;
   o.env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};

@@ -36,7 +36,7 @@ std::string RunResult::DataFile(const std::filesystem::path& relative) const {
 RunResult Run(const RunOptions& options) {
   RunResult r;
   std::vector<std::string> argv = options.wrapper;
-  argv.push_back(SEEKSCAPE_BINARY);
+  argv.push_back(options.program.empty() ? std::string(SEEKSCAPE_BINARY) : options.program.string());
   if (!GetHasArg(options.args, "--content")) {
     argv.push_back("--content");
     argv.push_back(SEEKSCAPE_CONTENT_DIR);
@@ -144,6 +144,17 @@ std::filesystem::path FindProgram(const std::string& name) {
     if (!dir.empty() && access((std::filesystem::path(dir) / name).c_str(), X_OK) == 0)
       return std::filesystem::path(dir) / name;
   return {};
+}
+
+::testing::AssertionResult InOrder(const std::string& output, const std::vector<std::string>& fragments) {
+  std::size_t at = 0;
+  for (const std::string& fragment : fragments) {
+    const std::size_t found = output.find(fragment, at);
+    if (found == std::string::npos)
+      return ::testing::AssertionFailure() << "missing, or out of order: \"" << fragment << "\"\n" << output;
+    at = found + fragment.size();
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace E2e

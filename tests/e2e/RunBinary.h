@@ -1,5 +1,7 @@
 #pragma once
 // Runs the real seekscape binary with a fresh data folder and captures what it prints.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +18,8 @@ struct RunOptions {
   std::string inputScript;
   // Environment changes for the run: a value sets the variable, none removes it.
   std::vector<std::pair<std::string, std::optional<std::string>>> env;
+  // The binary to run; empty: the build's (SEEKSCAPE_BINARY).
+  std::filesystem::path program;
   // A program to run the binary under (e.g. {"xvfb-run", "-a"}).
   std::vector<std::string> wrapper;
   // The run is killed past this, and reported as timed out.
@@ -46,5 +50,8 @@ std::filesystem::path FreshFolder(const std::string& name);
 
 // The full path of a program on PATH; empty when there is none.
 std::filesystem::path FindProgram(const std::string& name);
+
+// Each fragment appears in `output` after the one before it.
+::testing::AssertionResult InOrder(const std::string& output, const std::vector<std::string>& fragments);
 
 }  // namespace E2e

@@ -11,18 +11,6 @@
 
 namespace {
 
-// Each fragment appears in the output after the one before it.
-::testing::AssertionResult InOrder(const std::string& output, const std::vector<std::string>& fragments) {
-  std::size_t at = 0;
-  for (const std::string& fragment : fragments) {
-    const std::size_t found = output.find(fragment, at);
-    if (found == std::string::npos)
-      return ::testing::AssertionFailure() << "missing, or out of order: \"" << fragment << "\"\n" << output;
-    at = found + fragment.size();
-  }
-  return ::testing::AssertionSuccess();
-}
-
 const std::vector<std::string> kRoad = {"StartUp ► Start",
                                         "BUILD MANIFEST",
                                         "App ► Init",
@@ -51,7 +39,7 @@ TEST(StartUpRoad, AFreshRunGoesFromTheFirstSceneToTheTitle) {
   const auto data = E2e::FreshFolder("road-fresh");
   const auto r = RunRoad(data);
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_TRUE(InOrder(r.output, kRoad));
+  EXPECT_TRUE(E2e::InOrder(r.output, kRoad));
   EXPECT_TRUE(r.GetHasOutput("creating new profile")) << r.output;
   const std::string id = FirstProfileId(data);
   ASSERT_FALSE(id.empty()) << r.DataFile("profiles.json");
@@ -68,7 +56,7 @@ TEST(StartUpRoad, ASecondRunOnTheSameFolderReloadsTheSameProfile) {
 
   const auto second = RunRoad(data);
   EXPECT_EQ(second.exitCode, 0) << second.output;
-  EXPECT_TRUE(InOrder(second.output, kRoad));
+  EXPECT_TRUE(E2e::InOrder(second.output, kRoad));
   EXPECT_FALSE(second.GetHasOutput("creating new profile")) << second.output;
   EXPECT_TRUE(second.GetHasOutput("id " + id)) << second.output;
   EXPECT_EQ(FirstProfileId(data), id);
@@ -85,14 +73,14 @@ TEST(StartUpRoad, DamagedPlayerFilesDoNotStopTheRoad) {
 
   const auto r = RunRoad(data);
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_TRUE(InOrder(r.output, kRoad));
+  EXPECT_TRUE(E2e::InOrder(r.output, kRoad));
   EXPECT_TRUE(r.GetHasOutput("[WRN]")) << r.output;
 
   // A damaged list of profiles starts a new list, and the road goes on.
   std::ofstream(data / "profiles.json") << "[{\"id\": ";
   const auto again = RunRoad(data);
   EXPECT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_TRUE(InOrder(again.output, kRoad));
+  EXPECT_TRUE(E2e::InOrder(again.output, kRoad));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ STATES = [
 ]
 
 # Too small for a label inside: theirs stand in a column in the Atlantic, as on printed maps.
-LABELS_OUTSIDE = {"NH", "VT", "MA", "RI", "CT", "NJ", "DE", "MD", "DC"}
+LABELS_OUTSIDE = {"MA", "RI", "CT", "NJ", "DE", "MD", "DC"}
 
 WIDTH, HEIGHT = 2560, 1600
 

@@ -19,7 +19,7 @@ Engine::Task<bool> BaseImplAds::GetCanShowAd() {
 
 Engine::Task<bool> BaseImplAds::ShowAd(bool showRewarded, EventParams /*eventParams*/) {
   log->Method("isRewarded {ShowRewarded}", showRewarded, "ShowAd");
-  return Engine::Tasks::FromResult(true);
+  return Engine::Tasks::FromResult(false);
 }
 
 Engine::Task<void> BaseImplAds::ShowInterstitialAd(std::string sceneName, EventParams /*eventParams*/,

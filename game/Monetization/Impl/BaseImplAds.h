@@ -18,7 +18,7 @@ class BaseImplAds : public Engine::Component, public IMonetizationAds {
   Engine::Task<bool> GetIsAdSupported() override;
   // False.
   Engine::Task<bool> GetCanShowAd() override;
-  // True, as if the ad had earned its reward.
+  // False: no ad showed, so none earned a reward.
   Engine::Task<bool> ShowAd(bool showRewarded, EventParams eventParams) override;
   Engine::Task<void> ShowInterstitialAd(std::string sceneName, EventParams eventParams, bool isBonusMap) override;
 

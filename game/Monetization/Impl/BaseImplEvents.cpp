@@ -25,7 +25,7 @@ void BaseImplEvents::SendEvent(const std::string& /*eventName*/, const EventPara
 
 Engine::Task<bool> BaseImplEvents::ShowPromotion(std::string location) {
   log->Debug("location {Location}", location);
-  return Engine::Tasks::FromResult(true);
+  return Engine::Tasks::FromResult(false);
 }
 
 }  // namespace Monetization::Impl

@@ -18,7 +18,7 @@ class BaseImplEvents : public Engine::Component, public IMonetizationEvents {
   void CreditsShown() override;
   void SetLanguage(const std::string& newLanguageCode, const std::string& oldLanguageCode) override;
   void SendEvent(const std::string& eventName, const EventParams& eventParams) override;
-  // True, as if a promotion had been shown.
+  // False: nothing is shown.
   Engine::Task<bool> ShowPromotion(std::string location) override;
 
  protected:

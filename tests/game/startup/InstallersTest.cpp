@@ -30,6 +30,7 @@
 #include "game/Monetization/Impl/BaseImplCore.h"
 #include "game/Monetization/Impl/BaseImplEvents.h"
 #include "game/Monetization/Impl/BaseImplStartup.h"
+#include "game/Monetization/Impl/Tovimar/TovimarImplStartup.h"
 #include "game/Player/DebugCheats.h"
 #include "game/Player/IPlayerAudio.h"
 #include "game/Player/PlayerProfiles.h"
@@ -112,19 +113,63 @@ TEST_F(Installers, OneSettingsCopyServesEveryRequestAndLeavesTheResourceAlone) {
 TEST_F(Installers, APublisherServiceIsMadeOnItsFirstRequestOnceAndOutlivesSceneLoads) {
   WriteScene("a", R"({"objects": [{"name": "A"}]})");
   InstallContext();
-  EXPECT_FALSE(KeepAliveHas("BaseImplStartup"));
+  EXPECT_FALSE(KeepAliveHas("TovimarImplStartup"));
   auto* startup = Project().Resolve<Monetization::IMonetizationStartup>();
-  EXPECT_TRUE(KeepAliveHas("BaseImplStartup"));
-  EXPECT_FALSE(KeepAliveHas("BaseImplAds")) << "the game-state service asks for the events service, nobody yet for ads";
-  auto* concrete = Project().Resolve<Monetization::Impl::BaseImplStartup>();
+  EXPECT_TRUE(KeepAliveHas("TovimarImplStartup"));
+  EXPECT_FALSE(KeepAliveHas("TovimarImplAds")) << "the game-state service asks for the events service, nobody yet for ads";
+  auto* concrete = Project().Resolve<Monetization::Impl::Tovimar::TovimarImplStartup>();
   EXPECT_EQ(static_cast<Monetization::IMonetizationStartup*>(concrete), startup);
   EXPECT_EQ(Project().Resolve<Monetization::IMonetizationStartup>(), startup);
-  const Engine::Ref<Monetization::Impl::BaseImplStartup> kept(concrete);
+  const Engine::Ref<Monetization::Impl::Tovimar::TovimarImplStartup> kept(concrete);
 
   stepper.Runtime().Scenes().LoadSceneAsync("a", Engine::LoadSceneMode::Single);
   ASSERT_TRUE(StepUntil([&] { return stepper.Runtime().Scenes().GetIsSceneLoaded("a"); }));
   EXPECT_TRUE(kept);
   EXPECT_EQ(Project().Resolve<Monetization::IMonetizationStartup>(), startup);
+  EXPECT_TRUE(KeepAliveHas("TmSdkManager")) << "the services' facade, made with them, is kept too";
+}
+
+TEST_F(Installers, TheRunLongStartUpServiceShowsTheActiveScreensBusyIndicator) {
+  WriteScene("screen", R"({"objects": [
+    {"name": "Context", "components": [
+      {"type": "SceneContext", "installers": [{"$ref": "Context", "component": "Installers.UserInterfaceInstaller"}]},
+      {"type": "Installers.UserInterfaceInstaller", "busyIndicator": {"$ref": "Canvas/Busy", "component": "UI.BusyIndicator"}}]},
+    {"name": "Canvas", "ui": true, "components": [{"type": "Canvas"}],
+     "children": [{"name": "Busy", "template": "UI/Framework/BusyIndicator"}]}]})");
+  InstallContext();
+  stepper.Runtime().Scenes().LoadSceneAsync("screen", Engine::LoadSceneMode::Single);
+  ASSERT_TRUE(StepUntil([&] { return stepper.Runtime().Scenes().GetIsSceneLoaded("screen"); }));
+  UI::BusyIndicator* busy = nullptr;
+  for (Engine::SceneObject* root : stepper.Runtime().Scenes().GetSceneByName("screen")->GetRootObjects())
+    if (!busy) busy = root->GetComponentInChildren<UI::BusyIndicator>(true);
+  ASSERT_NE(busy, nullptr);
+  ASSERT_FALSE(busy->IsEnabled());
+  auto* startup = Project().Resolve<Monetization::IMonetizationStartup>();
+  const Engine::Task<void> init = startup->Init();
+  EXPECT_TRUE(busy->IsEnabled()) << "the screen's overlay, though the service was made by the project";
+  stepper.Frames(2);
+  EXPECT_TRUE(init.GetIsCompletedSuccessfully()) << "the simulator starts at once";
+}
+
+TEST(MonetizationInstallerFacade, TheDeviceFacadeOnlyWithTheNativeLibraryAndTheArgumentPicks) {
+  using Facade = ::Installers::MonetizationInstaller::SdkFacade;
+  const struct Case {
+    std::vector<std::string> args;
+    bool isLoaded;
+    Facade facade;
+  } cases[] = {
+      {{"seekscape"}, true, Facade::Device},
+      {{"seekscape"}, false, Facade::Simulator},
+      {{"seekscape", "--tmsdk", "simulator"}, true, Facade::Simulator},
+      {{"seekscape", "--tmsdk", "device"}, true, Facade::Device},
+      {{"seekscape", "--tmsdk", "device"}, false, Facade::Simulator},
+      {{"seekscape", "--tmsdk", "phone"}, true, Facade::Device},
+      {{"seekscape", "--tmsdk"}, false, Facade::Simulator},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args) + (c.isLoaded ? " with the library" : " without it"));
+    EXPECT_EQ(::Installers::MonetizationInstaller::ChooseSdkFacade(c.args, c.isLoaded), c.facade);
+  }
 }
 
 TEST_F(Installers, APublisherServiceMadeForASceneIsKeptAliveToo) {

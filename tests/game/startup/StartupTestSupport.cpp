@@ -62,6 +62,9 @@ void RoadFixture::SetUp() {
   CopyIfExists(pack / "StreamingAssets", content_ / "StreamingAssets");
   CopyIfExists(pack / "Resources" / "Installers", content_ / "Resources" / "Installers");
   CopyIfExists(pack / "Resources" / "Audio", content_ / "Resources" / "Audio");
+  // The publisher services' SDK facade and its overlay, made with the services.
+  CopyIfExists(pack / "Resources" / "Monetization", content_ / "Resources" / "Monetization");
+  CopyIfExists(pack / "Resources" / "UI", content_ / "Resources" / "UI");
   for (const auto& entry : std::filesystem::directory_iterator(pack / "Resources"))
     if (entry.is_regular_file()) CopyIfExists(entry.path(), content_ / "Resources" / entry.path().filename());
   InstallServices(content_);

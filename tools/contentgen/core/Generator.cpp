@@ -667,6 +667,8 @@ class Generator::Kinds {
     // Written into the template as it is given, once it reads as a colour.
     const std::string labelColor = f.String("labelColor", "#3a2a1a");
     ColorIn(f, Json(labelColor), "\"labelColor\"");
+    const std::string lineColor = f.String("lineColor", "#3a2a1a99");
+    ColorIn(f, Json(lineColor), "\"lineColor\"");
     const std::vector<int> colourOf = MapColours(all, static_cast<int>(colors.size()));
 
     const float halfW = static_cast<float>(all.width) / 2, halfH = static_cast<float>(all.height) / 2;
@@ -714,11 +716,25 @@ class Generator::Kinds {
       const Json placed = rect(x, y, static_cast<float>(w), static_cast<float>(h));
       shadows.push_back({{"name", state.name}, {"components", Json::array({placed, image(pictures + "_shadow")})}});
       const Point at = state.labelOutside.value_or(state.label);
-      labels.push_back({{"name", state.name},
-                        {"components", Json::array({rect(at.x - halfW, halfH - at.y, 120, 48),
-                                                    {{"type", "Label"}, {"text", state.code}, {"fontSize", labelSize},
-                                                     {"fontStyle", {"Bold"}}, {"alignment", "Center"},
-                                                     {"color", labelColor}, {"raycastTarget", false}}})}});
+      // Inside, a label no wider than the state's room; outside, full size with a line to it.
+      const double size = state.labelOutside ? labelSize : std::clamp(state.labelRoom * 1.1, labelSize * 0.6, labelSize);
+      Json label = {{"name", state.name},
+                    {"components", Json::array({rect(at.x - halfW, halfH - at.y, 120, 48),
+                                                {{"type", "Label"}, {"text", state.code}, {"fontSize", std::round(size)},
+                                                 {"fontStyle", {"Bold"}}, {"alignment", "Center"},
+                                                 {"color", labelColor}, {"raycastTarget", false}}})}};
+      if (state.labelOutside) {
+        // From the label's left, before the text, to the state's own label point.
+        const float sx = at.x - static_cast<float>(labelSize) * 0.9f, sy = at.y;
+        const float dx = state.label.x - sx, dy = sy - state.label.y;  // y up
+        Json line = rect(sx - at.x, 0, std::hypot(dx, dy), 2);
+        line["pivot"] = {0, 0.5};
+        line["rotation"] = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+        label["children"] = Json::array({{{"name", "Line"},
+                                          {"components", Json::array({line, {{"type", "Image"}, {"color", lineColor},
+                                                                             {"raycastTarget", false}}})}}});
+      }
+      labels.push_back(std::move(label));
       const std::string self = "States/" + state.name;
       states.push_back({{"name", state.name},
                         {"components", Json::array({placed,
