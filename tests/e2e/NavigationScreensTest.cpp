@@ -106,11 +106,25 @@ void UseLanguage(const fs::path& data, const std::string& code) {
   }
 }
 
+
 struct Size {
   int width;
   int height;
   std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
+
+// The privacy notice's accept button on a screen of `size`.
+std::string AcceptAt(double seconds, Size size) {
+  std::ostringstream line;
+  line << seconds << " click " << size.width / 2 << " " << size.height * 645 / 800 << "\n";
+  return line.str();
+}
+
+// A data folder whose device has accepted the privacy notice already.
+void AcceptedBefore(const fs::path& data) {
+  fs::create_directories(data);
+  std::ofstream(data / "prefs.json") << R"({"gdpr": 1})";
+}
 
 E2e::RunResult RunAt(const fs::path& data, const std::vector<std::string>& args, const std::string& script, Size size) {
   E2e::RunOptions o;
@@ -127,11 +141,14 @@ TEST(NavigationScreens, AFreshRunGoesFromTheFirstSceneThroughTheTitleToTheMainMe
   // Frames every tenth of a second from the splash to the menu: none may be blank.
   std::ostringstream script;
   std::vector<fs::path> frames;
-  for (int i = 5; i <= 95; ++i) {
+  for (int i = 5; i <= 135; ++i) {
     frames.push_back(shots / ("frame-" + std::to_string(i) + ".png"));
     script << i / 10.0 << " screenshot " << frames.back().string() << "\n";
   }
-  const auto r = RunAt(data, {"--offscreen", "--seconds", "10"}, script.str(), {320, 200});
+  // The first run on this device shows the privacy notice over the title; the road goes on
+  // once it is accepted.
+  script << AcceptAt(6.5, {320, 200});
+  const auto r = RunAt(data, {"--offscreen", "--seconds", "14"}, script.str(), {320, 200});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(InOrder(r.output, kToTheMenu));
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
@@ -141,6 +158,9 @@ TEST(NavigationScreens, AFreshRunGoesFromTheFirstSceneThroughTheTitleToTheMainMe
     EXPECT_LT(ShareOfOneColour(image), 0.6) << frame << " is a blank frame";
   }
   EXPECT_TRUE(Gone(r.output, "title"));
+  EXPECT_TRUE(InOrder(r.output, {"App ► sceneLoaded title", "TovimarImplStartup ► show privacy gdpr False",
+                                 "App ► loading... mapBack"}));
+  EXPECT_NE(r.DataFile("prefs.json").find("\"gdpr\": 1"), std::string::npos) << r.DataFile("prefs.json");
   // The first player was made and saved.
   EXPECT_NE(r.DataFile("profiles.json").find("\"id\""), std::string::npos);
 }
@@ -163,6 +183,8 @@ TEST(NavigationScreens, TheWholeRoadRunsInAWindowUnderXvfb) {
   if (E2e::FindProgram("xvfb-run").empty()) GTEST_SKIP() << "no xvfb-run: the windowed run needs a display";
   E2e::RunOptions o;
   o.wrapper = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
+  o.dataDir = E2e::FreshFolder("nav-window-data");
+  AcceptedBefore(o.dataDir);
   const fs::path shot = E2e::FreshFolder("nav-window") / "menu-window.png";
   // The real clock: the start-up's sound and decoding take their time, and a software renderer
   // may draw fewer frames than the game's time needs.
@@ -196,11 +218,16 @@ TEST_P(NavigationShots, EachScreenIsDrawn) {
   const fs::path data = E2e::FreshFolder("nav-shots-data-" + tag);
   ASSERT_EQ(RunAt(data, {"--offscreen", "--seconds", "1"}, "", {320, 200}).exitCode, 0);
   UseLanguage(data, language);
-  const std::string road = "4.5 screenshot " + shot("title").string() + "\n" + "7.5 screenshot " +
-                           shot("mapBack").string() + "\n" + "11 screenshot " + shot("mainMenu").string() + "\n";
-  const auto r = RunAt(data, {"--offscreen", "--seconds", "11.5"}, road, size);
+  // On this device's first title the privacy notice, in the player's language.
+  const std::string first = "6.2 screenshot " + shot("privacy").string() + "\n" + AcceptAt(6.6, size) +
+                            "9.6 screenshot " + shot("mapBack").string() + "\n" + "16.5 screenshot " +
+                            shot("mainMenu").string() + "\n";
+  const auto r = RunAt(data, {"--offscreen", "--seconds", "17"}, first, size);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
+  // The title itself, once the notice has been accepted.
+  const auto t = RunAt(data, {"--offscreen", "--seconds", "5"}, "4.5 screenshot " + shot("title").string() + "\n", size);
+  ASSERT_EQ(t.exitCode, 0) << t.output;
 
   // The loading card and the postcard; the showcase scene's F9 switches to German.
   std::string level = language == "de" ? "0.5 key F9\n" : "";
@@ -210,7 +237,7 @@ TEST_P(NavigationShots, EachScreenIsDrawn) {
   ASSERT_EQ(l.exitCode, 0) << l.output;
   EXPECT_FALSE(GetHasErrors(l.output)) << l.output;
 
-  for (const char* screen : {"title", "mapBack", "mainMenu", "greetings", "postcard"})
+  for (const char* screen : {"privacy", "title", "mapBack", "mainMenu", "greetings", "postcard"})
     ExpectAPicture(shot(screen), size.width, size.height);
 }
 

@@ -206,6 +206,36 @@ TEST_F(MainMenuRun, RestartingUnlimitedModeKeepsTheMainGame) {
   EXPECT_EQ(Count("MainMenu", "map asked for in UnlimitedMode"), 1);
 }
 
+TEST_F(MainMenuRun, EveryLocationDoneTheStartButtonAsksAndOnlyYesRestartsTheMainGame) {
+  ASSERT_TRUE(OpenMenu(false));
+  Player::PlayerProgress& progress = Progress();
+  std::vector<std::string> locations;
+  for (const auto& info : Game().GetSceneInfos()->GetAvailableSceneInfos(false)) locations.push_back(info.name);
+  for (const std::string& location : locations) progress.SetSceneLevelsCompleted(location, false);
+  progress.SetTotalScore(900);
+  Menu()->UpdateWelcome("Ann");
+  auto* confirmation = Project().Resolve<Controllers::DialogConfirmation>();
+  auto answer = [&](const char* button) {
+    Menu()->mainMenuView->StartButton()->Click();
+    ASSERT_TRUE(StepUntil([&] { return confirmation->State() == UI::DialogBaseCore::States::Open; }));
+    ButtonAt(confirmation->View()->Owner(), button)->Click();
+    ASSERT_TRUE(StepUntil([&] { return confirmation->State() == UI::DialogBaseCore::States::Closed; }));
+    stepper.Frames(5);
+  };
+  answer("Panel/No");
+  EXPECT_EQ(progress.GetSceneLevelsCompleteCount(false), static_cast<int>(locations.size()));
+  EXPECT_FALSE(progress.IsGameRestarted());
+  EXPECT_EQ(Count("MainMenu", "map asked for"), 0);
+  EXPECT_TRUE(Menu()->mainMenuView->GetIsInteractable());
+
+  answer("Panel/Yes");
+  EXPECT_TRUE(progress.IsGameRestarted());
+  EXPECT_EQ(progress.GetSceneLevelsCompleteCount(false), 0);
+  EXPECT_EQ(progress.TotalScore(), 0);
+  EXPECT_FALSE(Menu()->mainMenuView->scenesCompletedCanvasGroup->Owner()->ActiveSelf());
+  EXPECT_EQ(Count("MainMenu", "map asked for in Normal"), 1);
+}
+
 TEST_F(MainMenuRun, QuitSavesThePlayerFirstAndNoKeepsTheMenu) {
   ASSERT_TRUE(OpenMenu(false));
   auto* confirmation = Project().Resolve<Controllers::DialogConfirmation>();

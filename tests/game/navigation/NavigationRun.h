@@ -60,7 +60,8 @@ class NavigationRun : public Testkit::SandboxRun {
   bool GetIsLoaded(const std::string& name);
   // The main menu's controller once its scene is loaded; none before.
   Controllers::MainMenu* Menu();
-  // From the first scene to the main menu that takes input.
+  // From the first scene to the main menu that takes input; the privacy notice the title shows
+  // on a device's first run is accepted on the way.
   bool RunToMainMenu();
   // The main menu opened on its own after the start-up, with the first player made by the
   // start-up counted as named or not, over a stand-in of `from` when given (the scene it is
@@ -85,6 +86,8 @@ class NavigationRun : public Testkit::SandboxRun {
   }
 
   const std::filesystem::path& Content() const { return content_; }
+  // How often RunToMainMenu found the privacy notice open and accepted it.
+  int privacyNotices = 0;
 
  private:
   std::filesystem::path content_;

@@ -72,6 +72,9 @@ TEST_F(SwitchTable, EverySwitchLoadsAndUnloadsTheScenesOfTheTable) {
   EXPECT_EQ(ActiveScene(), "mainMenu");
   EXPECT_EQ(App().PreviousActiveScene(), std::optional<std::string>("mapBack"));
   EXPECT_EQ(Count("MainMenu", "previous active scene mapBack"), 1);
+  // A first run on the device shows the privacy notice once, over the title.
+  EXPECT_EQ(privacyNotices, 1);
+  EXPECT_EQ(preferences->GetInt("gdpr"), 1);
   // The title: the splash goes once the title is in, then the privacy notice, the publisher
   // services' start and the background map, in this order.
   {
@@ -84,7 +87,8 @@ TEST_F(SwitchTable, EverySwitchLoadsAndUnloadsTheScenesOfTheTable) {
     };
     const std::vector<int> order = {at("App", "sceneLoaded title Scenes/title.json mode Additive"),
                                     at("App", "sceneUnloaded splash Scenes/splash.json"),
-                                    at("BaseImplStartup", "ShowPrivacyDialog"), at("BaseImplStartup", "Init"),
+                                    at("TovimarImplStartup", "show privacy gdpr False"),
+                                    at("TovimarImplStartup", "Init"),
                                     at("App", "loading... mapBack mode Additive"),
                                     at("App", "sceneUnloaded title Scenes/title.json")};
     for (std::size_t i = 0; i < order.size(); ++i) {
