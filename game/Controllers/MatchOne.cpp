@@ -62,31 +62,15 @@ int PanelCount(const Views::MatchOne* view) { return view ? static_cast<int>(vie
 
 MiniGames::MatchOneLayout* MatchOne::ChooseLayout() {
   const int panels = PanelCount(matchOneView.Get());
-  MiniGames::MatchOneLayout* level = gameManager ? gameManager->GetLayoutForMiniGame<MiniGames::MatchOneLayout>() : nullptr;
-  if (level) {
-    if (auto problem = MiniGames::MatchOne::Validate(level->GetLevel(panels, matchScore, clearScore))) {
-      log->Warning("level {LayoutName} cannot be played ({Problem}): the default level plays", level->Name(), *problem);
-      level = nullptr;
-    }
-  }
-  if (!level) level = layout;
-  if (level) {
-    if (auto problem = MiniGames::MatchOne::Validate(level->GetLevel(panels, matchScore, clearScore))) {
-      log->Error(std::invalid_argument(*problem), "the default level {LayoutName} cannot be played: {Problem}", level->Name(), *problem);
-      return nullptr;
-    }
-  }
-  return level;
+  return ChooseLevel(layout, [this, panels](const MiniGames::MatchOneLayout& level) {
+    return MiniGames::MatchOne::Validate(level.GetLevel(panels, matchScore, clearScore));
+  });
 }
 
 Engine::Task<void> MatchOne::StartFlow() {
-  if (app) {
-    Engine::Task<void> init = app->Init();
-    co_await init;
-  }
-  if (gameManager) {
-    Engine::Task<void> init = gameManager->Init();
-    co_await init;
+  {
+    Engine::Task<void> services = AwaitServices();
+    co_await services;
   }
   Views::MatchOne* view = matchOneView.Get();
   layout = ChooseLayout();

@@ -51,31 +51,14 @@ std::string MemoryMatch::LevelType() const {
 void MemoryMatch::Start() { StartFlow().Forget(); }
 
 MiniGames::MemoryMatchLayout* MemoryMatch::ChooseLayout() {
-  MiniGames::MemoryMatchLayout* level = gameManager ? gameManager->GetLayoutForMiniGame<MiniGames::MemoryMatchLayout>() : nullptr;
-  if (level) {
-    if (auto problem = MiniGames::MemoryMatch::Validate(level->GetLevel())) {
-      log->Warning("level {LayoutName} cannot be played ({Problem}): the default level plays", level->Name(), *problem);
-      level = nullptr;
-    }
-  }
-  if (!level) level = layout;
-  if (level) {
-    if (auto problem = MiniGames::MemoryMatch::Validate(level->GetLevel())) {
-      log->Error(std::invalid_argument(*problem), "the default level {LayoutName} cannot be played: {Problem}", level->Name(), *problem);
-      return nullptr;
-    }
-  }
-  return level;
+  return ChooseLevel(layout,
+                     [](const MiniGames::MemoryMatchLayout& level) { return MiniGames::MemoryMatch::Validate(level.GetLevel()); });
 }
 
 Engine::Task<void> MemoryMatch::StartFlow() {
-  if (app) {
-    Engine::Task<void> init = app->Init();
-    co_await init;
-  }
-  if (gameManager) {
-    Engine::Task<void> init = gameManager->Init();
-    co_await init;
+  {
+    Engine::Task<void> services = AwaitServices();
+    co_await services;
   }
   Views::MemoryMatch* view = memoryMatchView.Get();
   layout = ChooseLayout();

@@ -129,6 +129,17 @@ void MiniGameBase::Setup(Views::MiniGameBase& view, std::function<void(bool)> on
     backKeyHandler->Register(Owner(), [this] { return CanHandleBackKey(); }, [this] { OnBackKeyEvent(); });
 }
 
+Engine::Task<void> MiniGameBase::AwaitServices() {
+  if (app) {
+    Engine::Task<void> init = app->Init();
+    co_await init;
+  }
+  if (gameManager) {
+    Engine::Task<void> init = gameManager->Init();
+    co_await init;
+  }
+}
+
 void MiniGameBase::StartAnimIn() {
   // The loading card's callback and a direct start cannot both play it.
   if (isAnimInStarted_ || !viewBase) return;

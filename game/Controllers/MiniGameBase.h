@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -20,6 +21,7 @@
 #include "game/Achievements/AchievementRules.h"
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Core/TransitionManager.h"
+#include "game/Game/GameManager.h"
 #include "game/Game/PlaySession.h"
 #include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/SpeedBonus.h"
@@ -119,6 +121,28 @@ class MiniGameBase : public UI::ControllerBase {
   virtual void OnFadeInComplete() = 0;
   // Whether the game still has a hint to give, asked when the cool-down ends.
   virtual bool GetIsHintAvailable() const = 0;
+  // App::Init, then GameManager::Init: the first steps of every game's start.
+  Engine::Task<void> AwaitServices();
+  // The level at the resource path when `problemOf` finds nothing wrong with it, else the screen's
+  // own `authored` level (each refusal logged); none when neither can be played.
+  template <class T, class ProblemOf>
+  T* ChooseLevel(T* authored, ProblemOf problemOf) const {
+    T* level = gameManager ? gameManager->template GetLayoutForMiniGame<T>() : nullptr;
+    if (level) {
+      if (auto problem = problemOf(*level)) {
+        log->Warning("level {LayoutName} cannot be played ({Problem}): the default level plays", level->Name(), *problem);
+        level = nullptr;
+      }
+    }
+    if (!level) level = authored;
+    if (level) {
+      if (auto problem = problemOf(*level)) {
+        log->Error(std::invalid_argument(*problem), "the default level {LayoutName} cannot be played: {Problem}", level->Name(), *problem);
+        return nullptr;
+      }
+    }
+    return level;
+  }
   // The first-run help when it is due, then play begins (BeginPlay).
   void ShowFirstRunHelp();
   void BeginPlay();

@@ -48,11 +48,11 @@ struct ShowcaseRun {
   // transition still spans a few frames.
   double fixedDt = 0.1;
   double timeoutSeconds = 120;
+  // The game's own arguments, after the run's ("--tmsdk", "simulator").
+  std::vector<std::string> gameArgs;
   // A window other than 1280 x 800 times the scale, when both are set.
   int width = 0;
   int height = 0;
-  // The game's own arguments, after the run's ("--tmsdk", "simulator").
-  std::vector<std::string> gameArgs;
 };
 
 // The screenshot folder of a run's data folder, made.
