@@ -12,19 +12,8 @@
 #include "engine/async/Async.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "AllocationCount.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Not inlined: g++ would otherwise pair malloc and free with new and delete and warn.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -61,11 +50,11 @@ struct Probe : Component {};
 template <class Body>
 void StepFrames(benchmark::State& state, Runtime& rt, long& resumes, Body&& afterLoop) {
   rt.Step(kDt);  // warm the lists up
-  const long allocationsBefore = g_allocations.load();
+  const long allocationsBefore = BenchKit::allocations.load();
   const long resumesBefore = resumes;
   for (auto _ : state) rt.Step(kDt);
   const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+  state.counters["allocs/frame"] = static_cast<double>(BenchKit::allocations.load() - allocationsBefore) / frames;
   state.counters["resumes/frame"] = static_cast<double>(resumes - resumesBefore) / frames;
   afterLoop();
 }

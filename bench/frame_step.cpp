@@ -14,20 +14,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweening.h"
+#include "AllocationCount.h"
 
 using namespace Engine;
 
-// Counts heap allocations so the steady-state frame can show it makes none. (g++ 12 takes the
-// replaced operator delete's free() for a mismatch.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> g_allocations{0};
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -55,10 +45,10 @@ void BM_FrameStep(benchmark::State& state) {
   std::vector<Task<void>> tasks;
   for (int i = 0; i < 1000; ++i) tasks.push_back(Waiter(&stop));
   rt.StepFrames(3, 1.0f / 60);  // starts and first allocations out of the way
-  const long before = g_allocations.load();
+  const long before = BenchKit::allocations.load();
   for (auto _ : state) rt.Step(1.0f / 60);
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(BenchKit::allocations.load() - before) / static_cast<double>(state.iterations()));
   stop = true;
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
@@ -77,10 +67,10 @@ void BM_UiFrameWithDialog(benchmark::State& state) {
   }
   screen.OpenMenu();
   screen.Seconds(0.5f);
-  const long before = g_allocations.load();
+  const long before = BenchKit::allocations.load();
   for (auto _ : state) screen.Frame();
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(BenchKit::allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_UiFrameWithDialog)->ArgName("sdl")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -26,18 +26,8 @@
 #include "game/Controllers/Scene.h"
 #include "game/Game/Item.h"
 #include "game/Loomlog/LogManager.h"
+#include "AllocationCount.h"
 
-// Counts heap allocations so the steady frame can show it makes none. (g++ 12 takes the replaced
-// operator delete's free() for a mismatch.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> g_allocations{0};
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -155,10 +145,10 @@ void BM_ScenePlayingFrame(benchmark::State& state) {
   }
   for (int i = 0; i < 120; ++i) level.Frame(i);  // the first frames' allocations out of the way
   int i = 0;
-  const long before = g_allocations.load();
+  const long before = BenchKit::allocations.load();
   for (auto _ : state) level.Frame(i++);
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(BenchKit::allocations.load() - before) / static_cast<double>(state.iterations()));
   state.counters["active items"] = static_cast<double>(level.Controller()->ActiveItems().size());
 }
 BENCHMARK(BM_ScenePlayingFrame)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,11 @@ void MainThreadQueue::Enqueue(Item item) {
 }
 
 std::size_t MainThreadQueue::RunPending() {
+  {
+    // A deque allocates as it is made: an empty queue (most frames) costs nothing.
+    std::lock_guard lock(mutex_);
+    if (items_.empty()) return 0;
+  }
   std::deque<Item> batch;
   {
     std::lock_guard lock(mutex_);

@@ -1,6 +1,7 @@
 #include "engine/world/Physics2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -21,18 +22,29 @@ template <class Handler, class Call>
 void SendTo(Collider2D* target, const char* what, Call&& call) {
   SceneObject* o = target ? target->Owner() : nullptr;
   if (!o) return;
-  std::vector<Ref<Component>> receivers;
+  // Held by Ref, as a handler may destroy its neighbours; on the stack for the usual few, so
+  // a pointer crossing items allocates nothing.
+  constexpr int kInline = 8;
+  std::array<Ref<Component>, kInline> inlineReceivers;
+  std::vector<Ref<Component>> moreReceivers;
+  int count = 0;
   for (int i = 0; i < o->ComponentCount(); ++i)
-    if (dynamic_cast<Handler*>(o->GetComponentAt(i))) receivers.emplace_back(o->GetComponentAt(i));
-  for (auto& ref : receivers) {
+    if (dynamic_cast<Handler*>(o->GetComponentAt(i))) {
+      if (count < kInline) inlineReceivers[static_cast<std::size_t>(count)] = o->GetComponentAt(i);
+      else moreReceivers.emplace_back(o->GetComponentAt(i));
+      ++count;
+    }
+  const auto deliver = [&](Ref<Component>& ref) {
     Component* c = ref.Get();
-    if (!c || !c->GetIsActiveAndEnabled()) continue;
+    if (!c || !c->GetIsActiveAndEnabled()) return;
     try {
       call(*dynamic_cast<Handler*>(c));
     } catch (...) {
       Report::Exception(std::current_exception(), std::string(what) + " of " + o->Name());
     }
-  }
+  };
+  for (int i = 0; i < std::min(count, kInline); ++i) deliver(inlineReceivers[static_cast<std::size_t>(i)]);
+  for (auto& ref : moreReceivers) deliver(ref);
 }
 
 void SendMouse(const Ref<Collider2D>& target, void (IMouseHandler::*message)(), const char* what) {
@@ -209,12 +221,16 @@ Collider2D* PhysicsSystem::PickAt(Vector2 screen) {
   auto* world = runtime_.FindSystem<WorldSystem>();
   if (!world) return nullptr;
   const Camera* main = Camera::Main();
-  std::vector<const Camera*> cameras;
+  pickCameras_.clear();
   for (const Camera* c : world->Cameras())
     if (c->GetIsActiveAndEnabled() && (c == main || c->GetIsReceivingPointer()) && c->PixelRect().Contains(screen))
-      cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() > b->Depth(); });
-  for (const Camera* cam : cameras) {
+      pickCameras_.push_back(c);
+  // Deepest first, equal depths in their order: an insertion sort of the few, without the buffer
+  // std::stable_sort takes each time.
+  for (std::size_t i = 1; i < pickCameras_.size(); ++i)
+    for (std::size_t j = i; j > 0 && pickCameras_[j - 1]->Depth() < pickCameras_[j]->Depth(); --j)
+      std::swap(pickCameras_[j - 1], pickCameras_[j]);
+  for (const Camera* cam : pickCameras_) {
     const Vector3 p = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     for (Collider2D* c : worldColliders_) {
       if (!c->OverlapPoint(p.XY())) continue;

@@ -98,6 +98,7 @@ class PhysicsSystem final : public IRuntimeSystem {
   std::vector<Rect> boxes_;
   std::vector<Candidate> candidates_;
   std::vector<Collider2D*> worldColliders_;
+  std::vector<const Camera*> pickCameras_;  // reused by the pointer pick
   HierarchyOrder hierarchy_;
 };
 

@@ -196,11 +196,15 @@ bool WorldSystem::GetIsSeen(const Bounds& bounds) const {
 
 void WorldSystem::UpdateAnimators() {
   if (animators_.empty()) return;
-  // Events may enable, disable or destroy animators: walk a copy, through weak handles.
-  std::vector<Ref<Animator>> snapshot(animators_.begin(), animators_.end());
+  // Events may enable, disable or destroy animators: walk a copy, through weak handles. The copy's
+  // storage is kept for the next frame (taken out, so a nested walk would use its own).
+  std::vector<Ref<Animator>> snapshot = std::move(animatorSnapshot_);
+  snapshot.assign(animators_.begin(), animators_.end());
   const float dt = Time::DeltaTime(), unscaled = Time::UnscaledDeltaTime();
   for (auto& ref : snapshot)
     if (Animator* a = ref.Get(); a && a->GetIsActiveAndEnabled()) a->Advance(dt, unscaled);
+  snapshot.clear();
+  animatorSnapshot_ = std::move(snapshot);
 }
 
 void WorldSystem::UpdateParticles() {
@@ -209,10 +213,13 @@ void WorldSystem::UpdateParticles() {
 }
 
 void WorldSystem::UpdateVisibility() {
-  std::vector<Bounds> views;
+  // Scratch storage kept between frames, taken out while in use.
+  std::vector<Bounds> views = std::move(visibilityViews_);
+  views.clear();
   for (const Camera* c : cameras_)
     if (c->GetIsActiveAndEnabled()) views.push_back(c->ViewBounds());
-  std::vector<std::pair<Ref<SpriteRenderer>, bool>> changes;
+  std::vector<std::pair<Ref<SpriteRenderer>, bool>> changes = std::move(visibilityChanges_);
+  changes.clear();
   for (SpriteRenderer* r : renderers_) {
     bool seen = false;
     if (r->GetSprite()) {
@@ -224,6 +231,9 @@ void WorldSystem::UpdateVisibility() {
   // Handlers run after the walk: they may change the lists.
   for (auto& [ref, seen] : changes)
     if (SpriteRenderer* r = ref.Get(); r && r->GetIsActiveAndEnabled()) r->SetVisible(seen);
+  changes.clear();
+  visibilityViews_ = std::move(views);
+  visibilityChanges_ = std::move(changes);
 }
 
 }  // namespace Engine

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/DrawList.h"
 #include "engine/world/Geometry.h"
@@ -83,6 +85,10 @@ class WorldSystem final : public IRuntimeSystem {
   std::vector<Animator*> animators_;
   std::vector<DrawItem> items_;
   std::vector<Vector2> corners_;
+  // Per-frame scratch of the animator and visibility walks.
+  std::vector<Ref<Animator>> animatorSnapshot_;
+  std::vector<Bounds> visibilityViews_;
+  std::vector<std::pair<Ref<SpriteRenderer>, bool>> visibilityChanges_;
   HierarchyOrder hierarchy_;
   std::unique_ptr<Sprite> softDot_;
   std::uint32_t particleSeeds_ = 0;

@@ -17,9 +17,11 @@
 #include "engine/world/Camera.h"
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Controllers/BadgeAchievementUnlocked.h"
+#include "game/Controllers/DialogFirstTimeItemFound.h"
 #include "game/Controllers/DialogHelp.h"
 #include "game/Controllers/DialogMenu.h"
 #include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/DialogSceneComplete.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
 #include "game/Core/TransitionManager.h"
@@ -56,6 +58,8 @@ void Scene::Inject(Engine::Di::Container& c) {
   dialogMenu = c.TryResolve<DialogMenu>();
   dialogHelp = c.TryResolve<DialogHelp>();
   dialogNotification = c.TryResolve<DialogNotification>();
+  dialogSceneComplete = c.TryResolve<DialogSceneComplete>();
+  dialogFirstTimeItemFound = c.TryResolve<DialogFirstTimeItemFound>();
   badgeAchievementUnlocked = c.TryResolve<BadgeAchievementUnlocked>();
 }
 

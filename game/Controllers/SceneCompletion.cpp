@@ -14,13 +14,13 @@
 #include "game/Core/TransitionManager.h"
 #include "game/Game/FindScoring.h"
 #include "game/Game/GameManager.h"
+#include "game/Game/ItemList.h"
 #include "game/Game/LevelEnd.h"
 #include "game/Game/Scene.h"
 #include "game/Game/Set.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
-#include "game/UI/BusyIndicator.h"
 #include "game/UI/Localize.h"
 
 namespace Controllers {
@@ -91,7 +91,8 @@ struct LevelExit {
 
   void RequestPostcard(Game::LevelOutcome outcome) const {
     // The postcard screen is not part of the game yet: the request is said once and the level stays
-    // on screen, play stopped.
+    // on screen, play stopped (no busy indicator, as nothing loads). With the screen switch in
+    // place this becomes the busy indicator and GameManager::LoadPostcard.
     Scene::log->Information("postcard requested after the level ({Outcome}): the postcard screen is not there yet",
                             Game::ToString(outcome));
   }
@@ -118,7 +119,6 @@ Game::LevelOutcome MenuOutcome(bool isSkipped) {
 #define SEEKSCAPE_LEVEL_EXIT LevelExit{*this, gameManager, playerProgress, playerSettings, playerProfiles.Get(), transitionManager.Get()}
 
 void Scene::CheckIsSceneComplete() {
-  if (!dialogFirstTimeItemFound && container) dialogFirstTimeItemFound = container->TryResolve<DialogFirstTimeItemFound>();
   if ((dialogFirstTimeItemFound && dialogFirstTimeItemFound->IsOpen()) || IsCompleted() || GetIsActive()) return;
   const int done = CountDone(selectedSets);
   log->Information("CheckIsSceneComplete count {Count} totalSets {TotalSets}", done, selectedSets.size());
@@ -145,6 +145,7 @@ void Scene::CheckIsSceneComplete() {
 }
 
 void Scene::SceneComplete() {
+  if (itemList) itemList->StopSequence();
   ResetPinchZoom();
   EnableScene(false, true);
   Engine::StopAllRoutines(*this);
@@ -214,7 +215,6 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
   }
   log->Information("level complete score {Score} time {Time} accuracy {Accuracy}", score, timeNow, accuracy);
 
-  if (!dialogSceneComplete && container) dialogSceneComplete = container->TryResolve<DialogSceneComplete>();
   if (dialogSceneComplete) dialogSceneComplete->Load();
   // A screen without the tally's view could never close it: the level goes straight back.
   const bool showsTally = dialogSceneComplete && dialogSceneComplete->View();

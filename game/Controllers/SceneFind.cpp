@@ -18,7 +18,6 @@
 #include "game/Game/FindScoring.h"
 #include "game/Game/Item.h"
 #include "game/Game/ItemBase.h"
-#include "game/Game/ItemList.h"
 #include "game/Game/OneFingerTap.h"
 #include "game/Game/Scene.h"
 #include "game/Game/Set.h"
@@ -52,12 +51,6 @@ Engine::SceneObject* Spawn(const Engine::Template* effect, Game::Scene* scene, E
   return copy;
 }
 
-int DoneSets(const std::vector<Game::Set*>& sets, bool clickedCounts) {
-  return static_cast<int>(std::count_if(sets.begin(), sets.end(), [clickedCounts](const Game::Set* s) {
-    return (clickedCounts ? s->IsClicked() : s->IsCompleted()) || s->IsTimedOut();
-  }));
-}
-
 }  // namespace
 
 void Scene::OnItemClicked(Game::Item& item, bool isInteractive) {
@@ -71,28 +64,14 @@ void Scene::OnItemFound(Game::Item& item, Engine::Vector3 position) {
   activeItems.erase(std::remove(activeItems.begin(), activeItems.end(), &item), activeItems.end());
   if (Game::Set* set = item.GetSet()) set->OnItemFound();
 
-  // The list marks the label and, once the set is done, takes the next set from the queue; without
-  // a list the next set joins at once. A list that lost the set's label (an authoring or list
-  // fault) must not cut the find short: the score, the sound and the achievements below still
-  // belong to it.
-  const auto showCount = [this](Game::Item*) {
-    const int total = static_cast<int>(selectedSets.size());
-    PlayDisplay::ShowItemCount(*this, total, total - DoneSets(selectedSets, true));
-  };
+  // The list marks the label and, once the set is done, takes the next set from the queue. A list
+  // that lost the set's label (an authoring or list fault) must not cut the find short: the score,
+  // the sound and the achievements below still belong to it.
   try {
-    if (itemList) {
-      if (!itemList->UpdateItemList(&item, setQueue, [this] { return DequeueSets(); },
-                                    [this](Game::Set* set) { if (set) SetItemsSelectableAndActive(*set); }, showCount))
-        log->Warning("the list of {SceneName} shows no label of '{Item}': the find goes on", SceneName(), item.Id());
-    } else {
-      const Game::Set* set = item.GetSet();
-      if (set && set->IsClicked() && !setQueue.empty())
-        if (Game::Set* next = DequeueSets()) SetItemsSelectableAndActive(*next);
-      showCount(&item);
-    }
+    if (!UpdateItemList(item, [this](Game::Set& next) { SetItemsSelectableAndActive(next); }))
+      log->Warning("the list of {SceneName} shows no label of '{Item}': the find goes on", SceneName(), item.Id());
   } catch (const std::exception& e) {
     log->Error(e, "the list of {SceneName} could not take the find of '{Item}'", SceneName(), item.Id());
-    showCount(&item);
   }
 
   SetupActiveItems();

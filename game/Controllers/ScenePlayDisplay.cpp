@@ -127,6 +127,17 @@ void ShowHiddenItemFound(Scene& scene, int found, int maxInScene) {
   if (auto* hud = Hud(scene)) hud->ShowHiddenItemFound(found, maxInScene);
 }
 
+Engine::SceneObject* SpecialItemIcon(Scene& scene, int count) {
+  auto* hud = Hud(scene);
+  Engine::UI::Image* icon = hud ? hud->GetSpecialItemIcon(count) : nullptr;
+  return icon ? icon->Owner() : nullptr;
+}
+
+Engine::SceneObject* DisplayRoot(Scene& scene) {
+  auto* hud = Hud(scene);
+  return hud ? hud->Owner() : nullptr;
+}
+
 void PulseSpecialItemPanel(Scene& scene, bool isOn) {
   if (auto* hud = Hud(scene)) (isOn ? hud->ShowSpecialItemAvailable() : hud->ClearShowSpecialItemAvailable()).Forget();
 }

@@ -8,6 +8,10 @@
 
 #include "engine/core/Math.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Controllers {
 
 class Scene;
@@ -42,6 +46,10 @@ void SetSuperHintInteractable(Scene& scene, bool value);
 void ShowSpecialItemFound(Scene& scene, int found, int maxInScene);
 void ShowBonusItemFound(Scene& scene, int found, int maxInScene);
 void ShowHiddenItemFound(Scene& scene, int found, int maxInScene);
+// The display's icon of the shield numbered `count` in this location, and the display's root that
+// the flying copy goes under; none without a display.
+Engine::SceneObject* SpecialItemIcon(Scene& scene, int count);
+Engine::SceneObject* DisplayRoot(Scene& scene);
 void PulseSpecialItemPanel(Scene& scene, bool isOn);
 void PulseBonusItemPanel(Scene& scene, bool isOn);
 

@@ -87,10 +87,14 @@ void Scene::OnSpecialItemFound(Game::Item& item, Engine::Vector3 position) {
 }
 
 void Scene::OnShowSpecialItemEvent(Game::SpecialItem& specialItem) {
-  // The flight to the display's icon needs the display; without one the shield is done here.
-  Game::ItemBase* itemBase = specialItem.GetItemBase();
-  SpawnAt(specialItemFoundEffect, scene, specialItem.Owner()->GetTransform()->Position());
-  if (itemBase) itemBase->OnFoundComplete();
+  const Engine::Vector3 at = specialItem.Owner()->GetTransform()->Position();
+  if (Engine::SceneObject* icon = PlayDisplay::SpecialItemIcon(*this, static_cast<int>(playerSpecialItemCount.size()))) {
+    specialItem.ShowFound(*icon, trailTemplate, PlayDisplay::DisplayRoot(*this));
+  } else if (Game::ItemBase* itemBase = specialItem.GetItemBase()) {
+    // No display to fly to: the shield is done where it is.
+    itemBase->OnFoundComplete();
+  }
+  SpawnAt(specialItemFoundEffect, scene, at);
 }
 
 void Scene::ShowFirstTimeSpecialItemFoundDialog(Game::ItemBase& itemBase, const std::string&) {
@@ -98,7 +102,6 @@ void Scene::ShowFirstTimeSpecialItemFoundDialog(Game::ItemBase& itemBase, const 
 }
 
 void Scene::ShowFirstTimeSpecialItemFoundDialog(Game::SpecialItem& specialItem) {
-  if (!dialogFirstTimeItemFound && container) dialogFirstTimeItemFound = container->TryResolve<DialogFirstTimeItemFound>();
   if (!dialogFirstTimeItemFound) {
     OnShowSpecialItemEvent(specialItem);
     return;
@@ -166,7 +169,6 @@ void Scene::OnBonusItemFound(Game::Item& item, Engine::Vector3 position) {
 }
 
 void Scene::ShowFirstTimeBonusItemFoundDialog(Game::ItemBase& itemBase, const std::string&) {
-  if (!dialogFirstTimeItemFound && container) dialogFirstTimeItemFound = container->TryResolve<DialogFirstTimeItemFound>();
   if (!dialogFirstTimeItemFound) {
     OnBonusItemFoundComplete(itemBase);
     return;
@@ -227,7 +229,6 @@ void Scene::OnHiddenItemFound(Game::Item& item, Engine::Vector3 position) {
 }
 
 void Scene::ShowFirstTimeHiddenItemFoundDialog(Game::ItemBase& itemBase, const std::string& key) {
-  if (!dialogFirstTimeItemFound && container) dialogFirstTimeItemFound = container->TryResolve<DialogFirstTimeItemFound>();
   if (!dialogFirstTimeItemFound) {
     OnHiddenItemFoundComplete(itemBase);
     return;

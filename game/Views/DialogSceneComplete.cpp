@@ -156,9 +156,6 @@ void DialogSceneComplete::Deserialize(const nlohmann::json& data, Engine::Author
   ctx.Read(data, "updateDuration", updateDuration);
   ctx.Read(data, "updateDelay", updateDelay);
   UI::ReadEase(ctx, data, "easing", easing);
-  // Authored within 0 to 5 seconds; a value outside would stall or skip the tally.
-  updateDuration = std::clamp(updateDuration, 0.f, 5.f);
-  updateDelay = std::clamp(updateDelay, 0.f, 5.f);
 }
 
 }  // namespace Views

@@ -129,9 +129,10 @@ Plan TapsFor(const std::string& location, const std::string& log, bool mobile) {
     }
     t += 0.7f;
   }
-  // The result tally (or the out-of-time notice) closes with the back key once it has opened.
-  script << t + 2.0f << " key Escape\n";
-  t += 2.0f;
+  // The result tally (or the out-of-time notice) closes with the back key once it has counted
+  // its rows.
+  script << t + 9.0f << " key Escape\n";
+  t += 9.0f;
   plan.script = script.str();
   plan.endsAt = t;
   return plan;
@@ -144,6 +145,7 @@ struct Case {
   bool mobile = false;
   int timeMode = 1;  // Relaxed
   std::function<void(Json&)> editLevel;
+  bool taps = true;  // false: the player does nothing
 };
 
 struct Played {
@@ -180,6 +182,12 @@ Played Play(const Case& c, int seed) {
 
   Played played;
   played.plan = TapsFor(c.location, run(0.3f, "").output, c.mobile);
+  if (!c.taps) {
+    // The countdown's notices hold the clock while they show; the out-of-time notice then closes
+    // with the back key.
+    played.plan.script = "30 key Escape\n";
+    played.plan.endsAt = 30;
+  }
   played.run = run(played.plan.endsAt + 3.0f, played.plan.script);
   played.progress = ReadJson(profile / "player_progress.json");
   played.prefs = ReadJson(data / "prefs.json");
@@ -241,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScenePlay, ::testing::ValuesIn(kCases),
 
 // Out of time: nothing is stored as a result, "currentLevel" stays, the way back says failed.
 TEST(ScenePlayOutOfTime, AFailedLevelIsNeverStoredOrSentAsCompleted) {
-  Case c{"out_of_time", "harbor", 0, false, 2, [](Json& level) { level["sceneModeInfo"]["timeLimit"] = 2; }};
+  Case c{"out_of_time", "harbor", 0, false, 2, [](Json& level) { level["sceneModeInfo"]["timeLimit"] = 3; }, false};
   const Played p = Play(c, 7);
   const std::string& out = p.run.output;
   ASSERT_EQ(p.run.exitCode, 0) << out;

@@ -4,7 +4,10 @@
 // time really played.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/input/Input.h"
+#include "game/Game/ItemList.h"
 #include "game/Player/PlayerSettings.h"
 #include "testkit/TestLog.h"
 #include "tests/game/scene/SceneFixture.h"
@@ -13,6 +16,24 @@ namespace SceneTest {
 namespace {
 
 using TimeMode = Player::PlayerSettings::TimeMode;
+
+// A list that has lost the label of every set (a multi-item set in sequence mode did so): it
+// answers no, or throws as an older list did.
+class LabelLessList final : public Game::ItemList {
+ public:
+  bool throws = false;
+  int DisplayCount() const override { return 1; }
+  void Setup(const Game::GameMode*, const std::string&, const std::string&, float, float, float) override {}
+  void RefreshList(const std::string&, const std::string&, float) override {}
+  void FillItemList(const std::vector<Game::Set*>&, const DequeueSets&, const ActiveAction&) override {}
+  bool UpdateItemList(Game::Item* item, const std::vector<Game::Set*>&, const DequeueSets&, const ActiveAction&,
+                      const UpdateAction& updateAction) override {
+    if (throws) throw std::invalid_argument("no slot shows the set");
+    updateAction(item);
+    return false;
+  }
+  void UpdateItemVisibility(Game::Item*, float) override {}
+};
 
 class ScenePlayFlow : public SceneFixture {
  public:
@@ -73,6 +94,40 @@ TEST_F(ScenePlayFlow, FindsScoreSoundAndCompleteTheLevelIntoTheProgress) {
   EXPECT_GT(result->Time(), 1.5f);
   EXPECT_EQ(progress.GetPlayerItemCount("harbor", Player::PlayerItemCount::Items).size(), 2u);
   EXPECT_TRUE(manager->IsSceneOrMiniGameCompleted()) << "the postcard is told the level was completed";
+}
+
+void FindsThroughALabelLessList(ScenePlayFlow& t, bool throws) {
+  t.WithTwoSets();
+  Controllers::Scene& scene = t.Play();
+  auto* list = Engine::SceneObject::Create("list")->AddComponent<LabelLessList>();
+  list->throws = throws;
+  scene.itemList = list;
+  t.Tap({-4, 0});
+  t.stepper.Seconds(1.0f);
+  t.Tap({4, 0});
+  t.stepper.Seconds(1.0f);
+  EXPECT_EQ(t.sfx.Count("item_found"), 2);
+  EXPECT_EQ(scene.numItemFound, 2);
+  EXPECT_TRUE(scene.IsCompleted());
+  EXPECT_GT(scene.Score(), 200);
+  EXPECT_EQ(Testkit::CountLogEntries("Scene", throws ? "could not take the find" : "shows no label"), 2);
+  scene.itemList = nullptr;
+}
+
+TEST_F(ScenePlayFlow, AFindWhoseLabelTheListLostStillScoresSoundsAndCompletes) { FindsThroughALabelLessList(*this, false); }
+
+TEST_F(ScenePlayFlow, AFindTheListFailsOverStillScoresSoundsAndCompletes) { FindsThroughALabelLessList(*this, true); }
+
+TEST_F(ScenePlayFlow, ItemsFoundAgainCountOnceInTheTotals) {
+  WithTwoSets();
+  progress.GetPlayerItemCount("harbor", Player::PlayerItemCount::Items).OnFound("cup");
+  progress.GetPlayerItemCount("harbor", Player::PlayerItemCount::Items).OnFound("lamp");
+  Controllers::Scene& scene = Play();
+  EXPECT_EQ(scene.GetTotalItemsFound(), 2);
+  Tap({-4, 0});
+  stepper.Seconds(1.0f);
+  EXPECT_EQ(scene.numItemFound, 1);
+  EXPECT_EQ(scene.GetTotalItemsFound(), 2) << "the cup was found before";
 }
 
 TEST_F(ScenePlayFlow, AOneFingerTouchBesideEveryItemIsAMissAndAClickIsNot) {
