@@ -21,6 +21,7 @@
 #include "game/Controllers/DialogSceneAllBonusItemsFound.h"
 #include "game/Controllers/DialogSceneAllSpecialItemsFound.h"
 #include "game/Controllers/DialogSceneComplete.h"
+#include "game/Controllers/DialogMiniGameComplete.h"
 #include "game/Controllers/DialogSceneEnter.h"
 #include "game/Controllers/DialogSceneLevelsCompleted.h"
 #include "game/Controllers/DialogSettings.h"

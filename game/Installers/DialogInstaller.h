@@ -36,6 +36,7 @@
   X(DialogSceneLevelsCompleted, dialogSceneLevelsCompleted)      \
   X(DialogSceneEnter, dialogSceneEnter)                          \
   X(DialogSceneComplete, dialogSceneComplete)                    \
+  X(DialogMiniGameComplete, dialogMiniGameComplete)              \
   X(DialogSceneAllBonusItemsFound, dialogSceneAllBonusItemsFound) \
   X(DialogSceneAllSpecialItemsFound, dialogSceneAllSpecialItemsFound) \
   X(DialogFirstTimeItemFound, dialogFirstTimeItemFound)          \
