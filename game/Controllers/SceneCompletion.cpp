@@ -9,6 +9,7 @@
 #include "game/Controllers/DialogNotification.h"
 #include "game/Controllers/DialogSceneComplete.h"
 #include "game/Controllers/Scene.h"
+#include "game/Controllers/ScreenSwitch.h"
 #include "game/Controllers/ScenePlayDisplay.h"
 #include "game/Core/BackKeyHandler.h"
 #include "game/Core/TransitionManager.h"
@@ -42,6 +43,7 @@ struct LevelExit {
   Player::PlayerSettings* settings;
   Player::PlayerProfiles* profiles;
   Core::TransitionManager* transitions;
+  ScreenSwitch::Services screen;
 
   std::filesystem::path ProfilePath() const { return profiles ? profiles->GetPlayerProfileDataPath() : std::filesystem::path(); }
   std::string Location() const { return s.GetScene() ? s.GetScene()->Owner()->Name() : std::string(); }
@@ -90,12 +92,10 @@ struct LevelExit {
   }
 
   void RequestPostcard(Game::LevelOutcome outcome) const {
-    // The postcard screen is not part of the game yet: the request is said once and the level stays
-    // on screen, play stopped (no busy indicator, as nothing loads). With the screen switch in
-    // place this becomes the busy indicator and GameManager::LoadPostcard.
-    Scene::log->Information("postcard requested after the level ({Outcome}): the postcard screen is not there yet",
-                            Game::ToString(outcome));
+    Scene::log->Information("postcard requested after the level ({Outcome})", Game::ToString(outcome));
+    ScreenSwitch::LeaveLevel(screen, Core::TransitionManager::State::ReturnToMap);
   }
+
 
   void ReturnToMap(Game::LevelOutcome outcome, bool alreadyPlayed) const {
     if (GetIsLeaving()) return;
@@ -116,7 +116,9 @@ Game::LevelOutcome MenuOutcome(bool isSkipped) {
 
 }  // namespace
 
-#define SEEKSCAPE_LEVEL_EXIT LevelExit{*this, gameManager, playerProgress, playerSettings, playerProfiles.Get(), transitionManager.Get()}
+#define SEEKSCAPE_LEVEL_EXIT                                                                                   \
+  LevelExit{*this, gameManager, playerProgress, playerSettings, playerProfiles.Get(), transitionManager.Get(), \
+            container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{}}
 
 void Scene::CheckIsSceneComplete() {
   if ((dialogFirstTimeItemFound && dialogFirstTimeItemFound->IsOpen()) || IsCompleted() || GetIsActive()) return;
