@@ -322,7 +322,6 @@ class Scene final : public UI::ControllerBase {
   void FitCamera();
   // Every text key a set can show on the list: its own key at each count it can reach by trims
   // and finds, the key of each item it can be split down to, and their alternative keys.
-  std::vector<std::string> GetShownTextKeys(const Game::Set& set) const;
   Game::Set* AdoptSet(std::unique_ptr<Game::Set> set);
   void LogSelectedSets() const;
   // Items of sets this level does not list (or not yet) are scenery: a tap on one finds nothing.

@@ -71,7 +71,8 @@ std::vector<Game::Set*> Scene::FilterOutSetsWithPunctuationInText(const std::vec
   std::vector<Game::Set*> out;
   for (Game::Set* set : sets) {
     bool hasPunctuation = false;
-    for (const std::string& key : Game::SetTexts::ShownTextKeys(*set)) {
+    // An alternative text (a riddle sentence) is checked only when the level can show one.
+    for (const std::string& key : Game::SetTexts::ShownTextKeys(*set, altWeighting > 0)) {
       for (const Game::SceneLocale& texts : locationTexts) {
         const std::optional<std::string> text = texts.GetText(key);
         if (text && Game::SetTexts::ContainsPunctuation(*text)) {

@@ -13,11 +13,18 @@ std::string PanelTime::FormatTime(int min, int sec) {
 }
 
 void PanelTime::Start() {
+  shownMin_ = shownSec_ = -1;
   if (Engine::UI::Label* label = timeLabel.Get()) label->SetText(NoTimeText);
 }
 
 void PanelTime::ShowTime(int min, int sec) {
-  if (Engine::UI::Label* label = timeLabel.Get()) label->SetText(FormatTime(min, sec));
+  // Asked every frame: the text is made again only when the second changes.
+  if (min == shownMin_ && sec == shownSec_) return;
+  Engine::UI::Label* label = timeLabel.Get();
+  if (!label) return;
+  shownMin_ = min;
+  shownSec_ = sec;
+  label->SetText(FormatTime(min, sec));
 }
 
 void PanelTime::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {

@@ -22,6 +22,10 @@ class PanelTime : public Panekit::UIBehaviour {
  protected:
   void Start() override;
   bool GetWantsUpdate() const override { return false; }
+
+ private:
+  int shownMin_ = -1;
+  int shownSec_ = -1;
 };
 
 }  // namespace Game

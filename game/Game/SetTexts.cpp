@@ -6,11 +6,11 @@
 
 namespace Game {
 
-std::vector<std::string> SetTexts::ShownTextKeys(const Set& set) {
+std::vector<std::string> SetTexts::ShownTextKeys(const Set& set, bool withAlternatives) {
   std::vector<std::string> keys;
-  const auto add = [&keys](const std::string& key) {
+  const auto add = [&keys, withAlternatives](const std::string& key) {
     keys.push_back(key);
-    keys.push_back(key + "Alt");
+    if (withAlternatives) keys.push_back(key + "Alt");
   };
   if (const auto* interactive = dynamic_cast<const InteractiveSet*>(&set)) {
     // A drag-to-target set is never split or trimmed and always shows its plain key.

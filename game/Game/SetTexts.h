@@ -13,7 +13,8 @@ class Set;
 
 class SetTexts {
  public:
-  static std::vector<std::string> ShownTextKeys(const Set& set);
+  // The text keys a set can show; the alternative forms ("...Alt") only when the level can show them.
+  static std::vector<std::string> ShownTextKeys(const Set& set, bool withAlternatives);
   // Any Unicode punctuation character (connector, dash, open, close, quotes, other).
   static bool ContainsPunctuation(std::string_view text);
 };

@@ -94,10 +94,17 @@ const Case kCases[] = {
      },
      {"cup=cup"}},
     {"WordModeKeepsPunctuation", Punctuated, {"cup=cup", "hat=hat", "key=key", "lamp=lamp_a,lamp_b", "mug=mug"}},
-    {"ScrambleDropsASetWhoseSplitOrAlternativeTextHasPunctuation",
+    {"ScrambleDropsASetWhoseSplitTextHasPunctuation",
      [](SceneFixture& f) {
        Punctuated(f);
        f.UseMode("scramble", Game::SceneMode::Scramble);
+     },
+     {"cup=cup", "hat=hat", "key=key", "mug=mug"}},
+    {"AndOneWhoseAlternativeTextHasPunctuationWhenTheLevelShowsAlternatives",
+     [](SceneFixture& f) {
+       Punctuated(f);
+       f.UseMode("scramble", Game::SceneMode::Scramble);
+       f.modeInfo.altWeighting = 0.5f;
      },
      {"cup=cup", "hat=hat", "key=key"}},
     {"MissingLettersAndAlphaSortToo",
@@ -105,7 +112,7 @@ const Case kCases[] = {
        Punctuated(f);
        f.UseMode("alphasort", Game::SceneMode::AlphaSort);
      },
-     {"cup=cup", "hat=hat", "key=key"}},
+     {"cup=cup", "hat=hat", "key=key", "mug=mug"}},
     {"TrimsKeepTheItemsOnScreen",
      [](SceneFixture& f) {
        // The camera shows x from -12.8 to 12.8 and y from -8 to 8.
