@@ -23,4 +23,16 @@ void BadgeAchievementUnlocked::Setup(const std::string& unlockedTerm, const std:
   });
 }
 
+void BadgeAchievementUnlocked::ShowQueued(Achievements::AchievementsManager::BadgeQueue& queue) {
+  if (IsOpen() || queue.empty()) return;
+  const Achievements::Achievement* next = queue.front();
+  queue.pop();
+  if (!next) return;
+  Load();
+  Setup(*next);
+  // The queue is the achievements manager's own, which lives for the run.
+  OnAfterClose([&queue](BadgeAchievementUnlocked& badge) { badge.ShowQueued(queue); });
+  Open(0);
+}
+
 }  // namespace Controllers

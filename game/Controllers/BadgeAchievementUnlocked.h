@@ -3,6 +3,8 @@
 // fully opened.
 #include <string>
 
+#include "game/Achievements/AchievementsManager.h"
+
 #include "game/UI/BadgeBase.h"
 #include "game/Views/BadgeAchievementUnlocked.h"
 
@@ -19,6 +21,9 @@ class BadgeAchievementUnlocked : public UI::BadgeBase<BadgeAchievementUnlocked, 
   void Setup(const Achievements::Achievement& achievement);
   // The same from a term and an icon resource of one's own.
   void Setup(const std::string& unlockedTerm, const std::string& iconResource);
+
+  // Shows the queue's achievements one notice after the other; nothing while a notice is open.
+  void ShowQueued(Achievements::AchievementsManager::BadgeQueue& queue);
 };
 
 }  // namespace Controllers

@@ -331,15 +331,7 @@ void MiniGameBase::ShowMiniGameCompleteDialog() {
 }
 
 void MiniGameBase::ShowBadge(Achievements::AchievementsManager::BadgeQueue& queue) {
-  if (!badgeAchievementUnlocked || badgeAchievementUnlocked->IsOpen() || queue.empty()) return;
-  const Achievements::Achievement* next = queue.front();
-  queue.pop();
-  if (!next) return;
-  badgeAchievementUnlocked->Load();
-  badgeAchievementUnlocked->Setup(*next);
-  // The queue is the achievements manager's own, which lives for the run.
-  badgeAchievementUnlocked->OnAfterClose([this, &queue](BadgeAchievementUnlocked&) { ShowBadge(queue); });
-  badgeAchievementUnlocked->Open(0);
+  if (badgeAchievementUnlocked) badgeAchievementUnlocked->ShowQueued(queue);
 }
 
 void MiniGameBase::ReturnToMap(bool isSkipped, bool isCompleted) {

@@ -131,15 +131,7 @@ void Scene::CheckAchievements() {
 }
 
 void Scene::ShowBadge(Achievements::AchievementsManager::BadgeQueue& queue) {
-  if (!badgeAchievementUnlocked || badgeAchievementUnlocked->IsOpen() || queue.empty()) return;
-  const Achievements::Achievement* next = queue.front();
-  queue.pop();
-  if (!next) return;
-  badgeAchievementUnlocked->Load();
-  badgeAchievementUnlocked->Setup(*next);
-  // The queue is the achievements manager's own, which lives for the run.
-  badgeAchievementUnlocked->OnAfterClose([this, &queue](BadgeAchievementUnlocked&) { ShowBadge(queue); });
-  badgeAchievementUnlocked->Open(0);
+  if (badgeAchievementUnlocked) badgeAchievementUnlocked->ShowQueued(queue);
 }
 
 Engine::Routine Scene::CheckMissClicks() {
