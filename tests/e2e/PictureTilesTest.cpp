@@ -126,6 +126,7 @@ std::pair<int, int> Screen(Tile::Point p, const Size& size) {
 struct Script {
   std::ostringstream out;
   float t = 0;
+  float middle = 0;  // when half the moves are made: the play screenshot
   void Click(std::pair<int, int> at, float wait) {
     out << t << " click " << at.first << " " << at.second << "\n";
     t += wait;
@@ -147,10 +148,10 @@ void ExpectTheWinIsStored(const E2e::RunResult& run, const fs::path& data, int t
 
 // Opens, closes the first-run help (after a screenshot of it) and plays `moves`; then the win.
 std::string Finish(Script& s, const Size& size, const fs::path& playShot, const fs::path& winShot) {
-  s.out << s.t - 0.1f << " screenshot " << playShot.string() << "\n";
-  s.out << s.t + 1.6f << " screenshot " << winShot.string() << "\n";
-  s.out << s.t + 2.5f << " click " << size.width / 2 << " " << size.height / 2 + static_cast<int>(300 * size.height / 1600.0f) << "\n";
-  s.out << s.t + 5.0f << " quit\n";
+  s.out << s.middle << " screenshot " << playShot.string() << "\n";
+  s.out << s.t + 2.4f << " screenshot " << winShot.string() << "\n";
+  s.out << s.t + 3.0f << " click " << size.width / 2 << " " << size.height / 2 + static_cast<int>(300 * size.height / 1600.0f) << "\n";
+  s.out << s.t + 5.5f << " quit\n";
   return s.out.str();
 }
 
@@ -196,7 +197,7 @@ TEST_P(PictureTilesRun, TileSwapPlaysFromItsShuffleToTheWin) {
     s.Click(at(board.CellOf(there)), 0.15f);
     s.Click(at(board.CellOf(k)), 0.5f);
     ASSERT_TRUE(board.Exchange(there, k));
-    ++exchanges;
+    if (++exchanges == 4) s.middle = s.t;
   }
   ASSERT_TRUE(board.GetIsCompleted());
   const fs::path shots = E2e::FreshFolder("tileswap-shots-" + size.Name());
@@ -232,6 +233,7 @@ TEST_P(PictureTilesRun, TileRotationTurnsEveryTileUpright) {
       s.Click(at, 0.35f);
       board.Turn(k);
     }
+    if (k == board.TileCount() / 2) s.middle = s.t;
   }
   const fs::path shots = E2e::FreshFolder("tilerotation-shots-" + size.Name());
   const std::string script =
@@ -283,7 +285,7 @@ TEST_P(PictureTilesRun, TileNeighbourExchangesAndTurnsToTheWin) {
     ASSERT_GE(best, 0);
     s.Click(at(best), 0.45f);
     ASSERT_TRUE(board.Exchange(tile, best));
-    ++exchanges;
+    if (++exchanges == 3) s.middle = s.t - 0.2f;
     selected.reset();
   }
   ASSERT_TRUE(board.GetIsCompleted());
@@ -301,6 +303,41 @@ TEST_P(PictureTilesRun, TileNeighbourExchangesAndTurnsToTheWin) {
   ExpectTheWinIsStored(run, data, board.TileCount(), 100);
   ExpectAPicture(shots / ("tileneighbour_play_" + size.Name() + ".png"), size);
   ExpectAPicture(shots / ("tileneighbour_win_" + size.Name() + ".png"), size);
+}
+
+// Sets the first player's language in the settings file a first run left.
+void UseLanguage(const fs::path& data, const std::string& code) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+    const fs::path settings = entry.path() / "player_settings.json";
+    if (!entry.is_directory() || !fs::exists(settings)) continue;
+    std::ifstream in(settings);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string from = "\"languageCode\": \"en-US\"";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, from.size(), "\"languageCode\": \"" + code + "\"");
+    std::ofstream(settings) << text;
+  }
+}
+
+// The help and the board's buttons in German, for each puzzle: a first run makes the profile, the
+// second plays in German.
+TEST(PictureTilesGerman, HelpAndButtonsSpeakGerman) {
+  const Size size{1280, 800};
+  const fs::path shots = E2e::FreshFolder("picturetiles-de");
+  for (const std::string scene : {"tileswap", "tilerotation", "tileneighbour"}) {
+    const fs::path data = E2e::FreshFolder(scene + "-de");
+    ASSERT_EQ(RunGame(scene, data, size, "", "0.2").exitCode, 0);
+    UseLanguage(data, "de");
+    const fs::path helpShot = shots / (scene + "_help_de.png"), playShot = shots / (scene + "_play_de.png");
+    std::ostringstream script;
+    script << "3.2 screenshot " << helpShot.string() << "\n3.4 key Escape\n4.2 screenshot " << playShot.string() << "\n";
+    const E2e::RunResult run = RunGame(scene, data, size, script.str(), "4.5");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(run.GetHasOutput("[ERR]")) << run.output;
+    ExpectAPicture(helpShot, size);
+    ExpectAPicture(playShot, size);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PictureTilesRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}),

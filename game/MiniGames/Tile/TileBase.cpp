@@ -43,10 +43,9 @@ Engine::Vector2 TileBase::AnchoredPosition() {
 void TileBase::SetupPicture(Engine::Sprite* picture, Engine::Vector2 position, Engine::Vector2 offset) {
   origin_ = position;
   if (Engine::LayoutRect* rect = Rect()) rect->SetAnchoredPosition(position);
-  // The shadow keeps its authored offset from the tile wherever the tile goes.
+  // The shadow keeps its authored offset from the tile wherever the tile goes; it and the
+  // highlight are still the tile's children here, so they follow it.
   shadowOffset_ = AnchoredOf(shadow.Get());
-  SetAnchored(shadow.Get(), position + shadowOffset_);
-  SetAnchored(highlight.Get(), position);
   Engine::UI::Image* image = background.Get();
   if (!picture || !image) return;
   auto* pieceRect = image->Owner()->GetComponent<Engine::LayoutRect>();
