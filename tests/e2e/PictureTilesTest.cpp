@@ -188,7 +188,10 @@ TEST_P(PictureTilesRun, TileSwapPlaysFromItsShuffleToTheWin) {
 
   Script s;
   s.out << "3.4 key Escape\n";
+  // A hint first: it marks a free tile and the one that belongs where it lies.
+  const float scale = size.height / 1600.0f;
   s.t = 4.0f;
+  s.Click({static_cast<int>(110 * scale), static_cast<int>(size.height - 95 * scale)}, 0.5f);
   int exchanges = 0;
   for (int k = 0; k < board.TileCount(); ++k) {
     if (board.GetIsLocked(k)) continue;
@@ -208,6 +211,10 @@ TEST_P(PictureTilesRun, TileSwapPlaysFromItsShuffleToTheWin) {
   std::size_t swaps = 0;
   for (std::size_t p = run.output.find("► swapped "); p != std::string::npos; p = run.output.find("► swapped ", p + 1)) ++swaps;
   EXPECT_EQ(swaps, static_cast<std::size_t>(exchanges));
+  std::smatch hint;
+  ASSERT_TRUE(std::regex_search(run.output, hint, std::regex(R"(TileSwap ► hint (\d+) (\d+) )"))) << run.output;
+  EXPECT_NE(hint[1], hint[2]);
+  EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
   ExpectTheWinIsStored(run, data, board.TileCount(), 100);
   ExpectAPicture(shots / ("tileswap_play_" + size.Name() + ".png"), size);
   ExpectAPicture(shots / ("tileswap_win_" + size.Name() + ".png"), size);
@@ -224,7 +231,12 @@ TEST_P(PictureTilesRun, TileRotationTurnsEveryTileUpright) {
   Tile::Board board = MakeBoard(a);
   Script s;
   s.out << "1.8 key Escape\n";
-  s.t = 2.4f;
+  // A peek first: the layers fade out and back, and taps wait for it.
+  const float scale = size.height / 1600.0f;
+  const fs::path shots = E2e::FreshFolder("tilerotation-shots-" + size.Name());
+  s.t = 2.8f;
+  s.Click({size.width / 2, static_cast<int>(size.height - 85 * scale)}, 2.4f);
+  s.out << 3.5f << " screenshot " << (shots / ("tilerotation_peek_" + size.Name() + ".png")).string() << "\n";
   for (int k = 0; k < board.TileCount(); ++k) {
     ASSERT_FALSE(board.GetIsUpright(k));
     const auto at = Screen(Tile::StaggeredCellCentre(board.CellOf(k), a.rows, a.cols, tileSize, rowOffset), size);
@@ -235,7 +247,6 @@ TEST_P(PictureTilesRun, TileRotationTurnsEveryTileUpright) {
     }
     if (k == board.TileCount() / 2) s.middle = s.t;
   }
-  const fs::path shots = E2e::FreshFolder("tilerotation-shots-" + size.Name());
   const std::string script =
       Finish(s, size, shots / ("tilerotation_play_" + size.Name() + ".png"), shots / ("tilerotation_win_" + size.Name() + ".png"));
   const fs::path data = E2e::FreshFolder("tilerotation-play-" + size.Name());
@@ -243,6 +254,7 @@ TEST_P(PictureTilesRun, TileRotationTurnsEveryTileUpright) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ExpectTheWinIsStored(run, data, board.TileCount(), 100);
   ExpectAPicture(shots / ("tilerotation_play_" + size.Name() + ".png"), size);
+  ExpectAPicture(shots / ("tilerotation_peek_" + size.Name() + ".png"), size);
   ExpectAPicture(shots / ("tilerotation_win_" + size.Name() + ".png"), size);
 }
 
