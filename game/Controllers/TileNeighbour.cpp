@@ -6,7 +6,7 @@
 #include "engine/authoring/Registry.h"
 #include "game/MiniGames/TileNeighbour/Tile.h"
 #include "game/MiniGames/TileNeighbour/TileLayout.h"
-#include "game/Views/TileBase.h"
+#include "game/Views/TileNeighbour.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::TileNeighbour, "Controllers.TileNeighbour");
 

@@ -4,7 +4,7 @@
 #include "engine/authoring/Registry.h"
 #include "game/MiniGames/TileRotation/Tile.h"
 #include "game/MiniGames/TileRotation/TileLayout.h"
-#include "game/Views/TileBase.h"
+#include "game/Views/TileRotation.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::TileRotation, "Controllers.TileRotation");
 

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/MiniGames/TileSwap/Tile.h"
 #include "game/MiniGames/TileSwap/TileLayout.h"
-#include "game/Views/TileBase.h"
+#include "game/Views/TileSwap.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::TileSwap, "Controllers.TileSwap");
 

@@ -1,15 +1,10 @@
 #include "game/Views/TileBase.h"
 
 #include "engine/authoring/ReadContext.h"
-#include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Tweens.h"
-
-SEEKSCAPE_REGISTER_COMPONENT(Views::TileSwap, "Views.TileSwap");
-SEEKSCAPE_REGISTER_COMPONENT(Views::TileRotation, "Views.TileRotation");
-SEEKSCAPE_REGISTER_COMPONENT(Views::TileNeighbour, "Views.TileNeighbour");
 
 namespace Views {
 
@@ -72,16 +67,6 @@ void TileBase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
   ctx.ReadRef(data, "revealButtonContainer", revealButtonContainer);
   ctx.Read(data, "revealDuration", revealDuration);
   ctx.Read(data, "revealFadeDuration", revealFadeDuration);
-}
-
-Engine::Vector2 TileSwap::GetBounds() const {
-  const Engine::LayoutRect* rect = bounds.Get();
-  return rect ? rect->Size() : Engine::Vector2{};
-}
-
-void TileSwap::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
-  TileBase::Deserialize(data, ctx);
-  ctx.ReadRef(data, "bounds", bounds);
 }
 
 }  // namespace Views

@@ -54,17 +54,4 @@ class TileBase : public MiniGameBase {
   Engine::Tweening::Sequence reveal_;
 };
 
-class TileSwap : public TileBase {
- public:
-  // The play area's size in canvas units.
-  Engine::Vector2 GetBounds() const;
-
-  Engine::Ref<Engine::LayoutRect> bounds;
-
-  void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-};
-
-class TileRotation : public TileBase {};
-class TileNeighbour : public TileBase {};
-
 }  // namespace Views
