@@ -29,7 +29,8 @@ namespace Tile = MiniGames::Tile;
 struct Size {
   int width;
   int height;
-  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+  bool touch = false;  // the phone and tablet variant, played with taps
+  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height) + (touch ? "_touch" : ""); }
 };
 
 void Keep(const fs::path& shot) {
@@ -70,6 +71,7 @@ E2e::RunResult RunGame(const std::string& scene, const fs::path& data, const Siz
   o.dataDir = data;
   o.args = {"--offscreen", "--scene", scene, "--seed", "5", "--log-level", "Debug", "-screen-width",
             std::to_string(size.width), "-screen-height", std::to_string(size.height)};
+  if (size.touch) o.args.push_back("--mobile");
   if (!seconds.empty()) o.args.insert(o.args.end(), {"--seconds", seconds});
   o.args.insert(o.args.end(), extra.begin(), extra.end());
   o.inputScript = script;
@@ -124,11 +126,13 @@ std::pair<int, int> Screen(Tile::Point p, const Size& size) {
 }
 
 struct Script {
+  explicit Script(const Size& size) : verb(size.touch ? "tap" : "click") {}
+  std::string verb;
   std::ostringstream out;
   float t = 0;
   float middle = 0;  // when half the moves are made: the play screenshot
   void Click(std::pair<int, int> at, float wait) {
-    out << t << " click " << at.first << " " << at.second << "\n";
+    out << t << " " << verb << " " << at.first << " " << at.second << "\n";
     t += wait;
   }
 };
@@ -150,7 +154,7 @@ void ExpectTheWinIsStored(const E2e::RunResult& run, const fs::path& data, int t
 std::string Finish(Script& s, const Size& size, const fs::path& playShot, const fs::path& winShot) {
   s.out << s.middle << " screenshot " << playShot.string() << "\n";
   s.out << s.t + 2.4f << " screenshot " << winShot.string() << "\n";
-  s.out << s.t + 3.0f << " click " << size.width / 2 << " " << size.height / 2 + static_cast<int>(300 * size.height / 1600.0f) << "\n";
+  s.out << s.t + 3.0f << " " << s.verb << " " << size.width / 2 << " " << size.height / 2 + static_cast<int>(300 * size.height / 1600.0f) << "\n";
   s.out << s.t + 5.5f << " quit\n";
   return s.out.str();
 }
@@ -186,7 +190,7 @@ TEST_P(PictureTilesRun, TileSwapPlaysFromItsShuffleToTheWin) {
   const Tile::Point tileSize{level["tileSize"][0], level["tileSize"][1]};
   const auto at = [&](Tile::Cell c) { return Screen(Tile::SwapCellCentre(c, a.rows, a.cols, tileSize), size); };
 
-  Script s;
+  Script s(size);
   s.out << "3.4 key Escape\n";
   // A hint first: it marks a free tile and the one that belongs where it lies.
   const float scale = size.height / 1600.0f;
@@ -229,7 +233,7 @@ TEST_P(PictureTilesRun, TileRotationTurnsEveryTileUpright) {
   const Tile::Point tileSize{level["tileSize"][0], level["tileSize"][1]};
   const float rowOffset = level["offset"];
   Tile::Board board = MakeBoard(a);
-  Script s;
+  Script s(size);
   s.out << "1.8 key Escape\n";
   // A peek first: the layers fade out and back, and taps wait for it.
   const float scale = size.height / 1600.0f;
@@ -268,7 +272,7 @@ TEST_P(PictureTilesRun, TileNeighbourExchangesAndTurnsToTheWin) {
   const auto at = [&](int tile) {
     return Screen(Tile::StaggeredCellCentre(board.CellOf(tile), a.rows, a.cols, tileSize, rowOffset), size);
   };
-  Script s;
+  Script s(size);
   s.out << "1.8 key Escape\n";
   s.t = 2.4f;
   // The first free tile is walked home along its partners (a press selects it, a press on a
@@ -352,7 +356,7 @@ TEST(PictureTilesGerman, HelpAndButtonsSpeakGerman) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PictureTilesRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}),
+INSTANTIATE_TEST_SUITE_P(Sizes, PictureTilesRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600, true}),
                          [](const ::testing::TestParamInfo<Size>& info) { return "At" + info.param.Name(); });
 
 }  // namespace
