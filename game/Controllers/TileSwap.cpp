@@ -78,7 +78,7 @@ void TileSwap::Shuffle() {
 void TileSwap::OnTileSelected(Tile::TileBase& pressed) {
   auto* tile = dynamic_cast<SwapTile*>(&pressed);
   // The pressed tile's highlight already pulses; it stays until the tile next moves or play pauses.
-  if (!tile || isSwapping_ || !isInteractable_ || !GetIsPlaying()) return;
+  if (!tile || tile->IsLocked() || isSwapping_ || !isInteractable_ || !GetIsPlaying()) return;
   PlaySfx("tab_click");
   if (selectedTile_ && selectedTile_ != tile) {
     SwapTiles(*selectedTile_, *tile);

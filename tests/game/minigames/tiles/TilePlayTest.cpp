@@ -1,6 +1,7 @@
-// The tile rotation screen on the frame stepper with the pack's own scene and level: the speed
-// bonus between locking taps, the hint's floor of free tiles, and the peek, which hides the layers
-// and gives input back.
+// The picture-tile screens on the frame stepper with the pack's own scenes and levels: for tile
+// rotation the speed bonus between locking taps, the hint's floor of free tiles, and the peek,
+// which hides the layers and gives input back; for tile swap the selection and the exchange; for
+// tile neighbour the moves a tap makes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,8 +12,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/Controllers/TileNeighbour.h"
 #include "game/Controllers/TileRotation.h"
+#include "game/Controllers/TileSwap.h"
+#include "game/MiniGames/TileNeighbour/Tile.h"
+#include "game/MiniGames/TileNeighbour/TileLayout.h"
 #include "game/MiniGames/TileRotation/Tile.h"
+#include "game/MiniGames/TileSwap/Tile.h"
 #include "game/Views/TileRotation.h"
 #include "testkit/SandboxRun.h"
 
@@ -20,10 +26,12 @@ namespace {
 
 using RotationTile = MiniGames::TileRotation::Tile;
 
-class TileRotationPlay : public Testkit::SandboxRun {
+// One screen of the pack, opened alone, with play begun (no first-run help).
+template <class Controller>
+class TilePlay : public Testkit::SandboxRun {
  protected:
-  void SetUp() override {
-    MakeFolders("seekscape-tilerotation");
+  void Open(const std::string& scene) {
+    MakeFolders("seekscape-" + scene);
     if (HasFatalFailure()) return;
     const std::filesystem::path pack(SEEKSCAPE_CONTENT_DIR);
     InstallServices(pack);
@@ -31,14 +39,21 @@ class TileRotationPlay : public Testkit::SandboxRun {
     Engine::Di::ProjectContext::Install(stepper.Runtime());
     stepper.SetDeltaTime(0.01f);
     Engine::SceneManager& scenes = stepper.Runtime().Scenes();
-    scenes.LoadSceneAsync("tilerotation", Engine::LoadSceneMode::Single);
-    ASSERT_TRUE(StepUntil([&] { return scenes.GetIsSceneLoaded("tilerotation"); }, 50));
-    const Engine::Scene* scene = scenes.GetSceneByName("tilerotation");
-    controller = scene->Find("Controller")->GetComponent<Controllers::TileRotation>();
+    scenes.LoadSceneAsync(scene, Engine::LoadSceneMode::Single);
+    ASSERT_TRUE(StepUntil([&] { return scenes.GetIsSceneLoaded(scene); }, 50));
+    controller = scenes.GetSceneByName(scene)->Find("Controller")->template GetComponent<Controller>();
     ASSERT_NE(controller, nullptr);
-    // No first-run help: play starts when the bars have slid in.
     controller->skipDialogs = true;
-    ASSERT_TRUE(StepUntil([&] { return controller->IsInteractable(); }, 500));
+    ASSERT_TRUE(StepUntil([&] { return controller->IsInteractable(); }, 800));
+  }
+  Controller* controller = nullptr;
+};
+
+class TileRotationPlay : public TilePlay<Controllers::TileRotation> {
+ protected:
+  void SetUp() override {
+    Open("tilerotation");
+    if (HasFatalFailure()) return;
     for (auto* tile : controller->Tiles()) tiles.push_back(dynamic_cast<RotationTile*>(tile));
   }
 
@@ -54,7 +69,6 @@ class TileRotationPlay : public Testkit::SandboxRun {
     while (TapsLeft(tile) > 1) Tap(tile);
   }
 
-  Controllers::TileRotation* controller = nullptr;
   std::vector<RotationTile*> tiles;
 };
 
@@ -114,6 +128,91 @@ TEST_F(TileRotationPlay, APeekHidesTheTilesAndGivesInputBack) {
   EXPECT_EQ(grid->Alpha(), 1);
   EXPECT_TRUE(controller->IsInteractable());
   EXPECT_TRUE(controller->GetIsPlaying());
+}
+
+class TileSwapPlay : public TilePlay<Controllers::TileSwap> {
+ protected:
+  void SetUp() override { Open("tileswap"); }
+  MiniGames::TileSwap::Tile& At(int index) { return *dynamic_cast<MiniGames::TileSwap::Tile*>(controller->Tiles()[static_cast<std::size_t>(index)]); }
+  void Exchange(int a, int b) {
+    controller->OnTileSelected(At(a));
+    controller->OnTileSelected(At(b));
+    stepper.Seconds(controller->swapDuration + 0.05f);
+  }
+};
+
+TEST_F(TileSwapPlay, ASecondPressExchangesAndTheTileForTheCellGoesHome) {
+  const MiniGames::Tile::Board& board = *controller->GetBoard();
+  // Tile 0 belongs where tile `there` lies; exchanging the two sends tile 0 home.
+  const int there = *board.TileAt(board.HomeOf(0));
+  controller->OnTileSelected(At(there));
+  controller->OnTileSelected(At(there));  // the same tile again: still the only selection
+  EXPECT_EQ(controller->SelectedTile(), &At(there));
+  const int score = controller->Score();
+  controller->OnTileSelected(At(0));
+  EXPECT_TRUE(controller->IsSwapping());
+  // A press during the exchange selects nothing.
+  const int other = there == 1 ? 2 : 1;
+  controller->OnTileSelected(At(other));
+  stepper.Seconds(controller->swapDuration + 0.05f);
+  EXPECT_FALSE(controller->IsSwapping());
+  EXPECT_EQ(controller->SelectedTile(), nullptr);
+  EXPECT_TRUE(At(0).IsLocked());
+  EXPECT_GE(controller->Score(), score + controller->matchScore);
+  // A locked tile takes no presses.
+  controller->OnTileSelected(At(other));
+  controller->OnTileSelected(At(0));
+  EXPECT_FALSE(controller->IsSwapping());
+}
+
+TEST_F(TileSwapPlay, TheHintNamesAFreeTileAndTheOneThatBelongsWhereItLies) {
+  controller->OnHintButtonClicked();
+  const std::vector<int> pair = controller->HintTargets();
+  ASSERT_EQ(pair.size(), 2u);
+  const MiniGames::Tile::Board& board = *controller->GetBoard();
+  EXPECT_EQ(board.HomeOf(pair[1]), board.CellOf(pair[0]));
+  EXPECT_TRUE(At(pair[0]).GetIsHintShown());
+  EXPECT_TRUE(At(pair[1]).GetIsHintShown());
+  // The marker goes when the cool-down ends.
+  stepper.Seconds(controller->hintTimer + 0.1f);
+  EXPECT_FALSE(At(pair[0]).GetIsHintShown());
+  Exchange(pair[0], pair[1]);
+  EXPECT_TRUE(At(pair[1]).IsLocked());
+}
+
+class TileNeighbourPlay : public TilePlay<Controllers::TileNeighbour> {
+ protected:
+  void SetUp() override { Open("tileneighbour"); }
+  MiniGames::Tile::TileBase& At(int index) { return *controller->Tiles()[static_cast<std::size_t>(index)]; }
+};
+
+TEST_F(TileNeighbourPlay, ATapSelectsTheNextTurnsAndATapOnAPartnerExchanges) {
+  const MiniGames::Tile::Board& board = *controller->GetBoard();
+  const auto& layout = *controller->Layout();
+  // A tile that one turn does not bring home.
+  int tile = 0;
+  while (board.CellOf(tile) == board.HomeOf(tile) && board.AngleCount() - board.AngleIndex(tile) % board.AngleCount() < 2) ++tile;
+  controller->OnTileMouseDown(At(tile));
+  EXPECT_EQ(controller->Selected(), tile);
+  const int angle = board.AngleIndex(tile);
+  controller->OnTileMouseDown(At(tile));
+  EXPECT_EQ(board.AngleIndex(tile), angle + 1);
+  stepper.Seconds(controller->rotationDuration + 0.05f);
+  ASSERT_FALSE(board.GetIsLocked(tile));
+  EXPECT_EQ(controller->Selected(), tile);
+  const std::vector<int> partners = MiniGames::Tile::GetPartners(board, layout.maxRows, layout.maxCols, tile);
+  ASSERT_FALSE(partners.empty());
+  const MiniGames::Tile::Cell from = board.CellOf(tile), to = board.CellOf(partners[0]);
+  controller->OnTileMouseDown(At(partners[0]));
+  EXPECT_EQ(board.CellOf(tile), to);
+  EXPECT_EQ(board.CellOf(partners[0]), from);
+  EXPECT_FALSE(controller->Selected());
+  stepper.Seconds(controller->moveDuration + 0.05f);
+  EXPECT_EQ(At(tile).Row(), to.row);
+  EXPECT_EQ(At(tile).Col(), to.col);
+  EXPECT_EQ(controller->GetTileAt(to.row, to.col), &At(tile));
+  EXPECT_EQ(controller->GetTileAt(-1, 0), nullptr);
+  EXPECT_EQ(controller->GetTileAt(layout.maxRows, 0), nullptr);
 }
 
 }  // namespace
