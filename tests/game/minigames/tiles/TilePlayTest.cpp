@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/Controllers/TileNeighbour.h"
 #include "game/Controllers/TileRotation.h"
@@ -38,6 +39,8 @@ class TilePlay : public Testkit::SandboxRun {
     Engine::Authoring::InstallSceneBuilder(stepper.Runtime(), pack);
     Engine::Di::ProjectContext::Install(stepper.Runtime());
     stepper.SetDeltaTime(0.01f);
+    // The game's generator takes its seed from the engine's source: the same board every run.
+    Engine::Random::InitState(5);
     Engine::SceneManager& scenes = stepper.Runtime().Scenes();
     scenes.LoadSceneAsync(scene, Engine::LoadSceneMode::Single);
     ASSERT_TRUE(StepUntil([&] { return scenes.GetIsSceneLoaded(scene); }, 50));
@@ -75,8 +78,12 @@ class TileRotationPlay : public TilePlay<Controllers::TileRotation> {
 TEST_F(TileRotationPlay, LockingTapsCloseTogetherEarnTheSpeedBonusUntilAHint) {
   ASSERT_GE(tiles.size(), 6u);
   const int points = controller->lockedScore, bonus = controller->speedBonus;
+  // A tile two taps or more from upright, for a tap that locks nothing.
+  std::size_t slow = 0;
+  while (slow < tiles.size() && TapsLeft(*tiles[slow]) < 2) ++slow;
+  ASSERT_LT(slow, tiles.size());
+  std::swap(tiles[slow], tiles[5]);
   for (int i = 0; i < 5; ++i) BringToLastStep(*tiles[static_cast<std::size_t>(i)]);
-  ASSERT_GE(TapsLeft(*tiles[5]), 2) << "the level's seed left the sixth tile a step from upright";
   const int before = controller->Score();
   Tap(*tiles[0]);  // the first lock never earns the bonus
   EXPECT_TRUE(tiles[0]->IsLocked());
