@@ -42,8 +42,8 @@ const std::vector<std::string> kToTheMenu = {
 const std::vector<std::string> kLevelRoad = {
     "navigation road: enter harbor",     "App ► sceneLoaded greetings",     "App ► sceneLoaded harbor",
     "App ► sceneUnloaded greetings",     "navigation road: leave harbor",   "App ► sceneLoaded postcard",
-    "App ► sceneUnloaded harbor",        "App ► sceneLoaded mapBack",       "App ► sceneLoaded mainMenu",
-    "MainMenu ► previous active scene mapBack"};
+    "App ► sceneUnloaded harbor",        "App ► sceneLoaded mapBack",       "App ► sceneLoaded map",
+    "Map ► map ready: Normal"};
 
 ::testing::AssertionResult Gone(const std::string& output, const std::string& scene) {
   if (output.find("App ► sceneUnloaded " + scene + " ") != std::string::npos) return ::testing::AssertionSuccess();
@@ -175,8 +175,8 @@ TEST(NavigationScreens, ALevelsLoadingCardAndPostcardLoadAndUnloadTheScenesOfThe
   EXPECT_EQ(r.output.find("App ► unloading... main\n"), std::string::npos);
   EXPECT_EQ(r.output.find("App ► unloading... mainMenu"), std::string::npos);
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
-  // Until the world map exists, the return to it comes to the main menu.
-  EXPECT_NE(r.output.find("Postcard ► map asked for: that screen is not in this build yet"), std::string::npos);
+  // The world map, after the level of its location: the check of what the level changed ran.
+  EXPECT_NE(r.output.find("Map ► harbor outcome Nothing"), std::string::npos) << r.output;
 }
 
 TEST(NavigationScreens, TheWholeRoadRunsInAWindowUnderXvfb) {
