@@ -199,6 +199,9 @@ class Map : public UI::ControllerBase {
   void SetInteractable(bool value);
   void ReEnableMap();
   void SaveProgress();
+  // The levels-completed dialog of a location whose pass is over, with the replay that starts its
+  // next pass and opens the entry dialog again.
+  void OfferReplay(const Game::SceneInfo& sceneInfo, const std::string& sceneName, const std::string& localizedName);
   void OpenSceneEnter(const Game::SceneInfo& sceneInfo, const std::string& sceneName, const std::string& localizedName,
                       Game::SceneLevels& sceneLevels);
   void Play(const Game::SceneInfo& sceneInfo, const std::string& sceneName, Game::SceneLevels& sceneLevels,
@@ -212,6 +215,8 @@ class Map : public UI::ControllerBase {
   bool AddBonusItemTo(const std::string& sceneName, int maxBonusItems);
   void RecordLevelPlayed(const std::string& sceneName, const Game::SceneLevels& sceneLevels, int levelIndex);
   Engine::Task<void> RecordLevels(std::string sceneName, int maxSpecialItems, int maxBonusItems, bool stopsBeforeLast);
+  // Completes the location with those limits (and the mark), refreshes the map, then the check.
+  Engine::Task<void> CompleteAndCheck(std::string sceneName, int maxSpecialItems, int maxBonusItems, bool isMarked);
 
   std::vector<Engine::Ref<Views::SceneCard>> sceneCards_;
   std::vector<Game::SceneInfo> availableSceneInfos_;

@@ -179,34 +179,28 @@ Engine::Task<void> Map::LastLevelSceneCheat(std::string sceneName, int maxSpecia
   co_await record;
 }
 
+Engine::Task<void> Map::CompleteAndCheck(std::string sceneName, int maxSpecialItems, int maxBonusItems, bool isMarked) {
+  const Engine::Ref<Map> self(this);
+  Engine::Task<bool> complete = CompleteSceneCheat(sceneName, maxSpecialItems, maxBonusItems, isMarked);
+  co_await complete;
+  if (!self) co_return;
+  Engine::Task<void> update = UpdateMap();
+  co_await update;
+  if (!self) co_return;
+  Engine::Task<void> check = CheckIfSceneComplete(sceneName);
+  co_await check;
+}
+
 void Map::DoCompleteScene(const std::string& sceneName) {
-  Run("Map.DoCompleteScene", [](Map* map, std::string name) -> Engine::Task<void> {
-    const Engine::Ref<Map> self(map);
-    Engine::Task<bool> complete = map->CompleteSceneCheat(name, map->gameManager->MaxSpecialItemsInScene(),
-                                                          map->gameManager->MaxBonusItemsInScene(), true);
-    co_await complete;
-    if (!self) co_return;
-    Engine::Task<void> update = map->UpdateMap();
-    co_await update;
-    if (!self) co_return;
-    Engine::Task<void> check = map->CheckIfSceneComplete(name);
-    co_await check;
-  }(this, sceneName));
+  if (!gameManager) return;
+  Run("Map.DoCompleteScene",
+      CompleteAndCheck(sceneName, gameManager->MaxSpecialItemsInScene(), gameManager->MaxBonusItemsInScene(), true));
 }
 
 void Map::DoEndOfLevel(const std::string& sceneName) {
-  Run("Map.DoEndOfLevel", [](Map* map, std::string name) -> Engine::Task<void> {
-    const Engine::Ref<Map> self(map);
-    Engine::Task<bool> complete = map->CompleteSceneCheat(name, map->gameManager->MaxSpecialItemsInScene() - 1,
-                                                          map->gameManager->MaxBonusItemsInScene() - 1, false);
-    co_await complete;
-    if (!self) co_return;
-    Engine::Task<void> update = map->UpdateMap();
-    co_await update;
-    if (!self) co_return;
-    Engine::Task<void> check = map->CheckIfSceneComplete(name);
-    co_await check;
-  }(this, sceneName));
+  if (!gameManager) return;
+  Run("Map.DoEndOfLevel",
+      CompleteAndCheck(sceneName, gameManager->MaxSpecialItemsInScene() - 1, gameManager->MaxBonusItemsInScene() - 1, false));
 }
 
 void Map::DoLastLevel(const std::string& sceneName) {

@@ -22,6 +22,18 @@
 
 namespace Controllers {
 
+void Map::OfferReplay(const Game::SceneInfo& sceneInfo, const std::string& sceneName, const std::string& localizedName) {
+  ShowSceneLevelsCompleted(localizedName, true, [this, sceneInfo, sceneName, localizedName]() -> Engine::Task<void> {
+    const Engine::Ref<Map> me(this);
+    ResetSceneLevelCount(sceneName);
+    Engine::Task<void> update = UpdateMap();
+    co_await update;
+    if (!me) co_return;
+    Engine::Task<void> open = OnSceneCardButtonClicked(sceneInfo, sceneName, localizedName);
+    co_await open;
+  });
+}
+
 Engine::Task<void> Map::OnSceneCardButtonClicked(Game::SceneInfo sceneInfo) {
   const Engine::Ref<Map> self(this);
   PlaySfx("click");
@@ -34,15 +46,7 @@ Engine::Task<void> Map::OnSceneCardButtonClicked(Game::SceneInfo sceneInfo) {
     Game::SceneLevels* levels = co_await get;
     if (!self) co_return;
     if (levels && levelIndex >= levels->GetLastLevelIndex(isUnlimitedMode_)) {
-      ShowSceneLevelsCompleted(localizedName, true, [this, sceneInfo, sceneName, localizedName]() -> Engine::Task<void> {
-        const Engine::Ref<Map> me(this);
-        ResetSceneLevelCount(sceneName);
-        Engine::Task<void> update = UpdateMap();
-        co_await update;
-        if (!me) co_return;
-        Engine::Task<void> open = OnSceneCardButtonClicked(sceneInfo, sceneName, localizedName);
-        co_await open;
-      });
+      OfferReplay(sceneInfo, sceneName, localizedName);
       co_return;
     }
   }
@@ -73,15 +77,7 @@ Engine::Task<void> Map::OnSceneCardButtonClicked(Game::SceneInfo sceneInfo, std:
     log->Information("{SceneName} level {LevelIndex} is past the {LevelCount} levels: end of the pass", sceneName,
                      levelIndex, levels->GetCount(isUnlimitedMode_));
     if (playerProgress->GetIsSceneLevelsCompleted(sceneName, isUnlimitedMode_)) {
-      ShowSceneLevelsCompleted(localizedName, true, [this, sceneInfo, sceneName, localizedName]() -> Engine::Task<void> {
-        const Engine::Ref<Map> me(this);
-        ResetSceneLevelCount(sceneName);
-        Engine::Task<void> update = UpdateMap();
-        co_await update;
-        if (!me) co_return;
-        Engine::Task<void> open = OnSceneCardButtonClicked(sceneInfo, sceneName, localizedName);
-        co_await open;
-      });
+      OfferReplay(sceneInfo, sceneName, localizedName);
       co_return;
     }
     Engine::Task<void> check = CheckIfSceneComplete(sceneName);
