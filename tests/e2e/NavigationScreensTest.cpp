@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "LevelPlan.h"
 #include "PngCompare.h"
 #include "RunBinary.h"
 
@@ -42,8 +45,8 @@ const std::vector<std::string> kToTheMenu = {
 const std::vector<std::string> kLevelRoad = {
     "navigation road: enter harbor",     "App ► sceneLoaded greetings",     "App ► sceneLoaded harbor",
     "App ► sceneUnloaded greetings",     "navigation road: leave harbor",   "App ► sceneLoaded postcard",
-    "App ► sceneUnloaded harbor",        "App ► sceneLoaded mapBack",       "App ► sceneLoaded mainMenu",
-    "MainMenu ► previous active scene mapBack"};
+    "App ► sceneUnloaded harbor",        "App ► sceneLoaded mapBack",       "App ► sceneLoaded map",
+    "Map ► map ready: Normal"};
 
 ::testing::AssertionResult Gone(const std::string& output, const std::string& scene) {
   if (output.find("App ► sceneUnloaded " + scene + " ") != std::string::npos) return ::testing::AssertionSuccess();
@@ -175,8 +178,8 @@ TEST(NavigationScreens, ALevelsLoadingCardAndPostcardLoadAndUnloadTheScenesOfThe
   EXPECT_EQ(r.output.find("App ► unloading... main\n"), std::string::npos);
   EXPECT_EQ(r.output.find("App ► unloading... mainMenu"), std::string::npos);
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
-  // Until the world map exists, the return to it comes to the main menu.
-  EXPECT_NE(r.output.find("Postcard ► map asked for: that screen is not in this build yet"), std::string::npos);
+  // The world map, after the level of its location: the check of what the level changed ran.
+  EXPECT_NE(r.output.find("Map ► harbor outcome Nothing"), std::string::npos) << r.output;
 }
 
 TEST(NavigationScreens, TheWholeRoadRunsInAWindowUnderXvfb) {
@@ -203,6 +206,112 @@ TEST(NavigationScreens, TheWholeRoadRunsInAWindowUnderXvfb) {
   ASSERT_EQ(card.exitCode, 0) << card.output;
   EXPECT_TRUE(InOrder(card.output, kLevelRoad));
   EXPECT_FALSE(GetHasErrors(card.output)) << card.output;
+}
+
+// A data folder whose first player was made by a run of its own, with the first-run help off,
+// the relaxed clock and the language asked for; the privacy notice counts as accepted.
+fs::path PreparedPlayer(const std::string& name, const std::string& language) {
+  const fs::path data = E2e::FreshFolder(name);
+  AcceptedBefore(data);
+  E2e::RunOptions o;
+  o.dataDir = data;
+  o.args = {"--offscreen", "--seconds", "1"};
+  EXPECT_EQ(E2e::Run(o).exitCode, 0);
+  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+    const fs::path file = entry.path() / "player_settings.json";
+    if (!entry.is_directory() || !fs::exists(file)) continue;
+    std::ifstream in(file);
+    nlohmann::json settings = nlohmann::json::parse(in);
+    settings["helpAndTooltipsMode"] = 0;
+    settings["timeMode"] = 1;
+    settings["languageCode"] = language;
+    std::ofstream(file) << settings.dump(1);
+  }
+  return data;
+}
+
+// A point given on a 1280 x 800 screen, on a screen of `size`.
+std::string At(Size size, int x, int y) {
+  return std::to_string(x * size.width / 1280) + " " + std::to_string(y * size.height / 800);
+}
+
+// The world map opened on its own: its first page, the second after the next button, and the
+// scene-entry dialog of a card there.
+class MapShots : public ::testing::TestWithParam<std::tuple<Size, std::string>> {};
+
+TEST_P(MapShots, EachPageAndACardsEntryDialogAreDrawn) {
+  const auto& [size, language] = GetParam();
+  const std::string tag = size.Name() + "-" + language;
+  const fs::path shots = E2e::FreshFolder("map-shots-" + tag);
+  auto shot = [&](const std::string& name) { return shots / ("map-" + name + "-" + tag + ".png"); };
+  const fs::path data = PreparedPlayer("map-shots-data-" + tag, language);
+  const std::string script = "9 screenshot " + shot("page1").string() + "\n9.2 click " + At(size, 1130, 745) +
+                             "\n11.5 screenshot " + shot("page2").string() + "\n11.7 click " + At(size, 447, 245) +
+                             "\n14 screenshot " + shot("enter").string() + "\n";
+  const auto r = RunAt(data, {"--offscreen", "--seconds", "14.5", "--scene", "map"}, script, size);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
+  EXPECT_TRUE(InOrder(r.output, {"Map ► map ready: Normal, page 1 of 2", "DialogManager"})) << r.output;
+  for (const char* name : {"page1", "page2", "enter"}) ExpectAPicture(shot(name), size.width, size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapShots,
+                         ::testing::Combine(::testing::Values(Size{1280, 800}, Size{2560, 1600}),
+                                            ::testing::Values(std::string("en-US"), std::string("de"))),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).Name() + "_" + std::get<1>(info.param);
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+// From the world map into the harbor's first level by its card and the entry dialog's play, the
+// level played to its result by taps computed from a first run's log, and back to the map
+// through the postcard, which then decides what the level changed.
+TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
+  const Size size{1280, 800};
+  const fs::path prepared = PreparedPlayer("map-road-data", "en-US");
+  const std::vector<std::string> args = {"--offscreen", "--scene", "map", "--seed", "11", "--fixed-dt", "0.05",
+                                         "--log-level", "Information"};
+  const std::string enter = "9 click " + At(size, 447, 245) + "\n11 click " + At(size, 805, 693) + "\n";
+  auto copy = [&](const std::string& name) {
+    const fs::path to = E2e::FreshFolder(name);
+    fs::copy(prepared, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return to;
+  };
+  auto run = [&](const fs::path& data, float seconds, const std::string& script) {
+    std::vector<std::string> a = args;
+    a.insert(a.end(), {"--seconds", std::to_string(seconds)});
+    return RunAt(data, a, script, size);
+  };
+  const auto probe = run(copy("map-road-probe"), 19, enter);
+  ASSERT_EQ(probe.exitCode, 0) << probe.output;
+  ASSERT_TRUE(probe.GetHasOutput("selected sets ")) << probe.output;
+  const E2e::LevelPlan plan = E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", probe.output, false, 20);
+  ASSERT_FALSE(plan.listItems.empty());
+
+  const fs::path data = copy("map-road-play");
+  // Back on the map, the achievements the level earned show their notices first; the back key
+  // closes each.
+  std::ostringstream notices;
+  for (float t : {8.0f, 10.0f}) notices << plan.endsAt + t << " key Escape\n";
+  const auto r = run(data, plan.endsAt + 14, enter + plan.script + notices.str());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(E2e::SelectedItems(r.output), plan.listItems) << "the same seed and data list the same sets";
+  EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
+  EXPECT_TRUE(InOrder(r.output, {"Map ► enter harbor level 0 (", "App ► sceneLoaded greetings", "App ► sceneLoaded harbor",
+                                 "ReturnToMap outcome Completed", "App ► sceneLoaded postcard", "App ► sceneLoaded map",
+                                 "Map ► harbor outcome Nothing", "Map ► map ready"}))
+      << plan.script << r.output;
+  fs::path profile;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.is_directory()) profile = entry.path();
+  std::ifstream in(profile / "player_progress.json");
+  const nlohmann::json progress = nlohmann::json::parse(in);
+  const nlohmann::json& harbor = progress.at("scenes").at("harbor");
+  EXPECT_EQ(harbor.at("levelIndex").get<int>(), 1);
+  EXPECT_GT(harbor.at("levelProgress").at(0).at("score").get<int>(), 0);
+  EXPECT_EQ(progress.at("currentSceneName").get<std::string>(), "harbor");
 }
 
 class NavigationShots : public ::testing::TestWithParam<std::tuple<Size, std::string>> {};
