@@ -154,9 +154,12 @@ void Finale::OnButtonClicked(int slot) {
   if (!answer) return;
   log->Method("correct {IsCorrect}", answer->isCorrect, "OnButtonClicked");
   view->ShowScore(answer->score, true);
-  // Over the middle of the board: the screen's centre, where a world camera's origin would be.
-  if (answer->score > 0 && scoreFloatManager)
-    scoreFloatManager->ShowScore(answer->delta, view->questionPanel ? view->questionPanel->Position() : Engine::Vector3{});
+  // Over the button chosen: the screen has no world camera whose origin would be its centre.
+  if (answer->score > 0 && scoreFloatManager) {
+    Views::FinaleAnswer* chosen = view->Answer(slot);
+    Engine::LayoutRect* at = chosen ? chosen->GetLayoutRect() : nullptr;
+    scoreFloatManager->ShowScore(answer->delta, at ? at->Position() : Engine::Vector3{});
+  }
   if (answer->isCorrect) view->ShowCorrectCount(quiz_->Correct(), quiz_->Total());
   RunPopup(answer->isCorrect).Forget();
 }
