@@ -196,7 +196,6 @@ void Finale::OnHintButtonClicked() {
   if (!quiz_ || !view || !view->GetIsInteractable()) return;
   const std::optional<int> removed = quiz_->RemoveInCorrectAnswer();
   if (!removed) return;
-  PlaySfx("click");
   view->SetAnswerInteractable(*removed, false);
   view->SetHintInteractable(false);
   if (UI::StopWatch* stopWatch = view->hintStopWatch.Get())

@@ -124,7 +124,9 @@ TEST_F(FinaleRun, EveryQuestionIsAnsweredToTheEndAndTheQuizScoreJoinsTheTotalOnc
   EXPECT_EQ(Text(View().panelQuestions), "8 / 8");
   EXPECT_EQ(Count("Finale", "FINALE COMPLETE!"), 1);
   EXPECT_EQ(Progress().TotalScore(), 1000 + expected);
-  EXPECT_NE(SavedProgress().find("\"totalScore\": " + std::to_string(1000 + expected)), std::string::npos) << SavedProgress();
+  // The save is written behind the frames.
+  const std::string saved = "\"totalScore\": " + std::to_string(1000 + expected);
+  EXPECT_TRUE(StepUntil([&] { return SavedProgress().find(saved) != std::string::npos; }, 600)) << SavedProgress();
 
   auto* notification = Project().Resolve<Controllers::DialogNotification>();
   ASSERT_TRUE(StepUntil([&] { return notification->State() == States::Open; }));
