@@ -166,9 +166,11 @@ void Finale::OnButtonClicked(int slot) {
 
 Engine::Task<void> Finale::RunPopup(bool isCorrect) {
   const Engine::CancellationToken token = Engine::GetDestroyCancellationToken(*this);
+  // The screen may go while the popup stands (the quiz left from elsewhere).
+  const Engine::Ref<Finale> self(this);
   SetInteractable(false);
   Views::Finale* view = finaleView.Get();
-  UI::PopupMiniGame* popup = nullptr;
+  Engine::Ref<UI::PopupMiniGame> popup;
   if (popupMiniGame && view && view->Owner()->Parent()) {
     Engine::SceneObject* parent = view->Owner()->Parent();
     Engine::SceneObject* made = container ? container->InstantiatePrefab(*popupMiniGame, parent) : nullptr;
@@ -176,12 +178,14 @@ Engine::Task<void> Finale::RunPopup(bool isCorrect) {
     if (made) made->SetAsLastSibling();
   }
   if (popup) {
-    Engine::Task<bool> open = Engine::Tasks::ToTask(popup->Open(UI::Localize::GetText(isCorrect ? "FINALE_CORRECT" : "FINALE_INCORRECT")));
+    Engine::Task<bool> open = Engine::Tasks::ToTask(popup.Get()->Open(UI::Localize::GetText(isCorrect ? "FINALE_CORRECT" : "FINALE_INCORRECT")));
     co_await open;
   }
   co_await Engine::Tasks::EndOfFrame();
+  if (!self) co_return;
   co_await Engine::Tasks::Delay(popupDelay, token);
-  if (popup) popup->Close();
+  if (!self) co_return;
+  if (UI::PopupMiniGame* shown = popup.Get()) shown->Close();
   if (isFinished_ || isReturning_) co_return;
   UpdateHintButton();
   if (!isCorrect) {

@@ -8,10 +8,14 @@
 #include <string>
 
 #include "MiniGameRun.h"
+#include "engine/authoring/Instantiate.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "engine/resources/Template.h"
 #include "engine/ui/Label.h"
 #include "game/Controllers/DialogHelp.h"
 #include "game/Controllers/DialogMenu.h"
@@ -34,6 +38,7 @@
 #include "game/Views/DialogMiniGameComplete.h"
 #include "game/Views/DialogSkip.h"
 #include "game/Views/MiniGameBase.h"
+#include "game/Views/MiniGameCard.h"
 #include "testkit/ParamName.h"
 
 namespace MiniGameTest {
@@ -292,6 +297,30 @@ TEST_F(MiniGameBaseFlow, AMatchFloatsItsPointsOverBothCards) {
   game->OnTileSelected(*game->Tiles()[static_cast<std::size_t>(second)]);
   ASSERT_TRUE(StepUntil([&] { return game->Score() > 0; }));
   EXPECT_EQ(static_cast<std::size_t>(floats->ChildCount()), before + 2);
+}
+
+TEST_F(MiniGameBaseFlow, ThePacksMiniGameCardStandsOnAScreenWithItsTitleButtonAndBadge) {
+  Boot();
+  ASSERT_TRUE(OpenDirectly());
+  const auto* card = Engine::Resources::Load<Engine::Template>("MiniGames/MiniGameCard");
+  ASSERT_NE(card, nullptr);
+  Engine::SceneObject* canvas = stepper.Runtime().Scenes().GetSceneByName("memorymatch")->Find("Canvas");
+  Engine::SceneObject* made = Engine::Instantiate(*card, canvas);
+  ASSERT_NE(made, nullptr);
+  auto* view = made->GetComponent<Views::MiniGameCard>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->Button(), nullptr);
+  view->Setup("memorymatch", "Memory", "Levels.SE/Main/memorymatch/memorymatch_level_2",
+              Engine::Resources::Load<Engine::Sprite>("UI/Dialogs/Scene/Modes/minigame"));
+  EXPECT_EQ(made->Name(), "memorymatch");
+  EXPECT_EQ(view->gameModeName->GetText(), "Memory");
+  EXPECT_NE(view->thumbnail->GetSprite(), nullptr);
+  EXPECT_FALSE(view->GetIsCompletedShown());
+  view->ScaleIn();
+  view->ShowCompleted(true, true);
+  stepper.Seconds(1);
+  EXPECT_TRUE(view->GetIsCompletedShown());
+  EXPECT_FLOAT_EQ(made->GetLayoutRect()->LocalScale().x, 1);
 }
 
 }  // namespace
