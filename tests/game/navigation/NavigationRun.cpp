@@ -40,6 +40,8 @@ void NavigationRun::AddScene(const std::string& name, const std::string& json) {
   Testkit::WriteText(content_ / "Scenes" / (name + ".json"), json);
 }
 
+void NavigationRun::RemoveScene(const std::string& name) { fs::remove(content_ / "Scenes" / (name + ".json")); }
+
 void NavigationRun::AddStandIn(const std::string& name) {
   AddScene(name, R"({"objects": [{"name": "StandIn", "components": []}]})");
 }

@@ -43,6 +43,8 @@ class NavigationRun : public Testkit::SandboxRun {
 
   // A scene of the test's own beside the pack's (before Boot or InstallContext).
   void AddScene(const std::string& name, const std::string& json);
+  // The pack's scene `name` left out of this run, as a screen not in the build yet (before Boot).
+  void RemoveScene(const std::string& name);
   // An empty screen named `name` that only stands there.
   void AddStandIn(const std::string& name);
   // The terms, the scene builder and the project context, as the program does before any scene;

@@ -141,6 +141,7 @@ TEST_F(SwitchTable, EverySwitchLoadsAndUnloadsTheScenesOfTheTable) {
 }
 
 TEST_F(SwitchTable, AScreenThatIsNotInTheBuildIsALoggedRequestAndTheMenuStays) {
+  RemoveScene("bonusMap");
   ASSERT_TRUE(RunToNamedMenu());
   Menu()->OnBonusMiniGamesButtonClicked();
   stepper.Frames(30);
@@ -151,8 +152,9 @@ TEST_F(SwitchTable, AScreenThatIsNotInTheBuildIsALoggedRequestAndTheMenuStays) {
 }
 
 TEST_F(SwitchTable, TheLevelLeftThroughThePostcardWithoutItsMapComesBackToTheMainMenu) {
+  // A build without the bonus map.
+  RemoveScene("bonusMap");
   ASSERT_TRUE(RunToNamedMenu());
-  // The bonus map is not in the build yet.
   Game().SetMap("bonusMap");
   StartLevel("harbor");
   ASSERT_TRUE(StepUntil([&] { return GetIsLoaded("harbor") && !GetIsLoaded("greetings"); }));
