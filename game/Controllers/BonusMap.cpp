@@ -203,6 +203,8 @@ Engine::LayoutRect* BonusMap::InstantiateMiniGameCard(int index, Engine::LayoutR
   // From the main menu nothing changed since the last visit: the badges stand still.
   if (isFromMainMenu_) card->ShowCompleted(playerProgress->GetHasBonusMiniGameBeenPlayed(entry.resourcePath), false);
   card->ScaleIn().SetDelay(CardDelay());
+  log->Debug("card {Index} {GameMode} {ResourcePath}", index, entry.gameMode ? entry.gameMode->Name() : std::string(),
+             entry.resourcePath);
   if (UI::UIButton* button = card->Button()) {
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([this, entry] { OnMiniGameCardButtonClicked(entry); });
@@ -263,6 +265,7 @@ void BonusMap::OnMiniGameCardButtonClicked(const Game::BonusLevelEntry& entry) {
     Run("BonusMap.LoadMiniGame", LoadMiniGame(entry));
     return;
   }
+  log->Information("won before: asking to play {ResourcePath} again", entry.resourcePath);
   dialogConfirmation->Load().SetTitle(ModeText(entry.gameMode)).SetBody(UI::Localize::GetText("BONUS_MINIGAMES_REPLAY"));
   dialogConfirmation->OnAfterClose([this, entry](DialogConfirmation& dialog) {
     SetInteractable(true);

@@ -18,6 +18,7 @@
 #include "PngCompare.h"
 #include "game/MiniGames/MatchOne/Rules.h"
 #include "game/Playkit/Random.h"
+#include "MemoryTaps.h"
 #include "RunBinary.h"
 
 namespace {
@@ -58,27 +59,6 @@ E2e::RunResult RunMemory(const fs::path& data, const Size& size, const std::stri
   return E2e::Run(o);
 }
 
-// Where a card of the screen's default level stands in screenshot pixels: the grid is centred 30
-// canvas units below the middle, row 0 at the bottom, on a 2560 x 1600 canvas scaled to the height.
-struct CardGeometry {
-  float w, h, sx, sy;
-  int rows, cols;
-  std::pair<int, int> At(int row, int col, const Size& size) const {
-    const float scale = size.height / 1600.0f;
-    const float x0 = w / 2 - (w / 2 * cols + sx / 2 * (cols - 1));
-    const float y0 = h / 2 - (h / 2 * rows + sy / 2 * (rows - 1));
-    const float x = size.width / 2.0f + (x0 + col * (w + sx)) * scale;
-    const float y = size.height / 2.0f + (30 - (y0 + row * (h + sy))) * scale;
-    return {static_cast<int>(x), static_cast<int>(y)};
-  }
-};
-
-CardGeometry ReadGeometry() {
-  std::ifstream in(fs::path(SEEKSCAPE_CONTENT_DIR) / "Resources/Levels.SE/Main/memorymatch/memorymatch_level_1.json");
-  const Json level = Json::parse(in);
-  return {level["tileSize"][0], level["tileSize"][1], level["spacing"][0], level["spacing"][1], level["maxRows"], level["maxCols"]};
-}
-
 int StoredTotalScore(const fs::path& data) {
   for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
     const fs::path progress = entry.path() / "player_progress.json";
@@ -96,20 +76,17 @@ TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
   // The first run shows the deal of seed 5.
   const E2e::RunResult deal = RunMemory(E2e::FreshFolder("memory-deal-" + size.Name()), size, "", "2");
   ASSERT_EQ(deal.exitCode, 0) << deal.output;
-  std::map<int, std::vector<std::pair<int, int>>> pairs;
-  const std::regex line(R"(deal r: (\d+), c: (\d+) match (\d+))");
-  for (std::sregex_iterator it(deal.output.begin(), deal.output.end(), line), end; it != end; ++it)
-    pairs[std::stoi((*it)[3])].push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
+  std::map<int, std::vector<std::pair<int, int>>> pairs = E2e::MemoryPairs(deal.output);
   ASSERT_EQ(pairs.size(), 6u) << deal.output;
 
-  const CardGeometry geometry = ReadGeometry();
+  const E2e::MemoryGeometry geometry = E2e::ReadMemoryGeometry();
   const fs::path shots = E2e::FreshFolder("memory-shots-" + size.Name());
   const fs::path turnShot = shots / ("memory_turn_" + size.Name() + ".png");
   const fs::path winShot = shots / ("memory_win_" + size.Name() + ".png");
   std::ostringstream script;
   float t = 2.0f;
   const auto click = [&](std::pair<int, int> rc) {
-    const auto [x, y] = geometry.At(rc.first, rc.second, size);
+    const auto [x, y] = geometry.At(rc.first, rc.second, size.width, size.height);
     script << t << " click " << x << " " << y << "\n";
     t += 0.5f;
   };
