@@ -67,10 +67,7 @@ void BonusMap::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
 }
 
 ScreenSwitch::Services BonusMap::Switch() const {
-  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
-  services.busyIndicator = busyIndicator;
-  services.backKeyHandler = backKeyHandler;
-  return services;
+  return ScreenSwitch::Services::From(container, busyIndicator, backKeyHandler);
 }
 
 void BonusMap::Run(const char* flow, Engine::Task<void> work) {
@@ -95,29 +92,12 @@ Engine::Task<void> BonusMap::StartSequence() {
   isFromMainMenu_ = app && app->PreviousActiveScene() && *app->PreviousActiveScene() == Screens::MainMenu;
   // Opened on its own the screen may come before the game state and the achievements have read
   // the progress and the totals: everything below reads them.
-  if (app) {
-    Engine::Task<void> init = app->Init();
-    co_await init;
-    if (!self) co_return;
-  }
-  if (gameManager) {
-    Engine::Task<void> init = gameManager->Init();
-    co_await init;
-    if (!self) co_return;
-  }
-  if (achievementsManager) {
-    Engine::Task<void> init = achievementsManager->Init();
-    co_await init;
-    if (!self) co_return;
-  }
+  Engine::Task<void> startUp = AwaitStartUp();
+  co_await startUp;
+  if (!self) co_return;
   Engine::Task<void> load = Load();
   co_await load;
   if (!self) co_return;
-  if (monetizationStartup) {
-    Engine::Task<void> init = monetizationStartup->Init();
-    co_await init;
-    if (!self) co_return;
-  }
   Views::BonusMap* view = bonusMapView.Get();
   if (!view || !playerProgress) throw std::logic_error("the bonus map needs its view and the progress");
   GetLevels();

@@ -77,10 +77,7 @@ void Map::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext
 }
 
 ScreenSwitch::Services Map::Switch() const {
-  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
-  services.busyIndicator = busyIndicator;
-  services.backKeyHandler = backKeyHandler;
-  return services;
+  return ScreenSwitch::Services::From(container, busyIndicator, backKeyHandler);
 }
 
 void Map::Run(const char* flow, Engine::Task<void> work) { ScreenSwitch::Guard(Switch(), flow, std::move(work)).Forget(); }
@@ -110,25 +107,8 @@ Engine::Task<void> Map::StartSequence() {
   const Engine::Ref<Map> self(this);
   const std::string previous = app && app->PreviousActiveScene() ? *app->PreviousActiveScene() : std::string();
   isFromMainMenu_ = previous == Screens::MainMenu;
-  if (app) {
-    Engine::Task<void> init = app->Init();
-    co_await init;
-  }
-  if (!self) co_return;
-  if (gameManager) {
-    Engine::Task<void> init = gameManager->Init();
-    co_await init;
-  }
-  if (!self) co_return;
-  if (monetizationStartup) {
-    Engine::Task<void> init = monetizationStartup->Init();
-    co_await init;
-  }
-  if (!self) co_return;
-  if (achievementsManager) {
-    Engine::Task<void> init = achievementsManager->Init();
-    co_await init;
-  }
+  Engine::Task<void> startUp = AwaitStartUp();
+  co_await startUp;
   if (!self) co_return;
   Views::Map* view = mapView.Get();
   if (!view || !gameManager || !playerProgress) throw std::logic_error("the map needs its view, the game state and the progress");

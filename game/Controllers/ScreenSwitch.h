@@ -56,6 +56,10 @@ class ScreenSwitch {
     Game::GameManager* gameManager = nullptr;
 
     static Services From(Engine::Di::Container& container);
+    // The container's (none without one), with a screen's own busy indicator and back-key
+    // handler in their place where it has them.
+    static Services From(Engine::Di::Container* container, UI::BusyIndicator* busyIndicator,
+                         Core::BackKeyHandler* backKeyHandler = nullptr);
   };
 
   // Whether the content pack has a scene of that name (screens that come later are requests

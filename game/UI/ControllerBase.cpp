@@ -43,4 +43,24 @@ void ControllerBase::PlaySfx(const std::string& sfxId, float delay) {
   if (sfxPlayer) sfxPlayer->PlayDelayed(sfxId, delay);
 }
 
+Engine::Task<void> ControllerBase::AwaitStartUp() {
+  const Engine::Ref<ControllerBase> self(this);
+  if (app) {
+    Engine::Task<void> init = app->Init();
+    co_await init;
+  }
+  if (self && gameManager) {
+    Engine::Task<void> init = gameManager->Init();
+    co_await init;
+  }
+  if (self && monetizationStartup) {
+    Engine::Task<void> init = monetizationStartup->Init();
+    co_await init;
+  }
+  if (self && achievementsManager) {
+    Engine::Task<void> init = achievementsManager->Init();
+    co_await init;
+  }
+}
+
 }  // namespace UI

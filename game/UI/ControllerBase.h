@@ -3,6 +3,7 @@
 // shortcuts. A screen controller awaits App::Init before anything else.
 #include <string>
 
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
@@ -41,6 +42,10 @@ class ControllerBase : public Engine::Component {
   void PlaySfx(const std::string& sfxId);
   void PlayOnly(const std::string& sfxId);
   void PlaySfx(const std::string& sfxId, float delay);
+  // The run-long services' start-up in turn: the app, the game state, the publisher start-up and
+  // the achievements, each bound one. A screen opened on its own reads nothing of them before.
+  // Ends early when the controller is destroyed meanwhile: the caller checks it still exists.
+  Engine::Task<void> AwaitStartUp();
 
  protected:
   Engine::Ref<Core::App> app;
