@@ -176,3 +176,119 @@ TEST(TileSlideRun, TheHintSolvesInTheBackgroundAndPlaysThePathBackWithoutTheScor
 }
 
 }  // namespace
+
+#include "game/MiniGames/BlockSlide/Solver/Solver.h"
+
+namespace {
+
+namespace BS = MiniGames::BlockSlide::Solver;
+
+struct BlockLevel {
+  std::vector<BS::BlockPlacement> blocks;
+};
+
+BlockLevel ReadBlockLevel(int number) {
+  const fs::path resources = fs::path(SEEKSCAPE_CONTENT_DIR) / "Resources";
+  std::ifstream in(resources / ("Levels.SE/Main/blockslide/blockslide_level_" + std::to_string(number) + ".json"));
+  const Json level = Json::parse(in);
+  BlockLevel out;
+  for (const Json& entry : level["gridLayout"]) {
+    std::ifstream templateFile(resources / (entry["prefab"].get<std::string>() + ".json"));
+    const Json block = Json::parse(templateFile)["$template"]["components"][2];
+    BS::BlockPlacement placed;
+    placed.row = entry["row"];
+    placed.col = entry["col"];
+    placed.width = block["width"];
+    placed.height = block["height"];
+    placed.orientation = block["direction"].get<int>() == 1 ? BS::Block::Orientation::Vertical : BS::Block::Orientation::Horizontal;
+    placed.isKey = block["type"] == "MiniGames.BlockSlide.Key";
+    out.blocks.push_back(placed);
+  }
+  return out;
+}
+
+// A block's centre in screenshot pixels: 190-unit cells on a board centred 30 units below the middle.
+std::pair<int, int> BlockAt(const BS::Block& block, const Size& size) {
+  const float w = block.BlockOrientation == BS::Block::Orientation::Horizontal ? static_cast<float>(block.Length) : 1.0f;
+  const float h = block.BlockOrientation == BS::Block::Orientation::Vertical ? static_cast<float>(block.Length) : 1.0f;
+  const float x = 190 * (block.Col + w / 2 - 3);
+  const float y = 190 * (block.Row + h / 2 - 3);
+  return {static_cast<int>(size.width / 2.0f + x * size.Scale()), static_cast<int>(size.height / 2.0f + (30 - y) * size.Scale())};
+}
+
+// A short drag from the block's centre the way it should slide.
+void DragBlock(std::ostringstream& script, float t, const BS::Block& block, BS::Block::Direction direction, const Size& size) {
+  const auto [x, y] = BlockAt(block, size);
+  const int d = static_cast<int>(40 * size.Scale());
+  int dx = 0, dy = 0;
+  switch (direction) {
+    case BS::Block::Direction::Up: dy = -d; break;
+    case BS::Block::Direction::Down: dy = d; break;
+    case BS::Block::Direction::Left: dx = -d; break;
+    case BS::Block::Direction::Right: dx = d; break;
+  }
+  script << t << " drag " << x << " " << y << " " << x + dx << " " << y + dy << " 0.2\n";
+}
+
+E2e::RunResult RunBlockSlide(const fs::path& data, const Size& size, const std::string& script) {
+  E2e::RunOptions o;
+  o.dataDir = data;
+  o.args = {"--offscreen", "--scene", "blockslide", "--seed", "3", "--log-level", "Debug", "-screen-width",
+            std::to_string(size.width), "-screen-height", std::to_string(size.height)};
+  o.inputScript = script;
+  return E2e::Run(o);
+}
+
+TEST(BlockSlideRun, HintsFollowTheKeptPathAndTheKeyLeavesThroughTheExit) {
+  const Size size{1280, 800};
+  const BlockLevel level = ReadBlockLevel(1);
+  BS::Board start;
+  start.Populate(level.blocks);
+  const auto solution = BS::Solver::Solve(start);
+  ASSERT_TRUE(solution);
+  ASSERT_GE(solution->MoveCount, 2);
+
+  const fs::path shots = E2e::FreshFolder("blockslide-shots");
+  const fs::path hintShot = shots / "blockslide_hint_1280x800.png";
+  std::ostringstream script;
+  float t = 2.0f;
+  const auto [hx, hy] = std::pair<int, int>{static_cast<int>(110 * size.Scale()), size.height - static_cast<int>(95 * size.Scale())};
+  // The first hint solves; after following it the second reads the kept path.
+  script << t << " click " << hx << " " << hy << "\n";
+  script << t + 2.2f << " screenshot " << hintShot.string() << "\n";
+  t += 2.5f;
+  BS::Board board = start;
+  for (std::size_t i = 1; i < solution->Moves.size(); ++i) {
+    const BS::Board& next = solution->Moves[i];
+    DragBlock(script, t, board.GetBlock(next.blockIndex), next.blockDirection, size);
+    board = board.CreateMovedInstance(next.blockIndex, next.blockDirection, next.blockDistance);
+    t += 0.8f;
+    if (i == 1) {
+      t += 2.5f;  // past the hint's cool-down
+      script << t << " click " << hx << " " << hy << "\n";
+      t += 1.0f;
+    }
+  }
+  // The way is clear: the key goes out.
+  DragBlock(script, t, board.GetBlock(board.KeyIndex), BS::Block::Direction::Right, size);
+  CloseWinDialog(script, t + 3.0f, size);
+
+  const fs::path data = E2e::FreshFolder("blockslide-play");
+  const E2e::RunResult run = RunBlockSlide(data, size, script.str());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "solution in"), 1u) << "the second hint reads the kept path\n" << run.output;
+  EXPECT_EQ(Count(run.output, "BlockSlide ► hint "), 2u) << run.output;
+  const BS::Board& first = solution->Moves[1];
+  EXPECT_TRUE(run.GetHasOutput("direction " + std::string(BS::ToString(first.blockDirection)) + " distance " +
+                               std::to_string(first.blockDistance)))
+      << run.output;
+  EXPECT_TRUE(run.GetHasOutput("EXIT OPEN!!")) << run.output;
+  std::smatch completed;
+  ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
+  EXPECT_EQ(std::stoi(completed[1]), 1000) << "the exit score is earned with or without hints";
+  EXPECT_EQ(StoredTotalScore(data), 1000);
+  EXPECT_EQ(Count(run.output, "leave the level"), 1u);
+  KeepPicture(hintShot, size);
+}
+
+}  // namespace

@@ -10,7 +10,7 @@ std::optional<std::string> GetProblem(const std::vector<BlockPlacement>& layout)
   for (const BlockPlacement& block : layout) {
     if (!block.isKey) continue;
     ++keys;
-    if (block.orientation != Block::Orientation::Horizontal) return std::string("the key is not horizontal");
+    if (block.orientation != Solver::Block::Orientation::Horizontal) return std::string("the key is not horizontal");
   }
   if (keys != 1) return std::to_string(keys) + " keys, not one";
   try {
@@ -33,14 +33,14 @@ void Rules::Reset() {
   hasExited_ = false;
 }
 
-std::optional<Slide> Rules::GetSlide(int index, Block::Direction direction) const {
+std::optional<Slide> Rules::GetSlide(int index, Solver::Block::Direction direction) const {
   if (hasExited_ || index < 0 || index >= BlockCount()) return std::nullopt;
-  const Block& block = board_.GetBlock(index);
-  if (index == board_.KeyIndex && direction == Block::Direction::Right && board_.GetIsCompleted())
+  const Solver::Block& block = board_.GetBlock(index);
+  if (index == board_.KeyIndex && direction == Solver::Block::Direction::Right && board_.GetIsCompleted())
     return Slide{index, direction, block.Row, ExitCol, ExitCol - block.Col, true};
   int distance = 0;
   if (!board_.GetCanMove(block, direction, distance)) return std::nullopt;
-  Block moved = block;
+  Solver::Block moved = block;
   moved.Move(direction, distance);
   return Slide{index, direction, moved.Row, moved.Col, distance, false};
 }

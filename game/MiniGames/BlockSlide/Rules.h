@@ -11,12 +11,11 @@
 
 namespace MiniGames::BlockSlide {
 
-using Solver::Block;
 using Solver::BlockPlacement;
 
 struct Slide {
   int index = 0;
-  Block::Direction direction = Block::Direction::Up;
+  Solver::Block::Direction direction = Solver::Block::Direction::Up;
   int row = 0;  // the block's bottom-left cell at the end of the slide
   int col = 0;
   int distance = 0;
@@ -32,13 +31,13 @@ class Rules {
   explicit Rules(std::vector<BlockPlacement> layout);
 
   int BlockCount() const { return board_.GetBlockCount(); }
-  const Block& GetBlock(int index) const { return board_.GetBlock(index); }
+  const Solver::Block& GetBlock(int index) const { return board_.GetBlock(index); }
   int KeyIndex() const { return board_.KeyIndex; }
   const Solver::Board& GetBoard() const { return board_; }
 
   // Where a drag of the block that way takes it: the full slide, or the key's way out; none when it
   // cannot move that way (across its axis, against its neighbour, or after the key has left).
-  std::optional<Slide> GetSlide(int index, Block::Direction direction) const;
+  std::optional<Slide> GetSlide(int index, Solver::Block::Direction direction) const;
   void Apply(const Slide& slide);
   // Nothing stands between the key and the exit.
   bool GetIsExitOpen() const { return !hasExited_ && board_.GetIsCompleted(); }
