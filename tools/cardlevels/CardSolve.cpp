@@ -9,6 +9,7 @@
 
 #include "game/MiniGames/SeededRandom.h"
 #include "game/MiniGames/Solitaire/Solver/Solver.h"
+#include "game/MiniGames/SolitaireBase/LevelJson.h"
 #include "game/MiniGames/SolitaireMatch/Solver/Solver.h"
 
 namespace {
@@ -16,34 +17,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace SB = MiniGames::SolitaireBase;
 
-SB::CardInfoBase ReadBase(const Json& j) {
-  return {static_cast<SB::CardSuits>(j.value("suit", 4)), static_cast<SB::CardRank>(j.value("rank", 13)),
-          static_cast<SB::CardTypes>(j.value("cardType", 0))};
-}
-
-template <class L>
-void ReadTable(const Json& file, L& level) {
-  level.seed = file.value("seed", 1);
-  level.goal = file.value("goal", 0);
-  level.minScore = file.value("minScore", 0);
-  for (const Json& s : file.at("layout")) {
-    SB::CardInfo info;
-    static_cast<SB::CardInfoBase&>(info) = ReadBase(s);
-    level.layout.push_back(info);
-  }
-  for (const Json& n : file.at("nodes"))
-    level.nodes.push_back({n.value("index", 0), n.value("nodesAbove", std::vector<int>{}), n.value("nodesBelow", std::vector<int>{})});
-}
-
 int Solve(const std::string& path) {
   std::ifstream in(path);
   Json file = Json::parse(in);
   const std::string type = file.value("$type", "");
   if (type == "MiniGames.SolitaireLayout") {
-    MiniGames::Solitaire::Level level;
-    ReadTable(file, level);
-    level.foundation = ReadBase(file.at("foundation"));
-    for (const Json& r : file.at("reserve")) level.reserve.push_back(ReadBase(r));
+    MiniGames::Solitaire::Level level = SB::ReadSolitaireLevel(nlohmann::json::parse(file.dump()));
+    level.steps.clear();
     // Further deals come from a fixed sequence, so a second run keeps what the first found.
     MiniGames::SeededRandom seeds(1);
     const auto solution = MiniGames::Solitaire::Solver::GetSolution(level, SB::StandardSuits(), 8, 25,
@@ -58,8 +38,7 @@ int Solve(const std::string& path) {
     file["steps"] = steps;
     std::cout << path << ": seed " << solution->seed << ", " << solution->steps.size() << " steps, score " << solution->score << "\n";
   } else if (type == "MiniGames.SolitaireMatchLayout") {
-    MiniGames::SolitaireMatch::Level level;
-    ReadTable(file, level);
+    MiniGames::SolitaireMatch::Level level = SB::ReadSolitaireMatchLevel(nlohmann::json::parse(file.dump()));
     int seed = level.seed;
     for (;; ++seed) {
       level.seed = seed;
