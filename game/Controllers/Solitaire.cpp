@@ -52,16 +52,8 @@ Engine::Task<void> Solitaire::StartFlow() {
   }
   Views::Solitaire* view = solitaireView.Get();
   viewCards = view;
-  const std::vector<MiniGames::SolitaireBase::SuitSet> suits =
-      deck ? deck->Suits() : MiniGames::SolitaireBase::StandardSuits();
-  layout = ChooseLevel(layout, [&](const MiniGames::Solitaire::SolitaireLayout& level) -> std::optional<std::string> {
-    try {
-      MiniGames::Solitaire::Rules check(level.GetLevel(), scoring, suits);
-    } catch (const std::exception& e) {
-      return std::string(e.what());
-    }
-    return std::nullopt;
-  });
+  const std::vector<MiniGames::SolitaireBase::SuitSet> suits = DeckSuits();
+  layout = ChooseDealableLevel(layout, [&](const MiniGames::Solitaire::SolitaireLayout& level) { MiniGames::Solitaire::Rules check(level.GetLevel(), scoring, suits); });
   if (!view || !layout || !cardPrefab) {
     FailToStart(view, !layout ? "no level can be dealt" : "the screen misses its view or its card template");
     co_return;
@@ -70,28 +62,13 @@ Engine::Task<void> Solitaire::StartFlow() {
   // The intro starts every card on the reserve.
   for (Card* card : Cards()) card->Place(view->reservePosition, 0);
   ApplyOrder();
-  if (UI::UIButton* hint = view->HintButton()) {
-    hint->onClick.RemoveAllListeners();
-    hint->onClick.AddListener([this] { OnHintButtonClicked(); });
-  }
-  if (UI::UIButton* undo = view->UndoButton()) {
-    undo->onClick.RemoveAllListeners();
-    undo->onClick.AddListener([this] { OnUndoButtonClicked(); });
-    undo->SetInteractable(false);
-  }
+  PrepareView(*view, *layout, [this] { OnHintButtonClicked(); }, [this] { OnUndoButtonClicked(); });
   time_ = layout->timeLimit;
-  view->Setup(layout->goal, layout->minScore, time_);
-  view->ShowRemain(0, false);
-  view->ShowMatches(0, false);
-  view->ShowScore(0, false);
-  view->SetTitle(UI::Localize::GetText(layout->textId));
-  if (gameManager) view->SetBackground(gameManager->CurrentStateInfo().MiniGameBackground());
   Setup(*view, [](bool) {});
 }
 
 void Solitaire::Deal() {
-  const std::vector<MiniGames::SolitaireBase::SuitSet> suits =
-      deck ? deck->Suits() : MiniGames::SolitaireBase::StandardSuits();
+  const std::vector<MiniGames::SolitaireBase::SuitSet> suits = DeckSuits();
   rules_ = std::make_unique<MiniGames::Solitaire::Rules>(layout->GetLevel(), scoring, suits);
   ClearCards();
   tableau_.clear();
@@ -182,7 +159,7 @@ void Solitaire::OnFadeInComplete() {
 void Solitaire::ShowOpening(std::function<void()> begin) {
   const auto play = [this, begin = std::move(begin)] {
     if (foundation_) foundation_->DoFlip(flipDuration, 0, true);
-    FlipUp(rules_->Start(), flipDuration, stepDelay);
+    FlipUp(Slots(rules_->Start()));
     Refresh();
     begin();
   };
@@ -207,12 +184,11 @@ std::string Solitaire::GoalText() const {
   return UI::Localize::GetText("SOLITAIRE_GOAL_CLEAR_ALL_CARDS");
 }
 
-void Solitaire::FlipUp(const std::vector<int>& slots, float duration, float step) {
-  float delay = 0;
-  for (int slot : slots) {
-    if (Card* card = CardOf({Pile::Tableau, slot})) card->DoFlip(duration, delay, true);
-    delay += step;
-  }
+
+std::vector<Solitaire::Card*> Solitaire::Slots(const std::vector<int>& slots) const {
+  std::vector<Card*> cards;
+  for (int slot : slots) cards.push_back(CardOf({Pile::Tableau, slot}));
+  return cards;
 }
 
 void Solitaire::Refresh() {
@@ -223,14 +199,7 @@ void Solitaire::Refresh() {
   viewCards->ShowMatches(static_cast<int>(rules_->GetAllMatchingCards().size()), false);
 }
 
-void Solitaire::ClearHints() {
-  for (Card* card : Cards()) card->ShowHint(false);
-}
 
-void Solitaire::UpdateScore() {
-  score = rules_->Score();
-  if (viewBase) viewBase->ShowScore(score, true);
-}
 
 void Solitaire::OnCardSelected(Card& card) {
   if (!rules_ || !GetIsPlaying() || isEndHandled || card.GetIsAnimPlaying()) return;
@@ -247,8 +216,8 @@ void Solitaire::OnCardSelected(Card& card) {
     const float angle = SlotAngle({Pile::Tableau, card.id});
     ApplyOrder();
     MoveCard(card, viewCards->wastePosition, 0, 0, angle == 0);
-    FlipUp(result.flippedUp, flipDuration, stepDelay);
-    UpdateScore();
+    FlipUp(Slots(result.flippedUp));
+    ShowScore(rules_->Score());
     Refresh();
     return;
   }
@@ -289,7 +258,7 @@ void Solitaire::OnUndoButtonClicked() {
   ApplyOrder();
   for (int slot : undone->flippedDown)
     if (Card* covered = CardOf({Pile::Tableau, slot})) covered->DoFlip(flipDurationFast, 0, false);
-  UpdateScore();
+  ShowScore(rules_->Score());
   Refresh();
 }
 
@@ -363,7 +332,7 @@ void Solitaire::Restart() {
   time_ = layout->timeLimit;
   if (viewCards) viewCards->Setup(layout->goal, layout->minScore, time_);
   if (foundation_) foundation_->DoFlip(flipDuration, 0, true);
-  FlipUp(rules_->Start(), flipDuration, stepDelay);
+  FlipUp(Slots(rules_->Start()));
   Refresh();
 }
 

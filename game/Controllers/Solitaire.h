@@ -66,10 +66,8 @@ class Solitaire final : public SolitaireBase {
   float SlotAngle(MiniGames::Solitaire::CardRef ref) const;
   // Draw order from the piles: the tableau by its slots' order, the reserve, the waste pile.
   void ApplyOrder();
-  void FlipUp(const std::vector<int>& slots, float duration, float step);
+  std::vector<Card*> Slots(const std::vector<int>& slots) const;
   void Refresh();
-  void ClearHints();
-  void UpdateScore();
   void OnInvalidSelection(Card& card);
   void OnComplete();
   void Restart();

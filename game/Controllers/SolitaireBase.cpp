@@ -46,6 +46,46 @@ void SolitaireBase::Update() {
   if (!isEndHandled && movesInFlight_ == 0 && GetIsPlaying()) EvaluateEnd();
 }
 
+std::vector<MiniGames::SolitaireBase::SuitSet> SolitaireBase::DeckSuits() const {
+  return deck ? deck->Suits() : MiniGames::SolitaireBase::StandardSuits();
+}
+
+void SolitaireBase::PrepareView(Views::SolitaireBase& view, const MiniGames::SolitaireBase::SolitaireBaseLayout& layout,
+                                std::function<void()> onHint, std::function<void()> onUndo) {
+  if (UI::UIButton* hint = view.HintButton()) {
+    hint->onClick.RemoveAllListeners();
+    hint->onClick.AddListener(std::move(onHint));
+  }
+  if (UI::UIButton* undo = view.UndoButton()) {
+    undo->onClick.RemoveAllListeners();
+    undo->onClick.AddListener(std::move(onUndo));
+    undo->SetInteractable(false);
+  }
+  view.Setup(layout.goal, layout.minScore, layout.timeLimit);
+  view.ShowRemain(0, false);
+  view.ShowMatches(0, false);
+  view.ShowScore(0, false);
+  view.SetTitle(UI::Localize::GetText(layout.textId));
+  if (gameManager) view.SetBackground(gameManager->CurrentStateInfo().MiniGameBackground());
+}
+
+void SolitaireBase::FlipUp(const std::vector<Card*>& cards) {
+  float delay = 0;
+  for (Card* card : cards) {
+    if (card) card->DoFlip(flipDuration, delay, true);
+    delay += stepDelay;
+  }
+}
+
+void SolitaireBase::ClearHints() {
+  for (Card* card : cards_) card->ShowHint(false);
+}
+
+void SolitaireBase::ShowScore(int points) {
+  score = points;
+  if (viewBase) viewBase->ShowScore(score, true);
+}
+
 SolitaireBase::Card* SolitaireBase::CreateCard(MiniGames::SolitaireBase::DeckInfo info, MiniGames::SolitaireBase::CardTypes type,
                                                int id) {
   Engine::LayoutRect* board = viewCards ? viewCards->Board() : nullptr;

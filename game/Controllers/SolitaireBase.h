@@ -6,8 +6,10 @@
 //
 // The end of a deal is polled each frame while play runs and no card is moving: a pair or a play
 // that lands while a dialog is open is judged when the dialog closes, never skipped.
+#include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "game/Controllers/MiniGameBase.h"
 #include "game/MiniGames/SolitaireBase/Card.h"
 #include "game/MiniGames/SolitaireBase/CardDeck.h"
+#include "game/MiniGames/SolitaireBase/SolitaireBaseLayout.h"
 
 namespace Engine {
 class Template;
@@ -57,6 +60,31 @@ class SolitaireBase : public MiniGameBase {
   virtual void EvaluateEnd() = 0;
 
   void Update() override;
+
+  // The deck asset's suits, or the standard ones without it.
+  std::vector<MiniGames::SolitaireBase::SuitSet> DeckSuits() const;
+  // The level at the resource path when `deal` can deal it, else the screen's own (each refusal
+  // logged); none when neither can be dealt.
+  template <class Layout, class Deal>
+  Layout* ChooseDealableLevel(Layout* authored, Deal deal) const {
+    return ChooseLevel(authored, [&deal](const Layout& level) -> std::optional<std::string> {
+      try {
+        deal(level);
+      } catch (const std::exception& e) {
+        return std::string(e.what());
+      }
+      return std::nullopt;
+    });
+  }
+  // The hint and undo buttons, the goal's panels, the counters and the score at 0, the level's
+  // title and the state's picture.
+  void PrepareView(Views::SolitaireBase& view, const MiniGames::SolitaireBase::SolitaireBaseLayout& layout,
+                   std::function<void()> onHint, std::function<void()> onUndo);
+  // The cards turn face up one after another, `stepDelay` apart.
+  void FlipUp(const std::vector<Card*>& cards);
+  void ClearHints();
+  // The score the rules count now, counted up on the view.
+  void ShowScore(int points);
 
   // A card for a dealt entry, face down, under the board.
   Card* CreateCard(MiniGames::SolitaireBase::DeckInfo info, MiniGames::SolitaireBase::CardTypes type, int id);

@@ -36,16 +36,8 @@ Engine::Task<void> SolitaireMatch::StartFlow() {
   }
   Views::SolitaireMatch* view = solitaireMatchView.Get();
   viewCards = view;
-  const std::vector<MiniGames::SolitaireBase::SuitSet> suits =
-      deck ? deck->Suits() : MiniGames::SolitaireBase::StandardSuits();
-  layout = ChooseLevel(layout, [&](const MiniGames::SolitaireMatch::SolitaireMatchLayout& level) -> std::optional<std::string> {
-    try {
-      MiniGames::SolitaireMatch::Rules check(level.GetLevel(), matchScore, suits);
-    } catch (const std::exception& e) {
-      return std::string(e.what());
-    }
-    return std::nullopt;
-  });
+  const std::vector<MiniGames::SolitaireBase::SuitSet> suits = DeckSuits();
+  layout = ChooseDealableLevel(layout, [&](const MiniGames::SolitaireMatch::SolitaireMatchLayout& level) { MiniGames::SolitaireMatch::Rules check(level.GetLevel(), matchScore, suits); });
   if (!view || !layout || !cardPrefab) {
     FailToStart(view, !layout ? "no level can be dealt" : "the screen misses its view or its card template");
     co_return;
@@ -54,28 +46,12 @@ Engine::Task<void> SolitaireMatch::StartFlow() {
   // The intro starts every table card at the table's centre.
   for (Card* card : table_) card->Place({0, 0}, 0);
   ApplyOrder();
-  if (UI::UIButton* hint = view->HintButton()) {
-    hint->onClick.RemoveAllListeners();
-    hint->onClick.AddListener([this] { OnHintButtonClicked(); });
-  }
-  if (UI::UIButton* undo = view->UndoButton()) {
-    undo->onClick.RemoveAllListeners();
-    undo->onClick.AddListener([this] { OnUndoButtonClicked(); });
-    undo->SetInteractable(false);
-  }
-  // No countdown in this game: a time limit is only shown.
-  view->Setup(layout->goal, layout->minScore, layout->timeLimit);
-  view->ShowRemain(0, false);
-  view->ShowMatches(0, false);
-  view->ShowScore(0, false);
-  view->SetTitle(UI::Localize::GetText(layout->textId));
-  if (gameManager) view->SetBackground(gameManager->CurrentStateInfo().MiniGameBackground());
+  PrepareView(*view, *layout, [this] { OnHintButtonClicked(); }, [this] { OnUndoButtonClicked(); });
   Setup(*view, [](bool) {});
 }
 
 void SolitaireMatch::Deal() {
-  const std::vector<MiniGames::SolitaireBase::SuitSet> suits =
-      deck ? deck->Suits() : MiniGames::SolitaireBase::StandardSuits();
+  const std::vector<MiniGames::SolitaireBase::SuitSet> suits = DeckSuits();
   rules_ = std::make_unique<MiniGames::SolitaireMatch::Rules>(layout->GetLevel(), matchScore, suits);
   ClearCards();
   table_.clear();
@@ -149,17 +125,16 @@ void SolitaireMatch::OnFadeInComplete() {
 }
 
 void SolitaireMatch::ShowOpening(std::function<void()> begin) {
-  FlipUp(rules_->Start(), flipDuration, stepDelay);
+  FlipUp(Slots(rules_->Start()));
   Refresh();
   begin();
 }
 
-void SolitaireMatch::FlipUp(const std::vector<int>& slots, float duration, float step) {
-  float delay = 0;
-  for (int slot : slots) {
-    if (Card* card = TableCard(slot)) card->DoFlip(duration, delay, true);
-    delay += step;
-  }
+
+std::vector<SolitaireMatch::Card*> SolitaireMatch::Slots(const std::vector<int>& slots) const {
+  std::vector<Card*> cards;
+  for (int slot : slots) cards.push_back(TableCard(slot));
+  return cards;
 }
 
 void SolitaireMatch::Refresh() {
@@ -169,15 +144,7 @@ void SolitaireMatch::Refresh() {
   viewCards->ShowMatches(static_cast<int>(rules_->GetHints().size()), false);
 }
 
-void SolitaireMatch::ClearHints() {
-  for (Card* card : table_)
-    if (card) card->ShowHint(false);
-}
 
-void SolitaireMatch::UpdateScore() {
-  score = rules_->Score();
-  if (viewBase) viewBase->ShowScore(score, true);
-}
 
 void SolitaireMatch::OnCardSelected(Card& card) {
   if (!rules_ || !GetIsPlaying() || isEndHandled || card.GetIsAnimPlaying()) return;
@@ -201,8 +168,8 @@ void SolitaireMatch::OnCardSelected(Card& card) {
       moved->ShowShadow(false);
       MoveCard(*moved, PilePosition(isFirst), 0, 0, SlotAngle(slot) == 0);
     }
-  FlipUp(result.flippedUp, flipDuration, stepDelay);
-  UpdateScore();
+  FlipUp(Slots(result.flippedUp));
+  ShowScore(rules_->Score());
   Refresh();
 }
 
@@ -223,7 +190,7 @@ void SolitaireMatch::OnUndoButtonClicked() {
     if (Card* covered = TableCard(slot)) covered->DoFlip(flipDurationFast, 0, false);
   if (undone->deselected)
     if (Card* was = TableCard(*undone->deselected)) was->ShowSelected(false);
-  UpdateScore();
+  ShowScore(rules_->Score());
   Refresh();
 }
 
@@ -261,7 +228,7 @@ void SolitaireMatch::Restart() {
   ApplyOrder();
   score = 0;
   if (viewBase) viewBase->ShowScore(0, false);
-  FlipUp(rules_->Start(), flipDuration, stepDelay);
+  FlipUp(Slots(rules_->Start()));
   Refresh();
 }
 

@@ -60,10 +60,8 @@ class SolitaireMatch final : public SolitaireBase {
   float SlotAngle(int slot) const;
   Engine::Vector2 PilePosition(bool isFirst) const;
   void ApplyOrder();
-  void FlipUp(const std::vector<int>& slots, float duration, float step);
+  std::vector<Card*> Slots(const std::vector<int>& slots) const;
   void Refresh();
-  void ClearHints();
-  void UpdateScore();
   void Restart();
 
   std::unique_ptr<MiniGames::SolitaireMatch::Rules> rules_;

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "PngCompare.h"
+#include "MiniGameRun.h"
 #include "RunBinary.h"
 #include "game/MiniGames/Solitaire/Rules.h"
 #include "game/MiniGames/Solitaire/Solver/Solver.h"
@@ -59,37 +59,12 @@ Json ViewOf(const std::string& scene) {
   return {};
 }
 
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "cards";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
+void ExpectAPicture(const fs::path& shot, const Size& size) { E2e::ExpectAPicture(shot, size.width, size.height, "cards"); }
 
-void ExpectAPicture(const fs::path& shot, const Size& size) {
-  E2e::Image image;
-  std::string error;
-  ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
-  EXPECT_EQ(image.width, size.width);
-  EXPECT_EQ(image.height, size.height);
-  Keep(shot);
-}
-
-int StoredTotalScore(const fs::path& data) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path progress = entry.path() / "player_progress.json";
-    if (!entry.is_directory() || !fs::exists(progress)) continue;
-    std::ifstream in(progress);
-    return Json::parse(in).value("totalScore", -1);
-  }
-  return -1;
-}
-
-std::size_t Count(const std::string& text, const std::string& fragment) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
-  return n;
+// The win dialog's close led back once, as a completed level.
+void ExpectOneCompletedReturn(const E2e::RunResult& run) {
+  EXPECT_EQ(E2e::CountOf(run.output, "leave the level"), 1u);
+  EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
 }
 
 E2e::RunResult RunScene(const std::string& scene, const fs::path& data, const Size& size, const std::string& script) {
@@ -152,17 +127,16 @@ TEST_P(SolitaireRun, TheStoredSolutionPlaysToTheWinAndTheScoreIsStored) {
       level.steps[0].isTableau ? MiniGames::Solitaire::CardRef::Pile::Tableau : MiniGames::Solitaire::CardRef::Pile::Reserve,
       level.steps[0].index};
   EXPECT_TRUE(run.GetHasOutput("hint " + deal.CardAt(first).ToString())) << run.output;
-  EXPECT_EQ(Count(run.output, "undo "), 1u);
+  EXPECT_EQ(E2e::CountOf(run.output, "undo "), 1u);
   std::size_t plays = 0;
   for (const auto& step : level.steps) plays += step.isTableau ? 1 : 0;
   const bool firstIsPlay = level.steps[0].isTableau;
-  EXPECT_EQ(Count(run.output, "] Solitaire ► play "), plays + (firstIsPlay ? 1 : 0)) << run.output;
+  EXPECT_EQ(E2e::CountOf(run.output, "] Solitaire ► play "), plays + (firstIsPlay ? 1 : 0)) << run.output;
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
   EXPECT_EQ(std::stoi(completed[1]), solution->score);
-  EXPECT_EQ(StoredTotalScore(data), solution->score);
-  EXPECT_EQ(Count(run.output, "leave the level"), 1u);
-  EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
+  EXPECT_EQ(E2e::StoredTotalScore(data), solution->score);
+  ExpectOneCompletedReturn(run);
   ExpectAPicture(playShot, size);
   ExpectAPicture(winShot, size);
 }
@@ -209,13 +183,12 @@ TEST_P(SolitaireMatchRun, AClearingOrderOfPairsPlaysToTheWinAndTheScoreIsStored)
   const fs::path data = E2e::FreshFolder("pairs-play-" + size.Name());
   const E2e::RunResult run = RunScene("solitairematch", data, size, script.str());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Count(run.output, "match! "), order->size()) << run.output;
+  EXPECT_EQ(E2e::CountOf(run.output, "match! "), order->size()) << run.output;
   EXPECT_TRUE(run.GetHasOutput("hint ")) << run.output;
   const int expected = 200 * static_cast<int>(order->size());
   EXPECT_TRUE(run.GetHasOutput("completed score " + std::to_string(expected) + " previous -1")) << run.output;
-  EXPECT_EQ(StoredTotalScore(data), expected);
-  EXPECT_EQ(Count(run.output, "leave the level"), 1u);
-  EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
+  EXPECT_EQ(E2e::StoredTotalScore(data), expected);
+  ExpectOneCompletedReturn(run);
   ExpectAPicture(playShot, size);
   ExpectAPicture(winShot, size);
 }

@@ -9,13 +9,8 @@ namespace MiniGames::Solitaire {
 
 Level SolitaireLayout::GetLevel() const {
   Level level;
-  level.seed = seed;
-  level.matchRule = matchRule;
-  level.goal = goal;
-  level.minScore = minScore;
+  CopyTableTo(level);
   level.timeLimit = timeLimit;
-  level.layout = layout;
-  level.nodes = nodes;
   level.foundation = foundation;
   level.reserve = reserve;
   level.steps = steps;

@@ -6,6 +6,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Tweens.h"
+#include "game/MiniGames/CardFlip.h"
 #include "game/UI/ISfxPlayer.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(MiniGames::SolitaireBase::Card, "MiniGames.SolitaireBase.Card");
@@ -86,16 +87,8 @@ bool Card::GetIsHint() const {
 
 void Card::DoFlip(float duration, float delay, bool isFaceUp) {
   flip_.Complete();
-  Engine::Transform* t = Owner()->GetTransform();
-  flip_ = Tw::NewSequence();
-  flip_.SetTarget(this);
-  flip_.AppendInterval(delay);
-  flip_.AppendCallback([this] {
-    if (sfxPlayer) sfxPlayer->Play("card_flip");
-  });
-  flip_.Append(Tw::DoScale(t, Engine::Vector3{0, 1, 1}, duration / 2));
-  flip_.AppendCallback([this, isFaceUp] { ShowFaceUp(isFaceUp); });
-  flip_.Append(Tw::DoScale(t, Engine::Vector3{1, 1, 1}, duration / 2));
+  flip_ = DoCardFlip(this, Owner()->GetTransform(), duration, delay, Engine::Vector3{0, 1, 1}, Engine::Vector3{1, 1, 1},
+                     sfxPlayer, [this, isFaceUp] { ShowFaceUp(isFaceUp); });
 }
 
 void Card::DoMove(Engine::Vector2 position, float angle, float duration, float delay, bool isSpun,

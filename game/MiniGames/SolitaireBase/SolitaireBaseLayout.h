@@ -25,6 +25,17 @@ class SolitaireBaseLayout : public MiniGameLayoutBase {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  protected:
+  // The shared fields into a game's level data.
+  template <class Level>
+  void CopyTableTo(Level& level) const {
+    level.seed = seed;
+    level.matchRule = matchRule;
+    level.goal = goal;
+    level.minScore = minScore;
+    level.layout = layout;
+    level.nodes = nodes;
+  }
+
   static void ReadCardBase(Engine::Authoring::ReadContext& ctx, const nlohmann::json& entry, CardInfoBase& card);
 };
 

@@ -9,12 +9,7 @@ namespace MiniGames::SolitaireMatch {
 
 Level SolitaireMatchLayout::GetLevel() const {
   Level level;
-  level.seed = seed;
-  level.matchRule = matchRule;
-  level.goal = goal;
-  level.minScore = minScore;
-  level.layout = layout;
-  level.nodes = nodes;
+  CopyTableTo(level);
   if (hasCardPile) level.stockPile = stockPile;
   return level;
 }

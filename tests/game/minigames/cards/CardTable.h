@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "game/MiniGames/Solitaire/Rules.h"
 #include "game/MiniGames/SolitaireBase/Cards.h"
 
 namespace CardsTest {
@@ -37,5 +38,20 @@ inline void Fill(std::initializer_list<Slot> slots, std::vector<CardInfo>& layou
 }
 
 inline CardInfoBase Card(CardSuits suit, CardRank rank) { return {suit, rank, CardTypes::Normal}; }
+
+// The foundation is the five of diamonds; 6C (slot 2) covers 5H (slot 0), 4D (slot 3) covers 9S
+// (slot 1). The reserve is 8S then 10H.
+inline MiniGames::Solitaire::Level TwoPeaks() {
+  MiniGames::Solitaire::Level level;
+  level.seed = 17;
+  Fill({{CardSuits::Hearts, CardRank::Five, {2}},
+        {CardSuits::Spades, CardRank::Nine, {3}},
+        {CardSuits::Clubs, CardRank::Six, {}},
+        {CardSuits::Diamonds, CardRank::Four, {}}},
+       level.layout, level.nodes);
+  level.foundation = Card(CardSuits::Diamonds, CardRank::Five);
+  level.reserve = {Card(CardSuits::Spades, CardRank::Eight), Card(CardSuits::Hearts, CardRank::Ten)};
+  return level;
+}
 
 }  // namespace CardsTest

@@ -18,6 +18,7 @@ using MiniGames::Solitaire::Scoring;
 using Outcome = Rules::Outcome;
 using Pile = CardRef::Pile;
 using CardsTest::Card;
+using CardsTest::TwoPeaks;
 
 CardFace F(CardRank rank, CardTypes type = CardTypes::Normal, bool locked = false) {
   return {CardSuits::Hearts, rank, type, locked};
@@ -51,21 +52,6 @@ TEST(CardMatchRules, ConsecutiveAndSameRanks) {
   }
   // Suits never matter.
   EXPECT_TRUE(GetIsMatch(MatchRule::Same, {CardSuits::Clubs, CardRank::Two}, {CardSuits::Hearts, CardRank::Two}));
-}
-
-// The foundation is the five of diamonds; 6C (slot 2) covers 5H (slot 0), 4D (slot 3) covers 9S
-// (slot 1). The reserve is 8S then 10H.
-Level TwoPeaks() {
-  Level level;
-  level.seed = 17;
-  CardsTest::Fill({{CardSuits::Hearts, CardRank::Five, {2}},
-                   {CardSuits::Spades, CardRank::Nine, {3}},
-                   {CardSuits::Clubs, CardRank::Six, {}},
-                   {CardSuits::Diamonds, CardRank::Four, {}}},
-                  level.layout, level.nodes);
-  level.foundation = Card(CardSuits::Diamonds, CardRank::Five);
-  level.reserve = {Card(CardSuits::Spades, CardRank::Eight), Card(CardSuits::Hearts, CardRank::Ten)};
-  return level;
 }
 
 TEST(SolitaireRules, TheDealFollowsTheSlotsAndPlayStartsWithTheFreeCardsUp) {

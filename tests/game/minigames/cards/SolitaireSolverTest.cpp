@@ -21,19 +21,7 @@ using MiniGames::Solitaire::Scoring;
 using MiniGames::Solitaire::SolutionStep;
 namespace Solver = MiniGames::Solitaire::Solver;
 using CardsTest::Card;
-
-Level TwoPeaks() {
-  Level level;
-  level.seed = 17;
-  CardsTest::Fill({{CardSuits::Hearts, CardRank::Five, {2}},
-                   {CardSuits::Spades, CardRank::Nine, {3}},
-                   {CardSuits::Clubs, CardRank::Six, {}},
-                   {CardSuits::Diamonds, CardRank::Four, {}}},
-                  level.layout, level.nodes);
-  level.foundation = Card(CardSuits::Diamonds, CardRank::Five);
-  level.reserve = {Card(CardSuits::Spades, CardRank::Eight), Card(CardSuits::Hearts, CardRank::Ten)};
-  return level;
-}
+using CardsTest::TwoPeaks;
 
 // The search as it was first written: a queue of whole states, every play order, no memory of
 // positions; the completed states ordered by score, then steps, then completion order.
