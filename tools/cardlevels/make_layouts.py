@@ -51,7 +51,7 @@ def tri_peaks(top=300, dy=110, jokers=()):
     return slots, nodes_of(above)
 
 
-def pyramid(rows=6, top=330, dy=100, jokers=()):
+def pyramid(rows=6, top=360, dy=100, jokers=()):
     slots, above = [], []
     for r in range(rows):
         for c in range(r + 1):
