@@ -85,6 +85,39 @@ TEST_F(CardScreens, TheLastCardLandingUnderTheMenuWinsWhenTheMenuCloses) {
   EXPECT_EQ(game.Score(), game.GetRules()->Score() + game.GetRules()->RemainBonus());
 }
 
+TEST_F(CardScreens, AnUndoWhileThePlayedCardIsStillFlyingBringsItBackToItsSlot) {
+  Solitaire& game = Open("Levels.SE/Main/solitaire/solitaire_level_1");
+  // The stored steps up to the first play of a tableau card.
+  const auto& steps = game.Layout()->steps;
+  std::size_t at = 0;
+  for (; at < steps.size() && !steps[at].isTableau; ++at) {
+    Play(game, steps[at]);
+    stepper.Seconds(0.5f);
+  }
+  ASSERT_LT(at, steps.size());
+  const auto& first = steps[at];
+  const int before = game.Score();
+  Solitaire::Card* card = game.CardOf({CardRef::Pile::Tableau, first.index});
+  Play(game, first);
+  ASSERT_EQ(game.MovesInFlight(), 1);
+  // The covered cards it uncovered are already face up in the rules; the undo comes before it lands.
+  game.OnUndoButtonClicked();
+  stepper.Seconds(1);
+  const auto& slot = game.Layout()->layout[static_cast<std::size_t>(first.index)];
+  EXPECT_FLOAT_EQ(card->RectTransform()->AnchoredPosition().x, slot.x);
+  EXPECT_FLOAT_EQ(card->RectTransform()->AnchoredPosition().y, slot.y);
+  EXPECT_EQ(game.MovesInFlight(), 0);
+  EXPECT_TRUE(game.GetRules()->Table().GetIsPlayable(first.index));
+  EXPECT_EQ(game.Score(), before);
+  // Every card covered again is face down at once and refuses a tap.
+  for (int i = 0; i < game.GetRules()->Table().Size(); ++i) {
+    if (!game.GetRules()->Table().GetIsFree(i)) {
+      EXPECT_FALSE(game.GetRules()->Table().Card(i).isFaceUp) << i;
+      EXPECT_FALSE(game.CardOf({CardRef::Pile::Tableau, i})->IsFaceUp()) << i;
+    }
+  }
+}
+
 TEST_F(CardScreens, TheCountdownStandsStillWhileTheGameIsPaused) {
   Solitaire& game = Open("Levels.SE/Main/solitaire/solitaire_level_2");
   ASSERT_GT(game.Layout()->timeLimit, 0);
