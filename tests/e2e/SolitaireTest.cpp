@@ -2,8 +2,9 @@
 // (its seed, read from the level file) along its stored solution, the hint naming the first step and
 // an undo taken back and played again, to the win with the reserve bonus: the stored total is the
 // solver's score. A pair game level likewise, along an order of pairs that clears its deal, with a
-// tap that selects and deselects a card. At 1280 x 800 and 2560 x 1600, with screenshots of play and
-// of the win (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/cards/).
+// tap that selects and deselects a card. At 1280 x 800 and 2560 x 1600 with the mouse and at 1280 x
+// 800 by touch, with screenshots of play and of the win (SEEKSCAPE_SHOTS_DIR keeps copies in
+// DIR/cards/).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,7 +32,9 @@ namespace SB = MiniGames::SolitaireBase;
 struct Size {
   int width;
   int height;
-  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+  bool isTouch = false;  // the phone and tablet variant, played by touch
+  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height) + (isTouch ? "_touch" : ""); }
+  const char* Press() const { return isTouch ? "tap" : "click"; }
   float Scale() const { return height / 1600.0f; }
   // A point of the board (its centre 40 units above the screen's, y up) in screenshot pixels.
   std::pair<int, int> Board(float x, float y) const {
@@ -72,6 +75,7 @@ E2e::RunResult RunScene(const std::string& scene, const fs::path& data, const Si
   o.dataDir = data;
   o.args = {"--offscreen", "--scene", scene, "--seed", "3", "--log-level", "Debug", "-screen-width", std::to_string(size.width),
             "-screen-height", std::to_string(size.height)};
+  if (size.isTouch) o.args.push_back("--mobile");
   o.inputScript = script;
   return E2e::Run(o);
 }
@@ -96,7 +100,7 @@ TEST_P(SolitaireRun, TheStoredSolutionPlaysToTheWinAndTheScoreIsStored) {
   const fs::path playShot = shots / ("solitaire_play_" + size.Name() + ".png");
   const fs::path winShot = shots / ("solitaire_win_" + size.Name() + ".png");
   std::ostringstream script;
-  const auto at = [&](float t, const char* what, std::pair<int, int> p) { script << t << " " << what << " " << p.first << " " << p.second << "\n"; };
+  const auto at = [&](float t, std::pair<int, int> p) { script << t << " " << size.Press() << " " << p.first << " " << p.second << "\n"; };
   const auto stepAt = [&](const MiniGames::Solitaire::SolutionStep& step) {
     if (step.isTableau) {
       const auto& slot = level.layout[static_cast<std::size_t>(step.index)];
@@ -105,19 +109,19 @@ TEST_P(SolitaireRun, TheStoredSolutionPlaysToTheWinAndTheScoreIsStored) {
     return size.Board(reserveX - spacing * static_cast<float>(step.index), reserveY);
   };
   // The goal notice, then the hint (the first stored step), the first step, its undo and again.
-  at(4.5f, "click", size.Middle(274));
-  at(6.5f, "click", size.Bottom(110, 95));
+  at(4.5f, size.Middle(274));
+  at(6.5f, size.Bottom(110, 95));
   float t = 7.2f;
-  at(t, "click", stepAt(level.steps[0]));
-  at(t += 0.7f, "click", size.Bottom(-850, 85));
+  at(t, stepAt(level.steps[0]));
+  at(t += 0.7f, size.Bottom(-850, 85));
   t += 0.7f;
   for (std::size_t i = 0; i < level.steps.size(); ++i) {
-    at(t, "click", stepAt(level.steps[i]));
+    at(t, stepAt(level.steps[i]));
     t += 0.6f;
     if (i == 12) script << t - 0.1f << " screenshot " << playShot.string() << "\n";
   }
   script << t + 3.5f << " screenshot " << winShot.string() << "\n";
-  at(t + 4.0f, "click", size.Middle(300));
+  at(t + 4.0f, size.Middle(300));
   script << t + 6.0f << " quit\n";
 
   const fs::path data = E2e::FreshFolder("solitaire-play-" + size.Name());
@@ -141,7 +145,7 @@ TEST_P(SolitaireRun, TheStoredSolutionPlaysToTheWinAndTheScoreIsStored) {
   ExpectAPicture(winShot, size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SolitaireRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}),
+INSTANTIATE_TEST_SUITE_P(Sizes, SolitaireRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}, Size{1280, 800, true}),
                          [](const ::testing::TestParamInfo<Size>& info) { return "At" + info.param.Name(); });
 
 class SolitaireMatchRun : public ::testing::TestWithParam<Size> {};
@@ -159,7 +163,7 @@ TEST_P(SolitaireMatchRun, AClearingOrderOfPairsPlaysToTheWinAndTheScoreIsStored)
   const auto tap = [&](float t, int slot) {
     const auto& info = level.layout[static_cast<std::size_t>(slot)];
     const auto [x, y] = size.Board(info.x, info.y);
-    script << t << " click " << x << " " << y << "\n";
+    script << t << " " << size.Press() << " " << x << " " << y << "\n";
   };
   float t = 3.0f;
   // The first card selected, deselected, selected again.
@@ -167,7 +171,7 @@ TEST_P(SolitaireMatchRun, AClearingOrderOfPairsPlaysToTheWinAndTheScoreIsStored)
   tap(t += 0.3f, order->front().first);
   tap(t += 0.3f, order->front().first);
   const auto [hx, hy] = size.Bottom(110, 95);
-  script << (t += 0.3f) << " click " << hx << " " << hy << "\n";
+  script << (t += 0.3f) << " " << size.Press() << " " << hx << " " << hy << "\n";
   t += 0.4f;
   for (std::size_t i = 0; i < order->size(); ++i) {
     if (i > 0) tap(t, (*order)[i].first);
@@ -177,7 +181,7 @@ TEST_P(SolitaireMatchRun, AClearingOrderOfPairsPlaysToTheWinAndTheScoreIsStored)
   }
   script << t + 2.5f << " screenshot " << winShot.string() << "\n";
   const auto [okX, okY] = size.Middle(300);
-  script << t + 3.0f << " click " << okX << " " << okY << "\n";
+  script << t + 3.0f << " " << size.Press() << " " << okX << " " << okY << "\n";
   script << t + 5.0f << " quit\n";
 
   const fs::path data = E2e::FreshFolder("pairs-play-" + size.Name());
@@ -193,7 +197,7 @@ TEST_P(SolitaireMatchRun, AClearingOrderOfPairsPlaysToTheWinAndTheScoreIsStored)
   ExpectAPicture(winShot, size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SolitaireMatchRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}),
+INSTANTIATE_TEST_SUITE_P(Sizes, SolitaireMatchRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}, Size{1280, 800, true}),
                          [](const ::testing::TestParamInfo<Size>& info) { return "At" + info.param.Name(); });
 
 }  // namespace
