@@ -1,6 +1,7 @@
 // The card screens on the frame stepper with the content pack: a card that lands while a dialog is
-// open is judged once the dialog closes (the win is never lost), and the solitaire countdown stands
-// still while the game is paused.
+// open is judged once the dialog closes (the win is never lost), an undo before a card lands, the
+// one-time notice of a refused tap, and the solitaire countdown standing still while the game is
+// paused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,9 +11,11 @@
 #include "engine/core/Scene.h"
 #include "engine/di/ProjectContext.h"
 #include "game/Controllers/DialogMenu.h"
+#include "game/Controllers/DialogNotification.h"
 #include "game/Controllers/Solitaire.h"
 #include "game/Game/GameManager.h"
 #include "game/MiniGames/Solitaire/SolitaireLayout.h"
+#include "game/Player/PlayerProgress.h"
 #include "testkit/SandboxRun.h"
 
 namespace {
@@ -116,6 +119,32 @@ TEST_F(CardScreens, AnUndoWhileThePlayedCardIsStillFlyingBringsItBackToItsSlot) 
       EXPECT_FALSE(game.CardOf({CardRef::Pile::Tableau, i})->IsFaceUp()) << i;
     }
   }
+}
+
+TEST_F(CardScreens, TheFirstRefusedTapExplainsTheRuleOnceAndLaterOnesOnlyShake) {
+  Solitaire& game = Open("Levels.SE/Main/solitaire/solitaire_level_1");
+  const auto& rules = *game.GetRules();
+  const auto foundation = rules.FaceAt(rules.FoundationCard());
+  int refused = -1;
+  for (int slot : rules.Table().GetFaceUpCards())
+    if (!MiniGames::SolitaireBase::GetIsMatch(rules.GetLevel().matchRule, foundation, rules.Table().Card(slot).Face())) refused = slot;
+  ASSERT_GE(refused, 0) << "the deal has a free card that does not play";
+  auto* progress = Project().TryResolve<Player::PlayerProgress>();
+  ASSERT_NE(progress, nullptr);
+  ASSERT_EQ(progress->GetDialogOpenedCount(Solitaire::InvalidNotice), 0);
+  Solitaire::Card* card = game.CardOf({CardRef::Pile::Tableau, refused});
+  game.OnCardSelected(*card);
+  stepper.Frames(2);
+  EXPECT_FALSE(game.GetIsPlaying());  // the notice is open
+  auto* notice = Project().TryResolve<Controllers::DialogNotification>();
+  ASSERT_NE(notice, nullptr);
+  notice->Close(false);
+  ASSERT_TRUE(StepUntil([&] { return game.GetIsPlaying(); }, 120));
+  EXPECT_EQ(progress->GetDialogOpenedCount(Solitaire::InvalidNotice), 1);
+  game.OnCardSelected(*card);
+  stepper.Frames(2);
+  EXPECT_TRUE(game.GetIsPlaying());
+  EXPECT_EQ(rules.Table().Count(), rules.Table().Size());
 }
 
 TEST_F(CardScreens, TheCountdownStandsStillWhileTheGameIsPaused) {
