@@ -6,6 +6,7 @@
 #include "engine/async/Waits.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/core/Time.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/Random.h"
 #include "game/Controllers/BadgeAchievementUnlocked.h"
 #include "game/Controllers/DialogHelp.h"
@@ -137,6 +138,13 @@ Engine::Task<void> MiniGameBase::AwaitServices() {
   if (gameManager) {
     Engine::Task<void> init = gameManager->Init();
     co_await init;
+    // A screen opened on its own plays the level the game argument names, when there is one: the
+    // way a scripted run reaches a level other than the screen's own before a map starts it.
+    if (gameManager->ResourcePath().empty())
+      if (const std::optional<std::string> level = Engine::CommandLine::GetValue(LevelArgument); level && !level->empty()) {
+        log->Information("level from the command line {ResourcePath}", *level);
+        gameManager->SetResourcePath(*level);
+      }
   }
 }
 

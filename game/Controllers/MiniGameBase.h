@@ -53,6 +53,8 @@ class DialogSkip;
 class MiniGameBase : public UI::ControllerBase {
  public:
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("MiniGameBase");
+  // The game argument that names the level (a resource path) a screen opened on its own plays.
+  static constexpr const char* LevelArgument = "--minigame-level";
 
   MiniGameBase();
   ~MiniGameBase() override;
@@ -153,6 +155,9 @@ class MiniGameBase : public UI::ControllerBase {
 
   void Update() override;
   void OnDestroy() override;
+
+  // The notification dialog a game opens for its own notices (none in a bare test scene).
+  DialogNotification* Notification() const { return dialogNotification; }
 
   Views::MiniGameBase* viewBase = nullptr;
 

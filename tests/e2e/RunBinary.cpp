@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace E2e {
@@ -134,6 +135,20 @@ std::filesystem::path FreshFolder(const std::string& name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+void UseLanguage(const std::filesystem::path& data, const std::string& code) {
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(data)) {
+    const std::filesystem::path settings = entry.path() / "player_settings.json";
+    if (!entry.is_directory() || !std::filesystem::exists(settings)) continue;
+    std::ifstream in(settings);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string from = "\"languageCode\": \"en-US\"";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, from.size(), "\"languageCode\": \"" + code + "\"");
+    std::ofstream(settings) << text;
+  }
 }
 
 std::filesystem::path FindProgram(const std::string& name) {
