@@ -27,20 +27,9 @@ Mj::Level FullLevel() {
   return level;
 }
 
-std::vector<Mj::SetInfo> Catalogue() {
-  std::vector<Mj::SetInfo> catalogue;
-  for (int slot = 0; slot < Mj::TileSetTypeCount; ++slot) {
-    Mj::SetInfo set;
-    set.type = static_cast<Mj::TileSetType>(slot);
-    Mj::SetupTileSet(set);
-    catalogue.push_back(set);
-  }
-  return catalogue;
-}
-
 void BM_SolvabilityCheckFullBoard(benchmark::State& state) {
   Playkit::Random random(1);
-  Mj::Rules rules(FullLevel(), Catalogue(), random);
+  Mj::Rules rules(FullLevel(), Mj::DefaultCatalogue(), random);
   Mj::Solver::Solver solver;
   bool solvable = false;
   for (auto _ : state) {
@@ -53,7 +42,7 @@ BENCHMARK(BM_SolvabilityCheckFullBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_ReshuffleFullBoard(benchmark::State& state) {
   Playkit::Random random(2);
-  Mj::Rules rules(FullLevel(), Catalogue(), random);
+  Mj::Rules rules(FullLevel(), Mj::DefaultCatalogue(), random);
   int failures = 0;
   for (auto _ : state) {
     const Mj::AttemptResult result = rules.Reshuffle(1000);

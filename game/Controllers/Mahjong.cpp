@@ -110,13 +110,8 @@ Engine::Task<void> Mahjong::StartFlow() {
       if (Mj::Tile* t = TileAt(tile)) t->SetIsFree(rules_->GetIsFree(tile));
     UpdateAvailableMatches();
   }
-  const auto wire = [](UI::UIButton* button, std::function<void()> handler) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(handler));
-  };
-  wire(view->HintButton(), [this] { OnHintButtonClicked(); });
-  wire(view->ReshuffleButton(), [this] { OnReshuffleButtonClicked(); });
+  Wire(view->HintButton(), [this] { OnHintButtonClicked(); });
+  Wire(view->ReshuffleButton(), [this] { OnReshuffleButtonClicked(); });
   view->ShowScore(0, false);
   view->ShowMatches(0, false);
   view->ShowTilesRemain(0, false);
@@ -395,13 +390,7 @@ Engine::Task<void> Mahjong::DoReshuffle() {
   const Mj::AttemptResult result = rules_->Reshuffle(numAttempts);
   log->Debug("numAttempts {NumAttempts}", result.failed);
   if (!result.isSolvable) log->Information("no clearable re-deal in {NumAttempts} attempts: the tiles keep their faces", numAttempts);
-  ClearHints();
-  for (int tile : rules_->Board().GetAll())
-    if (Mj::Tile* t = TileAt(tile)) t->SetIsSelected(false);
-  if (Views::Mahjong* view = mahjongView.Get()) {
-    view->ClearSelectedTile(1);
-    view->ClearSelectedTile(2);
-  }
+  ClearSelection();
   co_await Engine::Tasks::NextFrame(token);
   if (result.isSolvable) {
     Engine::Task<void> shuffle = StartShuffle();
@@ -412,6 +401,17 @@ Engine::Task<void> Mahjong::DoReshuffle() {
   if (UpdateTiles()) co_return;
   co_await Engine::Tasks::NextFrame(token);
   ReleaseBoard();
+}
+
+void Mahjong::ClearSelection() {
+  // The re-deal forgot the selection: neither the board nor the slots keep it.
+  ClearHints();
+  if (Views::Mahjong* view = mahjongView.Get()) {
+    view->ClearSelectedTile(1);
+    view->ClearSelectedTile(2);
+  }
+  for (int tile : rules_->Board().GetAll())
+    if (Mj::Tile* t = TileAt(tile)) t->SetIsSelected(false);
 }
 
 void Mahjong::ReleaseBoard() {
@@ -460,13 +460,7 @@ Engine::Task<void> Mahjong::ShowDialogReshuffle() {
   if (viewBase) viewBase->SetIsInteractable(false);
   const Mj::AttemptResult result = rules_->Reshuffle(numAttempts);
   log->Debug("numAttempts {NumAttempts}", result.failed);
-  ClearHints();
-  if (Views::Mahjong* view = mahjongView.Get()) {
-    view->ClearSelectedTile(1);
-    view->ClearSelectedTile(2);
-  }
-  for (int tile : rules_->Board().GetAll())
-    if (Mj::Tile* t = TileAt(tile)) t->SetIsSelected(false);
+  ClearSelection();
   log->Information("no pair left: {Outcome}", result.isSolvable ? "reshuffle" : "no more moves");
   DialogNotification* dialog = Notification();
   if (!dialog) {

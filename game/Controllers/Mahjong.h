@@ -105,6 +105,7 @@ class Mahjong final : public MiniGameBase {
   Engine::Task<void> DoReshuffle();
   Engine::Task<void> StartShuffle();
   Engine::Task<void> ShowDialogReshuffle();
+  void ClearSelection();
   void ReleaseBoard();
   Engine::Sprite* FaceOf(int tile) const;
 

@@ -107,14 +107,9 @@ void MiniGameBase::Setup(Views::MiniGameBase& view, std::function<void(bool)> on
   session_ = std::make_unique<Game::PlaySession>(MiniGames::MakeSessionSettings(HintsPerLevel(playerSettings), earlier, hintTimer));
   speedBonus_.emplace(speedBonusTime, speedBonus);
   view.SetupHint(GetCanUseHint(true), false);
-  const auto wire = [](UI::UIButton* button, std::function<void()> handler) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(handler));
-  };
-  wire(view.MenuButton(), [this] { OnMenuButtonClicked(); });
-  wire(view.SkipButton(), [this] { OnSkipButtonClicked(); });
-  wire(view.HelpButton(), [this] { OnHelpButtonClicked(); });
+  Wire(view.MenuButton(), [this] { OnMenuButtonClicked(); });
+  Wire(view.SkipButton(), [this] { OnSkipButtonClicked(); });
+  Wire(view.HelpButton(), [this] { OnHelpButtonClicked(); });
   view.SetIsInteractable(false);
   animIn_ = view.SetupAnimIn([this] { OnFadeInComplete(); });
   if (!transitionManager || transitionManager->TransitionState() == Core::TransitionManager::State::None) StartAnimIn();
@@ -128,6 +123,12 @@ void MiniGameBase::Setup(Views::MiniGameBase& view, std::function<void(bool)> on
   if (achievementsManager) achievementsManager->AddRules(GetAchievementRules());
   if (backKeyHandler)
     backKeyHandler->Register(Owner(), [this] { return CanHandleBackKey(); }, [this] { OnBackKeyEvent(); });
+}
+
+void MiniGameBase::Wire(UI::UIButton* button, std::function<void()> handler) {
+  if (!button) return;
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener(std::move(handler));
 }
 
 Engine::Task<void> MiniGameBase::AwaitServices() {

@@ -36,6 +36,7 @@ class HelpMenu;
 }
 namespace UI {
 class BusyIndicator;
+class UIButton;
 }
 namespace Views {
 class MiniGameBase;
@@ -123,6 +124,8 @@ class MiniGameBase : public UI::ControllerBase {
   virtual void OnFadeInComplete() = 0;
   // Whether the game still has a hint to give, asked when the cool-down ends.
   virtual bool GetIsHintAvailable() const = 0;
+  // The button's only click handler from now on (reopening a screen never stacks handlers).
+  static void Wire(UI::UIButton* button, std::function<void()> handler);
   // App::Init, then GameManager::Init: the first steps of every game's start.
   Engine::Task<void> AwaitServices();
   // The level at the resource path when `problemOf` finds nothing wrong with it, else the screen's

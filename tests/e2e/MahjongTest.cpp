@@ -58,23 +58,7 @@ Mj::Geometry ReadGeometry() {
   return geometry;
 }
 
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "mahjong";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
 
-int StoredTotalScore(const fs::path& data) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path progress = entry.path() / "player_progress.json";
-    if (!entry.is_directory() || !fs::exists(progress)) continue;
-    std::ifstream in(progress);
-    return Json::parse(in).value("totalScore", -1);
-  }
-  return -1;
-}
 
 std::size_t Count(const std::string& text, const std::string& fragment) {
   std::size_t n = 0;
@@ -146,7 +130,7 @@ TEST_P(MahjongRun, TheLevelIsClearedInItsSavedOrderToTheWinAndTheScoreIsStored) 
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
   const int score = std::stoi(completed[1]);
   EXPECT_GE(score, static_cast<int>(pairs.size() / 3) * 20);
-  EXPECT_EQ(StoredTotalScore(o.dataDir), score);
+  EXPECT_EQ(E2e::StoredTotalScore(o.dataDir), score);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
   EXPECT_EQ(Count(run.output, "leave the level"), 1u);
   for (const fs::path& shot : {selectShot, playShot, winShot}) {
@@ -155,7 +139,7 @@ TEST_P(MahjongRun, TheLevelIsClearedInItsSavedOrderToTheWinAndTheScoreIsStored) 
     ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
     EXPECT_EQ(image.width, c.width);
     EXPECT_EQ(image.height, c.height);
-    Keep(shot);
+    E2e::KeepShot(shot, "mahjong");
   }
 }
 

@@ -31,13 +31,6 @@ struct Size {
   std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "minigames";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
 
 void ExpectAPicture(const fs::path& shot, const Size& size) {
   E2e::Image image;
@@ -45,7 +38,7 @@ void ExpectAPicture(const fs::path& shot, const Size& size) {
   ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
   EXPECT_EQ(image.width, size.width);
   EXPECT_EQ(image.height, size.height);
-  Keep(shot);
+  E2e::KeepShot(shot, "minigames");
 }
 
 E2e::RunResult RunMemory(const fs::path& data, const Size& size, const std::string& script, const std::string& seconds) {
@@ -79,15 +72,6 @@ CardGeometry ReadGeometry() {
   return {level["tileSize"][0], level["tileSize"][1], level["spacing"][0], level["spacing"][1], level["maxRows"], level["maxCols"]};
 }
 
-int StoredTotalScore(const fs::path& data) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path progress = entry.path() / "player_progress.json";
-    if (!entry.is_directory() || !fs::exists(progress)) continue;
-    std::ifstream in(progress);
-    return Json::parse(in).value("totalScore", -1);
-  }
-  return -1;
-}
 
 class MemoryRun : public ::testing::TestWithParam<Size> {};
 
@@ -145,7 +129,7 @@ TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
   const int score = std::stoi(completed[1]);
   // Six pairs of 2 x 100, and the mismatch before them kept no points.
   EXPECT_GE(score, 1200);
-  EXPECT_EQ(StoredTotalScore(data), score);
+  EXPECT_EQ(E2e::StoredTotalScore(data), score);
   std::size_t returns = 0;
   for (std::size_t at = run.output.find("leave the level"); at != std::string::npos; at = run.output.find("leave the level", at + 1))
     ++returns;
@@ -254,7 +238,7 @@ TEST_P(MatchOneRun, ALevelPlaysItsTargetsToTheWinAndTheScoreIsStored) {
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
   const int score = std::stoi(completed[1]);
   EXPECT_GE(score, 14 * 100);
-  EXPECT_EQ(StoredTotalScore(data), score);
+  EXPECT_EQ(E2e::StoredTotalScore(data), score);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
   ExpectAPicture(playShot, size);
   ExpectAPicture(winShot, size);

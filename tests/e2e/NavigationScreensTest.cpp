@@ -72,14 +72,6 @@ double ShareOfOneColour(const E2e::Image& image) {
   return all ? static_cast<double>(most) / all : 1.0;
 }
 
-// The run's screenshot, kept for a person to look at when SEEKSCAPE_SHOTS_DIR is set.
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "navigation";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
 
 void ExpectAPicture(const fs::path& shot, int width, int height) {
   E2e::Image image;
@@ -88,7 +80,7 @@ void ExpectAPicture(const fs::path& shot, int width, int height) {
   EXPECT_EQ(image.width, width);
   EXPECT_EQ(image.height, height);
   EXPECT_LT(ShareOfOneColour(image), 0.6) << shot << " is nearly blank";
-  Keep(shot);
+  E2e::KeepShot(shot, "navigation");
 }
 
 struct Size {

@@ -56,18 +56,6 @@ std::vector<Mj::TilePosition> ReadShape(const Json& layers, int gridCols, int gr
   return out;
 }
 
-std::vector<Mj::SetInfo> DefaultCatalogue() {
-  std::vector<Mj::SetInfo> catalogue;
-  for (int slot = 0; slot < Mj::TileSetTypeCount; ++slot) {
-    Mj::SetInfo set;
-    set.type = static_cast<Mj::TileSetType>(slot);
-    set.name = Mj::ToString(set.type);
-    Mj::SetupTileSet(set);
-    catalogue.push_back(set);
-  }
-  return catalogue;
-}
-
 std::string Write(const Mj::Level& level) {
   std::ostringstream out;
   out << "{\n \"$type\": \"Mahjong.TileLayout\",\n \"layout\": [\n";
@@ -98,7 +86,7 @@ int main(int argc, char** argv) {
     if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
     const Json shapes = Json::parse(in, nullptr, true, true);
     const int gridCols = shapes.at("grid").at(0), gridRows = shapes.at("grid").at(1);
-    const std::vector<Mj::SetInfo> catalogue = DefaultCatalogue();
+    const std::vector<Mj::SetInfo> catalogue = Mj::DefaultCatalogue();
     fs::create_directories(argv[2]);
     for (const Json& entry : shapes.at("levels")) {
       const std::string file = entry.at("file");

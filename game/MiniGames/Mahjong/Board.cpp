@@ -49,6 +49,18 @@ void SetupTileSet(SetInfo& set) {
   throw std::out_of_range("no such tile set type");
 }
 
+std::vector<SetInfo> DefaultCatalogue() {
+  std::vector<SetInfo> catalogue;
+  for (int slot = 0; slot < TileSetTypeCount; ++slot) {
+    SetInfo set;
+    set.type = static_cast<TileSetType>(slot);
+    set.name = ToString(set.type);
+    SetupTileSet(set);
+    catalogue.push_back(set);
+  }
+  return catalogue;
+}
+
 TilesBase::TilesBase(std::vector<BoardTile>& tiles, int maxLayer)
     : tiles_(&tiles), maxLayer_(std::min(maxLayer, MaxLayers - 1)), grid_(static_cast<std::size_t>(MaxRows) * MaxCols * MaxLayers, -1) {}
 

@@ -45,6 +45,8 @@ struct SetInfo {
 
 // The default faces and copies of a set; scoring and name are left as they are.
 void SetupTileSet(SetInfo& set);
+// The seven sets with their default faces, named by their type, in slot order; no scores.
+std::vector<SetInfo> DefaultCatalogue();
 
 // One face instance of a deal: its set's slot and the face's index in that set's values. `single`
 // marks a set of one copy per face, whose faces all match each other.

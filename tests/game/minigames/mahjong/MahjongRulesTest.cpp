@@ -12,16 +12,10 @@
 namespace MiniGames::Mahjong {
 namespace {
 
+// The default sets, each scoring ten points more than the one before.
 std::vector<SetInfo> Catalogue() {
-  std::vector<SetInfo> catalogue;
-  for (int slot = 0; slot < TileSetTypeCount; ++slot) {
-    SetInfo set;
-    set.type = static_cast<TileSetType>(slot);
-    set.name = ToString(set.type);
-    SetupTileSet(set);
-    set.scoring = 10 * (slot + 1);
-    catalogue.push_back(set);
-  }
+  std::vector<SetInfo> catalogue = DefaultCatalogue();
+  for (std::size_t slot = 0; slot < catalogue.size(); ++slot) catalogue[slot].scoring = 10 * static_cast<int>(slot + 1);
   return catalogue;
 }
 

@@ -85,7 +85,7 @@ TEST_F(MahjongScreen, WithTheFlyInEveryFaceFadesInWhenItsTileHasLanded) {
 }
 
 TEST_F(MahjongScreen, WithoutTheFlyInTheFacesFadeInAndTheFreeTilesAreUnveiled) {
-  Load();
+  Load([](Controllers::Mahjong& c) { c.animateIn = false; });
   stepper.Seconds(0.5f);
   for (int i = 0; i < static_cast<int>(Rules().Tiles().size()); ++i) {
     EXPECT_FLOAT_EQ(FaceAlpha(TileOf(i)), 1.0f) << i;
@@ -209,6 +209,49 @@ TEST_F(MahjongScreen, ADeadEndWithoutAClearableReDealHoldsTheBoardUnderItsNotice
   notice->Close(false);
   stepper.Seconds(1.0f);
   EXPECT_TRUE(screen->Session()->GetIsReturning());
+}
+
+// Two stacks and four single tiles: when each stack's tiles share a face with two of the singles,
+// taking the singles first leaves two stacks with different tops. The notice says a reshuffle
+// follows; after it the tiles gather, change faces and come back, and play goes on.
+TEST_F(MahjongScreen, ADeadEndWithAClearableReDealReshufflesAfterItsNoticeAndPlayGoesOn) {
+  trap = std::make_unique<Mj::TileLayout>();
+  trap->layout = {{4, 4, 0}, {4, 4, 1}, {4, 12, 0}, {4, 12, 1}, {4, 20, 0}, {4, 24, 0}, {4, 28, 0}, {4, 32, 0}};
+  trap->tileSetTypes = {Mj::TileSetType::Dragon};
+  trap->pairIndices = {4, 1, 4, 4, 3, 6, 4, 0, 5, 4, 2, 7};
+  int seed = 0;
+  Load([&](Controllers::Mahjong& c) {
+    const std::vector<Mj::SetInfo> catalogue = c.tileSets->GetCatalogue();
+    for (seed = 1; seed < 2000; ++seed) {
+      Playkit::Random random(seed);
+      Mj::Rules rules(trap->GetLevel(), catalogue, random);
+      const auto& t = rules.Tiles();
+      if (!(t[0].face == t[1].face) || !(t[2].face == t[3].face) || t[1].face == t[3].face) continue;
+      rules.UpdateFreeTiles();
+      for (int tile : {4, 5, 6, 7}) rules.Select(tile);
+      // The same draws the screen makes: the re-deal must be one the check accepts.
+      if (rules.Reshuffle(c.numAttempts).isSolvable) break;
+    }
+    c.tileLayout = trap.get();
+    c.random = Playkit::Random(seed);
+  });
+  for (int tile : {4, 5, 6, 7}) TileOf(tile).Press();
+  ASSERT_EQ(Rules().Count(), 4);
+  stepper.Seconds(1.0f);
+  auto* notice = Engine::Resources::Load<Controllers::DialogNotification>("Dialogs/dialog_notification");
+  ASSERT_NE(notice, nullptr);
+  ASSERT_EQ(notice->State(), UI::DialogBaseCore::States::Open);
+  EXPECT_EQ(notice->DialogView()->Body()->GetText(), Term("RESHUFFLE_CONTINUE"));
+  EXPECT_EQ(notice->DialogView()->Button()->GetText(), Term("RESHUFFLE"));
+  EXPECT_TRUE(screen->GetIsBoardHeld());
+  EXPECT_FALSE(screen->GetIsBoardInteractable());
+  notice->Close(false);
+  stepper.Seconds(2.0f);
+  EXPECT_FALSE(screen->GetIsBoardHeld());
+  EXPECT_TRUE(screen->GetIsBoardInteractable());
+  EXPECT_FALSE(Rules().GetIsDeadEnd());
+  for (int tile : Rules().Board().GetAll()) EXPECT_EQ(TileOf(tile).value, Rules().ValueOf(tile)) << tile;
+  EXPECT_FALSE(screen->Session()->GetIsReturning());
 }
 
 }  // namespace

@@ -20,18 +20,6 @@
 namespace MiniGames::Mahjong {
 namespace {
 
-std::vector<SetInfo> Catalogue() {
-  std::vector<SetInfo> catalogue;
-  for (int slot = 0; slot < TileSetTypeCount; ++slot) {
-    SetInfo set;
-    set.type = static_cast<TileSetType>(slot);
-    set.name = ToString(set.type);
-    SetupTileSet(set);
-    catalogue.push_back(set);
-  }
-  return catalogue;
-}
-
 struct Board {
   std::vector<BoardTile> tiles;
   TilesBase base;
@@ -105,7 +93,7 @@ TEST(MahjongDeal, ThePairKeepingShuffleMovesNeighboursTogetherAndDropsAnOddLast)
 }
 
 TEST(MahjongDeal, AvailableFacesPerSetInSlotOrder) {
-  const std::vector<SetInfo> catalogue = Catalogue();
+  const std::vector<SetInfo> catalogue = DefaultCatalogue();
   EXPECT_EQ(GetAvailable(catalogue, {TileSetType::Circle, TileSetType::Bamboo, TileSetType::Number, TileSetType::Wind,
                                      TileSetType::Dragon, TileSetType::Flower, TileSetType::Season})
                 .size(),
@@ -120,7 +108,7 @@ TEST(MahjongDeal, AvailableFacesPerSetInSlotOrder) {
 }
 
 TEST(MahjongDeal, TheSavedPairsOfFourDragonTilesGetMatchingFaces) {
-  const std::vector<SetInfo> catalogue = Catalogue();
+  const std::vector<SetInfo> catalogue = DefaultCatalogue();
   for (int seed : {5, 6, 7}) {
     Board b({{0, 0, 0}, {0, 2, 0}, {0, 4, 0}, {0, 6, 0}}, {});
     Playkit::Random random(seed);
@@ -144,7 +132,7 @@ Level ReadPackLevel(const std::string& name) {
 }
 
 TEST(MahjongDeal, EveryPackLevelDealsMatchingSavedPairsThatClearTheBoard) {
-  const std::vector<SetInfo> catalogue = Catalogue();
+  const std::vector<SetInfo> catalogue = DefaultCatalogue();
   for (const char* name : {"mahjong_level_1", "mahjong_level_2", "mahjong_level_3"}) {
     const Level level = ReadPackLevel(name);
     ASSERT_EQ(Validate(level, catalogue), std::nullopt) << name;
@@ -164,7 +152,7 @@ TEST(MahjongDeal, EveryPackLevelDealsMatchingSavedPairsThatClearTheBoard) {
 }
 
 TEST(MahjongReshuffle, EveryAttemptFailedKeepsTheFacesTheBoardHad) {
-  const std::vector<SetInfo> catalogue = Catalogue();
+  const std::vector<SetInfo> catalogue = DefaultCatalogue();
   // Two stacked tiles are never clearable, whatever their faces.
   Board b({{0, 0, 0}, {0, 0, 1}}, {Face{4, 0, false}, Face{4, 1, false}});
   Playkit::Random random(3);
@@ -179,7 +167,7 @@ TEST(MahjongReshuffle, EveryAttemptFailedKeepsTheFacesTheBoardHad) {
 }
 
 TEST(MahjongReshuffle, AClearableReDealStopsTheAttemptsAndGivesMatchingPairs) {
-  const std::vector<SetInfo> catalogue = Catalogue();
+  const std::vector<SetInfo> catalogue = DefaultCatalogue();
   Board b({{0, 0, 0}, {0, 4, 0}, {0, 8, 0}, {0, 12, 0}}, {A, B, A, C});
   Playkit::Random random(9);
   Solver::Solver solver;
@@ -193,7 +181,7 @@ TEST(MahjongReshuffle, AClearableReDealStopsTheAttemptsAndGivesMatchingPairs) {
 }
 
 TEST(MahjongLevelValidation, TheFaultsALevelCanHave) {
-  const std::vector<SetInfo> catalogue = Catalogue();
+  const std::vector<SetInfo> catalogue = DefaultCatalogue();
   const Level good{{{0, 0, 0}, {0, 2, 0}, {0, 4, 0}, {0, 6, 0}}, {TileSetType::Dragon}, {4, 3, 0, 4, 2, 1}};
   ASSERT_EQ(Validate(good, catalogue), std::nullopt);
   struct Case {
