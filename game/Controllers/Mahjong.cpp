@@ -475,16 +475,17 @@ Engine::Task<void> Mahjong::ShowDialogReshuffle() {
     co_return;
   }
   Pause();
-  bool closed = false;
+  // Shared with the dialog, a run-long asset whose callback may come after this screen is gone.
+  auto closed = std::make_shared<bool>(false);
   dialog->Load();
   dialog->SetTitle(UI::Localize::GetText("OUT_OF_MOVES"));
   if (result.isSolvable)
     dialog->SetBody(UI::Localize::GetText("RESHUFFLE_CONTINUE")).SetButton(UI::Localize::GetText("RESHUFFLE"));
   else
     dialog->SetBody(UI::Localize::GetText("NO_MORE_MOVES"));
-  dialog->OnAfterClose([&closed](DialogNotification&) { closed = true; });
+  dialog->OnAfterClose([closed](DialogNotification&) { *closed = true; });
   dialog->Open(0);
-  co_await Engine::Tasks::WaitUntil([&closed] { return closed; }, token);
+  co_await Engine::Tasks::WaitUntil([closed] { return *closed; }, token);
   if (!result.isSolvable) {
     ReturnToMap(true, false);
     co_return;
