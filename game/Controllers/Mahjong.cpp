@@ -19,6 +19,7 @@
 #include "game/MiniGames/Mahjong/Tile.h"
 #include "game/MiniGames/Mahjong/TileLayout.h"
 #include "game/Playkit/EnumerableEx.h"
+#include "game/UI/BusyIndicator.h"
 #include "game/UI/Localize.h"
 #include "game/Views/Mahjong.h"
 
@@ -384,6 +385,7 @@ void Mahjong::OnReshuffleButtonClicked() {
 Engine::Task<void> Mahjong::DoReshuffle() {
   const Engine::CancellationToken token = Engine::GetDestroyCancellationToken(*this);
   isBoardHeld_ = true;
+  if (UI::BusyIndicator* busy = Busy()) busy->ShowBusy(true);
   SetBoardInteractable(false);
   if (viewBase) viewBase->SetIsInteractable(false);
   co_await Engine::Tasks::NextFrame(token);
@@ -396,6 +398,7 @@ Engine::Task<void> Mahjong::DoReshuffle() {
     Engine::Task<void> shuffle = StartShuffle();
     co_await shuffle;
   }
+  if (UI::BusyIndicator* busy = Busy()) busy->ShowBusy(false);
   // The dead end that may follow takes the board over from here.
   isBoardHeld_ = false;
   if (UpdateTiles()) co_return;
@@ -449,7 +452,9 @@ Engine::Task<void> Mahjong::StartShuffle() {
     ++*running;
     s.AddFinishedListener([running](bool) { --*running; });
   }
-  co_await Engine::Tasks::WaitUntil([running] { return *running <= 0; }, token);
+  // A named awaiter: g++ 12 destroys a temporary one in a co_await twice.
+  auto wait = Engine::Tasks::WaitUntil([running] { return *running <= 0; }, token);
+  co_await wait;
 }
 
 Engine::Task<void> Mahjong::ShowDialogReshuffle() {
@@ -485,7 +490,8 @@ Engine::Task<void> Mahjong::ShowDialogReshuffle() {
     dialog->SetBody(UI::Localize::GetText("NO_MORE_MOVES"));
   dialog->OnAfterClose([closed](DialogNotification&) { *closed = true; });
   dialog->Open(0);
-  co_await Engine::Tasks::WaitUntil([closed] { return *closed; }, token);
+  auto wait = Engine::Tasks::WaitUntil([closed] { return *closed; }, token);
+  co_await wait;
   if (!result.isSolvable) {
     ReturnToMap(true, false);
     co_return;

@@ -159,8 +159,10 @@ class MiniGameBase : public UI::ControllerBase {
   void Update() override;
   void OnDestroy() override;
 
-  // The notification dialog a game opens for its own notices (none in a bare test scene).
+  // The notification dialog a game opens for its own notices, and the screen's busy overlay (none
+  // in a bare test scene).
   DialogNotification* Notification() const { return dialogNotification; }
+  UI::BusyIndicator* Busy() const { return busyIndicator; }
 
   Views::MiniGameBase* viewBase = nullptr;
 
