@@ -36,6 +36,7 @@ class HelpMenu;
 }
 namespace UI {
 class BusyIndicator;
+class UIButton;
 }
 namespace Views {
 class MiniGameBase;
@@ -53,6 +54,8 @@ class DialogSkip;
 class MiniGameBase : public UI::ControllerBase {
  public:
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("MiniGameBase");
+  // The game argument that names the level (a resource path) a screen opened on its own plays.
+  static constexpr const char* LevelArgument = "--minigame-level";
 
   MiniGameBase();
   ~MiniGameBase() override;
@@ -121,6 +124,8 @@ class MiniGameBase : public UI::ControllerBase {
   virtual void OnFadeInComplete() = 0;
   // Whether the game still has a hint to give, asked when the cool-down ends.
   virtual bool GetIsHintAvailable() const = 0;
+  // The button's only click handler from now on (reopening a screen never stacks handlers).
+  static void Wire(UI::UIButton* button, std::function<void()> handler);
   // App::Init, then GameManager::Init: the first steps of every game's start.
   Engine::Task<void> AwaitServices();
   // The level at the resource path when `problemOf` finds nothing wrong with it, else the screen's
@@ -156,6 +161,11 @@ class MiniGameBase : public UI::ControllerBase {
 
   void Update() override;
   void OnDestroy() override;
+
+  // The notification dialog a game opens for its own notices, and the screen's busy overlay (none
+  // in a bare test scene).
+  DialogNotification* Notification() const { return dialogNotification; }
+  UI::BusyIndicator* Busy() const { return busyIndicator; }
 
   Views::MiniGameBase* viewBase = nullptr;
 
