@@ -20,6 +20,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
 #include "game/Game/SceneAchievementChecks.h"
+#include "game/Game/ScoreFloatManager.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/MiniGames/MiniGameEnd.h"
 #include "game/Player/PlayerProfiles.h"
@@ -66,6 +67,7 @@ void MiniGameBase::Deserialize(const nlohmann::json& data, Engine::Authoring::Re
   ctx.Read(data, "hintTimer", hintTimer);
   ctx.Read(data, "speedBonusTime", speedBonusTime);
   ctx.Read(data, "speedBonus", speedBonus);
+  ctx.ReadRef(data, "scoreFloatManager", scoreFloatManager);
   completedDelay = std::clamp(completedDelay, 0.f, 10.f);
   hintTimer = std::clamp(hintTimer, 0.f, 60.f);
   speedBonusTime = std::clamp(speedBonusTime, 0.f, 10.f);
@@ -246,11 +248,20 @@ void MiniGameBase::OnHintCooldownEnded() {
   dialogNotification->Open(0);
 }
 
-int MiniGameBase::AddSpeedBonus(Engine::Vector3 /*position*/) {
+int MiniGameBase::AddSpeedBonus(Engine::Vector3 position) {
   if (!speedBonus_ || !session_) return 0;
   const int points = speedBonus_->OnScored(gameTime_, session_->GetIsHintUsed());
   score += points;
+  if (points > 0 && scoreFloatManager) scoreFloatManager->ShowSpeedBonus(points, position);
   return points;
+}
+
+void MiniGameBase::ShowScoreFloat(int points, Engine::Vector3 position) {
+  if (scoreFloatManager) scoreFloatManager->ShowScore(points, position);
+}
+
+void MiniGameBase::ShowPenaltyFloat(int points, Engine::Vector3 position) {
+  if (scoreFloatManager) scoreFloatManager->ShowPenalty(points, position);
 }
 
 bool MiniGameBase::CanHandleBackKey() const { return viewBase && viewBase->GetIsInteractable() && GetIsPlaying(); }

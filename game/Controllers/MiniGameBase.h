@@ -31,6 +31,9 @@
 namespace Core {
 class BackKeyHandler;
 }
+namespace Game {
+class ScoreFloatManager;
+}
 namespace HelpInfo {
 class HelpMenu;
 }
@@ -94,6 +97,10 @@ class MiniGameBase : public UI::ControllerBase {
   // Points of the speed bonus for a scoring action now (0 after a hint or for a slow one); shown
   // at `position` when earned.
   int AddSpeedBonus(Engine::Vector3 position);
+  // Floating "+points" and "-points" at a world position (of a card, an item); nothing without a
+  // float manager on the screen.
+  void ShowScoreFloat(int points, Engine::Vector3 position);
+  void ShowPenaltyFloat(int points, Engine::Vector3 position);
 
   // Play runs: begun, not paused, not ended, not on the way out. Game input counts only then.
   bool GetIsPlaying() const;
@@ -115,6 +122,7 @@ class MiniGameBase : public UI::ControllerBase {
   float hintTimer = 10;
   float speedBonusTime = 2;
   int speedBonus = 100;
+  Engine::Ref<Game::ScoreFloatManager> scoreFloatManager;
 
  protected:
   // The screen's start, called last by the game's start: the view, the game's pause callback
