@@ -51,8 +51,8 @@ std::unique_ptr<Engine::Sprite> CutPicture(const Engine::SpriteTexture& picture,
 
 void JigsawPiece::Init(const JigsawPieceInfo& info, int index, Engine::Sprite* cut) {
   index_ = index;
-  char name[16];
-  std::snprintf(name, sizeof name, "jigsaw%02d", index + 1);
+  char name[24];
+  std::snprintf(name, sizeof name, "jigsaw%02d", std::clamp(index + 1, 0, 99999));
   Owner()->SetName(name);
   cut_.reset(cut);
   Engine::LayoutRect* rect = RectTransform();

@@ -5,6 +5,7 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
+#include "engine/resources/Sprite.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(MiniGames::Jigsaw::JigsawPieceHandle, "MiniGames.Jigsaw.JigsawPieceHandle");
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <numbers>
 #include <optional>
@@ -858,9 +857,8 @@ class Generator::Kinds {
     Json infos = Json::array();
     std::vector<JigsawPieceImages> pieces = CutJigsaw(recipe);
     for (size_t i = 0; i < pieces.size(); ++i) {
-      char name[16];
-      std::snprintf(name, sizeof name, "piece%02zu", i + 1);
-      const std::string base = pictures + "/" + name;
+      const std::string number = std::to_string(i + 1);
+      const std::string base = pictures + "/piece" + (number.size() < 2 ? "0" : "") + number;
       g.EmitPicture(base + "_mask", std::move(pieces[i].mask), Sidecar{}, false);
       g.EmitPicture(base + "_shadow", std::move(pieces[i].shadow), Sidecar{}, false);
       g.EmitPicture(base + "_overlay", std::move(pieces[i].overlay), Sidecar{}, false);

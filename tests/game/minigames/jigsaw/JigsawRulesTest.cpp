@@ -162,7 +162,7 @@ TEST(JigsawRules, AMergedGroupsBoxEnclosesItsPiecesWhereTheyLieNow) {
   EXPECT_EQ(joins.size(), 1u);
   ASSERT_EQ(rules.Groups().size(), 1u);
   ASSERT_TRUE(rules.GetIsCompleted());
-  EXPECT_EQ(rules.GetPiece(0).position, rules.GetPiece(0).lockedPosition + Vector2{30, 0});
+  EXPECT_EQ(rules.GetPiece(0).position, rules.GetPiece(0).lockedPosition + Vector2(30, 0));
   // The box is where the pieces lie after the snap, not where the left group was dropped.
   const Rules::Group& group = *rules.Groups().front();
   EXPECT_FLOAT_EQ(group.bounds.Min().x, rules.BoxOf(0).Min().x);
@@ -299,7 +299,7 @@ TEST(JigsawRules, HintsLeadFromTheBoardToTheTraysAndLookAtEveryTray) {
   hint = rules.FindHint(all);
   ASSERT_TRUE(hint);
   EXPECT_EQ(hint->piece, 0);
-  EXPECT_EQ(hint->at, Vector2{300, 50} - rules.GetPiece(1).lockedPosition + rules.GetPiece(0).lockedPosition);
+  EXPECT_EQ(hint->at, Vector2(300, 50) - rules.GetPiece(1).lockedPosition + rules.GetPiece(0).lockedPosition);
   // Nothing on the board and nothing to be seen in the first tray: the second one gives the hint.
   Rules fresh = Make(3, 1);
   fresh.Deal(2, false, 0, random, [] { return 1.0f; });
@@ -322,7 +322,7 @@ TEST(JigsawRules, TwoLoosePiecesOnTheBoardHintEachOther) {
   ASSERT_TRUE(hint);
   // The first loose piece's neighbour pulses where it would attach to it.
   EXPECT_EQ(hint->piece, 1);
-  EXPECT_EQ(hint->at, Vector2{-500, 0} - rules.GetPiece(0).lockedPosition + rules.GetPiece(1).lockedPosition);
+  EXPECT_EQ(hint->at, Vector2(-500, 0) - rules.GetPiece(0).lockedPosition + rules.GetPiece(1).lockedPosition);
 }
 
 }  // namespace
