@@ -291,9 +291,12 @@ void Jigsaw::Release() {
     if (viewBase) viewBase->ShowScore(score, true);
   }
   ShowBoard();
+  log->Debug("dropped {PieceName} at {X}, {Y} turned {Angle}", {table[static_cast<std::size_t>(index)]->Owner()->Name(),
+             rules_->GetPiece(index).position.x, rules_->GetPiece(index).position.y, table[static_cast<std::size_t>(index)]->RectTransform()->LocalEulerZ()});
   jigsawView->ShowPiecesRemain(rules_->Remaining(), false);
   if (jigsawPieces->HasRotation() && !rules_->GroupOf(index))
-    jigsawView->AttachHandle(index, rules_->GetPiece(index).position, rules_->AngleOf(index));
+    jigsawView->AttachHandle(index, rules_->GetPiece(index).position, rules_->AngleOf(index),
+                             std::max(rules_->GetPiece(index).size.x, rules_->GetPiece(index).size.y) / 2 + 20);
   if (rules_->GetIsCompleted()) OnComplete();
 }
 

@@ -32,11 +32,11 @@ void Jigsaw::ShowHandle(bool isEnabled) {
   if (MiniGames::Jigsaw::JigsawPieceHandle* handle = jigsawPieceHandle.Get()) handle->Show(isEnabled);
 }
 
-void Jigsaw::AttachHandle(int piece, Engine::Vector2 position, float degrees) {
+void Jigsaw::AttachHandle(int piece, Engine::Vector2 position, float degrees, float radius) {
   MiniGames::Jigsaw::JigsawPieceHandle* handle = jigsawPieceHandle.Get();
   if (!handle) return;
   handle->Show(true);
-  handle->Setup(piece, position, degrees);
+  handle->Setup(piece, position, degrees, radius);
 }
 
 void Jigsaw::ShowPiecesRemain(int numPieces, bool animate) {

@@ -30,7 +30,7 @@ class Jigsaw : public MiniGameBase {
   MiniGames::Jigsaw::JigsawPieceHandle* Handle() const { return jigsawPieceHandle.Get(); }
 
   void ShowHandle(bool isEnabled);
-  void AttachHandle(int piece, Engine::Vector2 position, float degrees);
+  void AttachHandle(int piece, Engine::Vector2 position, float degrees, float radius);
   void RemoveHandle() { ShowHandle(false); }
   void ShowPiecesRemain(int numPieces, bool animate);
   void FadeOutPlaced(float duration);

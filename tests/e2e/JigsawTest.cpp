@@ -87,8 +87,10 @@ TEST_P(JigsawRun, TheFirstLevelIsPutTogetherFromItsTrayToTheWinAndTheScoreIsStor
   }
   // The top piece of the tray: the tray's scale fits the widest piece across its viewport.
   const float pieceWidth = 880, pieceHeight = 848;  // a 512 x 480 cell with its knobs' room
-  const float viewportWidth = tray["components"][0]["sizeDelta"][0].get<float>() - 16;
-  const float viewportTop = tray["components"][0]["anchoredPosition"][1].get<float>() + (tray["components"][0]["sizeDelta"][1].get<float>() - 16) / 2;
+  const Json& viewport = tray["children"][0]["components"][0];
+  const float viewportWidth = tray["components"][0]["sizeDelta"][0].get<float>() + viewport["sizeDelta"][0].get<float>();
+  const float viewportTop = tray["components"][0]["anchoredPosition"][1].get<float>() + viewport["anchoredPosition"][1].get<float>() +
+                            (tray["components"][0]["sizeDelta"][1].get<float>() + viewport["sizeDelta"][1].get<float>()) / 2;
   const float padding = tray["components"][3]["padding"];
   const float trayScale = (viewportWidth - 2 * padding) / pieceWidth;
   const auto top = ToScreen(tray["components"][0]["anchoredPosition"][0], viewportTop - padding - pieceHeight * trayScale / 2, c);

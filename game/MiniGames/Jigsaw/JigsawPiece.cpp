@@ -94,6 +94,8 @@ void JigsawPiece::ShowHint(Engine::SceneObject* parent, Engine::Vector2 position
   JigsawHint* clone = copy ? copy->GetComponent<JigsawHint>() : nullptr;
   if (!clone) return;
   copy->SetName(Owner()->Name() + "_hint");
+  // A copy is made from the template's fields: the piece's own picture goes along.
+  clone->Setup(own->hint ? own->hint->GetSprite() : nullptr);
   if (Engine::LayoutRect* r = copy->GetLayoutRect()) {
     r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     r->SetAnchoredPosition(position);

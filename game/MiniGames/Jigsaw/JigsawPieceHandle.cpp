@@ -21,8 +21,9 @@ void JigsawPieceHandle::Show(bool isEnabled) {
   if (!isEnabled) piece_ = -1;
 }
 
-void JigsawPieceHandle::Setup(int piece, Engine::Vector2 position, float degrees) {
+void JigsawPieceHandle::Setup(int piece, Engine::Vector2 position, float degrees, float radius) {
   piece_ = piece;
+  if (Engine::UI::Image* image = knob.Get()) image->Owner()->GetLayoutRect()->SetAnchoredPosition({0, radius});
   if (Engine::LayoutRect* frame = target.Get()) {
     frame->SetAnchoredPosition(position);
     frame->SetLocalEulerZ(degrees);

@@ -24,8 +24,9 @@ class JigsawPieceHandle : public Panekit::UIBehaviour,
                           public Engine::UI::IEndDragHandler {
  public:
   void Show(bool isEnabled);
-  // Lays the frame over the piece at `position` (the layers' frame) turned by `degrees`.
-  void Setup(int piece, Engine::Vector2 position, float degrees);
+  // Lays the frame over the piece at `position` (the layers' frame) turned by `degrees`, the knob
+  // `radius` from its centre.
+  void Setup(int piece, Engine::Vector2 position, float degrees, float radius);
   int Piece() const { return piece_; }
 
   void OnPointerDown(Engine::UI::PointerEventData& eventData) override;
