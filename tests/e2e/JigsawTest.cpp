@@ -1,8 +1,9 @@
 // The jigsaw through the binary: the screen's first level, opened with --scene, is put together
 // from the deal its seed makes (read from a first run's log): each piece is taken from the top of
-// the tray and dropped at its place on the board, at 1280 x 800 and 2560 x 1600; every join scores,
-// the win dialog is closed and the stored progress holds the score. The screenshots of play and of
-// the win stay in SEEKSCAPE_SHOTS_DIR/jigsaw/.
+// the tray and dropped at its place on the board, by mouse at 1280 x 800 and by a finger at 2560 x
+// 1600; every join scores, the win dialog is closed and the stored progress holds the score. The
+// levels with start turns are played likewise, each turned piece turned back by its knob. The
+// screenshots of play and of the win stay in SEEKSCAPE_SHOTS_DIR/jigsaw/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +30,8 @@ using Json = nlohmann::json;
 struct Case {
   int width;
   int height;
-  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+  bool touch = false;  // a tablet's fingers instead of the mouse
+  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height) + (touch ? "_touch" : ""); }
 };
 
 void Keep(const fs::path& shot) {
@@ -47,6 +49,7 @@ E2e::RunResult RunJigsaw(const fs::path& data, const Case& c, const std::string&
   o.args = {"--offscreen", "--scene", "jigsaw", "--seed", "5", "--log-level", "Debug", "-screen-width", std::to_string(c.width),
             "-screen-height", std::to_string(c.height)};
   if (!seconds.empty()) o.args.insert(o.args.end(), {"--seconds", seconds});
+  if (c.touch) o.args.push_back("--mobile");
   if (!content.empty()) o.args.insert(o.args.end(), {"--content", content.string()});
   o.inputScript = script;
   return E2e::Run(o);
@@ -156,7 +159,8 @@ std::string PlayScript(const Board& board, const std::vector<Dealt>& deal, float
                        const fs::path& playShot, const fs::path& winShot) {
   const std::vector<Json> trays = board.Trays();
   const float radius = std::max(board.pieceWidth, board.pieceHeight) / 2 + 20;
-  const float k = c.height / 1600.0f;
+  const std::string drag = c.touch ? " swipe " : " drag ";
+  const std::string click = c.touch ? " tap " : " click ";
   std::ostringstream script;
   float t = 2.0f;
   for (std::size_t i = 0; i < deal.size(); ++i) {
@@ -164,24 +168,23 @@ std::string PlayScript(const Board& board, const std::vector<Dealt>& deal, float
     const auto place = board.PlaceOf(deal[i].piece);
     const auto a = ToScreen(from.first, from.second, c);
     const auto b = ToScreen(place.first, place.second, c);
-    script << t << " drag " << a.first << " " << a.second << " " << b.first << " " << b.second << " 0.4\n";
+    script << t << drag << a.first << " " << a.second << " " << b.first << " " << b.second << " 0.4\n";
     t += 0.8f;
     if (deal[i].steps != 0) {
       const double angle = deal[i].steps * rotationStep * 3.14159265358979 / 180.0;
       const auto knob = ToScreen(place.first - radius * static_cast<float>(std::sin(angle)),
                                  place.second + radius * static_cast<float>(std::cos(angle)), c);
       const auto top = ToScreen(place.first, place.second + radius, c);
-      script << t << " drag " << knob.first << " " << knob.second << " " << top.first << " " << top.second << " 0.4\n";
+      script << t << drag << knob.first << " " << knob.second << " " << top.first << " " << top.second << " 0.4\n";
       t += 0.8f;
-      script << t << " click " << b.first << " " << b.second << "\n";
+      script << t << click << b.first << " " << b.second << "\n";
       t += 0.4f;
     }
     if (i == deal.size() / 2) script << t << " screenshot " << playShot.string() << "\n";
   }
-  (void)k;
   script << t + 2.0f << " screenshot " << winShot.string() << "\n";
   const auto ok = ToScreen(0, -300, c);
-  script << t + 3.5f << " click " << ok.first << " " << ok.second << "\n";
+  script << t + 3.5f << click << ok.first << " " << ok.second << "\n";
   script << t + 6.0f << " quit\n";
   return script.str();
 }
@@ -228,7 +231,7 @@ TEST_P(JigsawRun, TheFirstLevelIsPutTogetherFromItsTrayToTheWinAndTheScoreIsStor
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, JigsawRun,
-                         ::testing::Values(Case{1280, 800}, Case{2560, 1600}),
+                         ::testing::Values(Case{1280, 800}, Case{2560, 1600, true}),
                          [](const ::testing::TestParamInfo<Case>& info) { return "At" + info.param.Name(); });
 
 // The levels with start turns, opened as the screen's first: twelve pieces in two trays turned by
