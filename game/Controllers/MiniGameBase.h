@@ -143,8 +143,11 @@ class MiniGameBase : public UI::ControllerBase {
     }
     return level;
   }
-  // The first-run help when it is due, then play begins (BeginPlay).
+  // The first-run help when it is due, then the game's opening, then play begins (BeginPlay).
   void ShowFirstRunHelp();
+  // What a game shows between the first-run help and the start of play (a goal notice, a deal
+  // turning up); it calls `begin` when play may start. By default play starts at once.
+  virtual void ShowOpening(std::function<void()> begin) { begin(); }
   void BeginPlay();
   void Pause();
   void Resume();
