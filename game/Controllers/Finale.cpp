@@ -177,8 +177,8 @@ Engine::Task<void> Finale::RunPopup(bool isCorrect) {
     popup = made ? made->GetComponent<UI::PopupMiniGame>() : nullptr;
     if (made) made->SetAsLastSibling();
   }
-  if (popup) {
-    Engine::Task<bool> open = Engine::Tasks::ToTask(popup.Get()->Open(UI::Localize::GetText(isCorrect ? "FINALE_CORRECT" : "FINALE_INCORRECT")));
+  if (UI::PopupMiniGame* shown = popup.Get()) {
+    Engine::Task<void> open = shown->Open(UI::Localize::GetText(isCorrect ? "FINALE_CORRECT" : "FINALE_INCORRECT"));
     co_await open;
   }
   co_await Engine::Tasks::EndOfFrame();

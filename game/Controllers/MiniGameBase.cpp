@@ -6,6 +6,7 @@
 #include "engine/async/Waits.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/core/Time.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/Random.h"
 #include "game/Controllers/BadgeAchievementUnlocked.h"
 #include "game/Controllers/DialogHelp.h"
@@ -108,14 +109,9 @@ void MiniGameBase::Setup(Views::MiniGameBase& view, std::function<void(bool)> on
   session_ = std::make_unique<Game::PlaySession>(MiniGames::MakeSessionSettings(HintsPerLevel(playerSettings), earlier, hintTimer));
   speedBonus_.emplace(speedBonusTime, speedBonus);
   view.SetupHint(GetCanUseHint(true), false);
-  const auto wire = [](UI::UIButton* button, std::function<void()> handler) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(handler));
-  };
-  wire(view.MenuButton(), [this] { OnMenuButtonClicked(); });
-  wire(view.SkipButton(), [this] { OnSkipButtonClicked(); });
-  wire(view.HelpButton(), [this] { OnHelpButtonClicked(); });
+  Wire(view.MenuButton(), [this] { OnMenuButtonClicked(); });
+  Wire(view.SkipButton(), [this] { OnSkipButtonClicked(); });
+  Wire(view.HelpButton(), [this] { OnHelpButtonClicked(); });
   view.SetIsInteractable(false);
   animIn_ = view.SetupAnimIn([this] { OnFadeInComplete(); });
   if (!transitionManager || transitionManager->TransitionState() == Core::TransitionManager::State::None) StartAnimIn();
@@ -131,6 +127,12 @@ void MiniGameBase::Setup(Views::MiniGameBase& view, std::function<void(bool)> on
     backKeyHandler->Register(Owner(), [this] { return CanHandleBackKey(); }, [this] { OnBackKeyEvent(); });
 }
 
+void MiniGameBase::Wire(UI::UIButton* button, std::function<void()> handler) {
+  if (!button) return;
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener(std::move(handler));
+}
+
 Engine::Task<void> MiniGameBase::AwaitServices() {
   if (app) {
     Engine::Task<void> init = app->Init();
@@ -139,6 +141,13 @@ Engine::Task<void> MiniGameBase::AwaitServices() {
   if (gameManager) {
     Engine::Task<void> init = gameManager->Init();
     co_await init;
+    // A screen opened on its own plays the level the game argument names, when there is one: the
+    // way a scripted run reaches a level other than the screen's own before a map starts it.
+    if (gameManager->ResourcePath().empty())
+      if (const std::optional<std::string> level = Engine::CommandLine::GetValue(LevelArgument); level && !level->empty()) {
+        log->Information("level from the command line {ResourcePath}", *level);
+        gameManager->SetResourcePath(*level);
+      }
   }
 }
 
@@ -154,13 +163,13 @@ void MiniGameBase::ShowFirstRunHelp() {
   const std::string helpId = menu ? menu->Name() : std::string();
   // Without a help menu there is nothing to show: play starts.
   if (!menu || !dialogHelp || GetCanSkipHelpAndTooltips() || !GetCanShowHelpDialog(helpId)) {
-    BeginPlay();
+    ShowOpening([this] { BeginPlay(); });
     return;
   }
   dialogHelp->Load();
   dialogHelp->Show(menu, nullptr);
   dialogHelp->UpdateOpenedCount(helpId);
-  dialogHelp->OnAfterClose([this](DialogHelp&) { BeginPlay(); });
+  dialogHelp->OnAfterClose([this](DialogHelp&) { ShowOpening([this] { BeginPlay(); }); });
   dialogHelp->Open(0);
 }
 

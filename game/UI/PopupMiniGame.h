@@ -1,27 +1,27 @@
 #pragma once
-// A short text popup: grows in, stays a moment, and on Close shrinks away and removes itself. Its
-// user makes it from a template, awaits what Open returns, then closes it.
+// The small popup of the puzzles ("solving..."): it scales in, holds for a moment, and when closed
+// scales out after a delay and removes itself.
 #include <string>
 
+#include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
 #include "game/Panekit/UIBehaviour.h"
-#include "game/UI/UIMultiTextGroup.h"
 
 namespace UI {
 
 class PopupMiniGame : public Panekit::UIBehaviour {
  public:
-  // The text shown; the sequence that grows the popup in and holds it for `stayDuration`.
-  Engine::Tweening::Sequence Open(const std::string& text);
-  // After `outDelay` it shrinks over `outDuration`, then its object is destroyed.
+  // Ends when the popup has scaled in and held for its stay.
+  Engine::Task<void> Open(const std::string& text);
   void Close();
 
-  Engine::Ref<UIMultiTextGroup> label;
-  float inDuration = 0.25f;
+  Engine::Ref<Engine::UI::Label> label;
+  float inDuration = 0.3f;
   float stayDuration = 0.5f;
-  float outDelay = 0;
-  float outDuration = 0.2f;
+  float outDelay = 0.2f;
+  float outDuration = 0.25f;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
@@ -30,7 +30,7 @@ class PopupMiniGame : public Panekit::UIBehaviour {
   bool GetWantsUpdate() const override { return false; }
 
  private:
-  Engine::Tweening::Sequence sequence_;
+  Engine::Tweening::Tween scale_;
 };
 
 }  // namespace UI

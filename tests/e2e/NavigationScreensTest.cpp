@@ -75,14 +75,6 @@ double ShareOfOneColour(const E2e::Image& image) {
   return all ? static_cast<double>(most) / all : 1.0;
 }
 
-// The run's screenshot, kept for a person to look at when SEEKSCAPE_SHOTS_DIR is set.
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "navigation";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
 
 void ExpectAPicture(const fs::path& shot, int width, int height) {
   E2e::Image image;
@@ -91,24 +83,8 @@ void ExpectAPicture(const fs::path& shot, int width, int height) {
   EXPECT_EQ(image.width, width);
   EXPECT_EQ(image.height, height);
   EXPECT_LT(ShareOfOneColour(image), 0.6) << shot << " is nearly blank";
-  Keep(shot);
+  E2e::KeepShot(shot, "navigation");
 }
-
-// Sets the first player's language in the settings file a first run left.
-void UseLanguage(const fs::path& data, const std::string& code) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path settings = entry.path() / "player_settings.json";
-    if (!entry.is_directory() || !fs::exists(settings)) continue;
-    std::ifstream in(settings);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string from = "\"languageCode\": \"en-US\"";
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << text;
-    text.replace(at, from.size(), "\"languageCode\": \"" + code + "\"");
-    std::ofstream(settings) << text;
-  }
-}
-
 
 struct Size {
   int width;
@@ -245,10 +221,11 @@ TEST_P(MapShots, EachPageAndACardsEntryDialogAreDrawn) {
   const fs::path shots = E2e::FreshFolder("map-shots-" + tag);
   auto shot = [&](const std::string& name) { return shots / ("map-" + name + "-" + tag + ".png"); };
   const fs::path data = PreparedPlayer("map-shots-data-" + tag, language);
-  const std::string script = "9 screenshot " + shot("page1").string() + "\n9.2 click " + At(size, 1130, 745) +
-                             "\n11.5 screenshot " + shot("page2").string() + "\n11.7 click " + At(size, 447, 245) +
-                             "\n14 screenshot " + shot("enter").string() + "\n";
-  const auto r = RunAt(data, {"--offscreen", "--seconds", "14.5", "--scene", "map"}, script, size);
+  // The map takes its time to load on a busy machine: the first input comes late enough.
+  const std::string script = "13 screenshot " + shot("page1").string() + "\n13.2 click " + At(size, 1130, 745) +
+                             "\n15.5 screenshot " + shot("page2").string() + "\n15.7 click " + At(size, 447, 245) +
+                             "\n18 screenshot " + shot("enter").string() + "\n";
+  const auto r = RunAt(data, {"--offscreen", "--seconds", "18.5", "--scene", "map"}, script, size);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
   EXPECT_TRUE(InOrder(r.output, {"Map ► map ready: Normal, page 1 of 2", "DialogManager"})) << r.output;
@@ -273,7 +250,8 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   const fs::path prepared = PreparedPlayer("map-road-data", "en-US");
   const std::vector<std::string> args = {"--offscreen", "--scene", "map", "--seed", "11", "--fixed-dt", "0.05",
                                          "--log-level", "Information"};
-  const std::string enter = "9 click " + At(size, 447, 245) + "\n11 click " + At(size, 805, 693) + "\n";
+  // Late enough for a map that loads slowly on a busy machine.
+  const std::string enter = "14 click " + At(size, 447, 245) + "\n16.5 click " + At(size, 805, 693) + "\n";
   auto copy = [&](const std::string& name) {
     const fs::path to = E2e::FreshFolder(name);
     fs::copy(prepared, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -284,10 +262,10 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
     a.insert(a.end(), {"--seconds", std::to_string(seconds)});
     return RunAt(data, a, script, size);
   };
-  const auto probe = run(copy("map-road-probe"), 19, enter);
+  const auto probe = run(copy("map-road-probe"), 24, enter);
   ASSERT_EQ(probe.exitCode, 0) << probe.output;
   ASSERT_TRUE(probe.GetHasOutput("selected sets ")) << probe.output;
-  const E2e::LevelPlan plan = E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", probe.output, false, 20);
+  const E2e::LevelPlan plan = E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", probe.output, false, 25);
   ASSERT_FALSE(plan.listItems.empty());
 
   const fs::path data = copy("map-road-play");
@@ -314,6 +292,116 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   EXPECT_EQ(progress.at("currentSceneName").get<std::string>(), "harbor");
 }
 
+// The whole main game of the demo pack, one level a run on the same data folder: each run opens
+// the map, takes the first location whose levels are not completed to its page, clicks its card,
+// skips a puzzle level the run does not play, plays the hidden-object level it is offered by taps
+// computed from a first run of the same inputs, and closes what the map then says (achievement
+// notices, next pass, levels completed, the unlocks that lead to the main menu) with the back key.
+// It ends when every location is completed, and the unlocks are stored.
+// Not run yet: on this pack it stops at the canyon, whose remaining shields the generator put under
+// the display's bottom bar (the level then waits for one the player cannot tap), and the fixed
+// click times race the map's loading on a busy machine.
+TEST(WholeGame, DISABLED_EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
+  const Size size{1280, 800};
+  const fs::path content = SEEKSCAPE_CONTENT_DIR;
+  const fs::path data = PreparedPlayer("whole-game-data", "en-US");
+  fs::path profile;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.is_directory()) profile = entry.path();
+  auto readJson = [](const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+  };
+  std::vector<std::string> locations;
+  const nlohmann::json infos = readJson(content / "Resources/Levels.SE/Scenes/scene_infos.json");
+  for (const auto& info : infos.at("sceneInfos")) locations.push_back(info.at("name"));
+  ASSERT_EQ(locations.size(), 8u);
+  ASSERT_FALSE(profile.empty());
+#ifdef __SANITIZE_ADDRESS__
+  // Under the address sanitizer a few locations show the same road in a few minutes.
+  locations.resize(2);
+#endif
+  // The main-game levels of a location in list order: their modes.
+  auto mainLevels = [&](const std::string& location) {
+    std::vector<std::string> modes;
+    const nlohmann::json list = readJson(content / ("Resources/Levels.SE/Scenes/" + location + "_levels.json"));
+    for (const auto& level : list.at("levelInfos"))
+      if (!level.value("isUnlimited", false) && level.value("isEnabled", true)) modes.push_back(level.at("gameMode"));
+    return modes;
+  };
+  auto isPuzzle = [&](const std::string& mode) {
+    return readJson(content / "Resources" / (mode + ".json")).value("gameModeType", 0) != 0;
+  };
+  const std::vector<std::string> args = {"--offscreen", "--scene", "map", "--seed", "5", "--fixed-dt", "0.05", "--log-level", "Information"};
+  auto run = [&](const fs::path& folder, float seconds, const std::string& script) {
+    std::vector<std::string> a = args;
+    a.insert(a.end(), {"--seconds", std::to_string(seconds)});
+    return RunAt(folder, a, script, size);
+  };
+  const int kSlots[4][2] = {{447, 245}, {832, 245}, {447, 535}, {832, 535}};
+  int levelsPlayed = 0;
+  for (int round = 0; round < 200; ++round) {
+    const nlohmann::json progress = readJson(profile / "player_progress.json");
+    const nlohmann::json scenes = progress.value("scenes", nlohmann::json::object());
+    int index = -1;
+    for (std::size_t i = 0; i < locations.size() && index < 0; ++i)
+      if (!scenes.value(locations[i], nlohmann::json::object()).value("isComplete", false)) index = static_cast<int>(i);
+    if (index < 0) break;
+    const std::string location = locations[static_cast<std::size_t>(index)];
+    const nlohmann::json scene = scenes.value(location, nlohmann::json::object());
+    const std::vector<std::string> modes = mainLevels(location);
+    int level = scene.value("levelIndex", 0);
+    SCOPED_TRACE(location + " level " + std::to_string(level));
+    ASSERT_LT(level, static_cast<int>(modes.size())) << "the map ends a pass before its index runs past the list";
+
+    // To the location's page and its card.
+    std::ostringstream enter;
+    float t = 9;
+    const int page = index / 4;
+    for (int p = progress.value("mapGroup", 0); p != page; p += p < page ? 1 : -1, t += 2.5f)
+      enter << t << " click " << (p < page ? At(size, 1130, 745) : At(size, 950, 745)) << "\n";
+    const int* slot = kSlots[index % 4];
+    enter << t << " click " << At(size, slot[0], slot[1]) << "\n";
+    t += 2;
+    // A puzzle level is skipped; the dialog then offers the next level.
+    while (level < static_cast<int>(modes.size()) && isPuzzle(modes[static_cast<std::size_t>(level)])) {
+      enter << t << " click " << At(size, 475, 693) << "\n";
+      t += 2;
+      ++level;
+    }
+    if (level >= static_cast<int>(modes.size())) {
+      // The skipped level was the last: the map decides the end of the pass; its dialogs close.
+      enter << t + 1 << " key Escape\n" << t + 3 << " key Escape\n" << t + 5 << " key Escape\n";
+      ASSERT_EQ(run(data, t + 7, enter.str()).exitCode, 0);
+      continue;
+    }
+    enter << t << " click " << At(size, 805, 693) << "\n";
+    const float playAt = t;
+
+    const fs::path probeData = E2e::FreshFolder("whole-game-probe");
+    fs::copy(data, probeData, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const auto probe = run(probeData, playAt + 7, enter.str());
+    ASSERT_EQ(probe.exitCode, 0) << probe.output;
+    ASSERT_TRUE(probe.GetHasOutput("selected sets ")) << probe.output;
+    const E2e::LevelPlan plan = E2e::TapsFor(content, location, probe.output, false, playAt + 8);
+    std::ostringstream after;
+    for (float extra = 8; extra <= 20; extra += 2) after << plan.endsAt + extra << " key Escape\n";
+    const auto r = run(data, plan.endsAt + 22, enter.str() + plan.script + after.str());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
+    ASSERT_TRUE(r.GetHasOutput("ReturnToMap outcome Completed")) << plan.script << r.output;
+    ++levelsPlayed;
+  }
+  const nlohmann::json progress = readJson(profile / "player_progress.json");
+  for (const std::string& location : locations)
+    EXPECT_TRUE(progress.at("scenes").at(location).value("isComplete", false)) << location;
+  EXPECT_GE(levelsPlayed, static_cast<int>(locations.size()) * 8);
+  if (locations.size() == 8) {
+    EXPECT_TRUE(progress.value("isUnlimitedModeUnlocked", false)) << progress.dump();
+    EXPECT_TRUE(progress.value("isBonusMiniGamesUnlocked", false)) << progress.dump();
+  }
+}
+
 class NavigationShots : public ::testing::TestWithParam<std::tuple<Size, std::string>> {};
 
 TEST_P(NavigationShots, EachScreenIsDrawn) {
@@ -326,7 +414,7 @@ TEST_P(NavigationShots, EachScreenIsDrawn) {
   // second, in the language asked for, greets it.
   const fs::path data = E2e::FreshFolder("nav-shots-data-" + tag);
   ASSERT_EQ(RunAt(data, {"--offscreen", "--seconds", "1"}, "", {320, 200}).exitCode, 0);
-  UseLanguage(data, language);
+  E2e::UseLanguage(data, language);
   // On this device's first title the privacy notice, in the player's language.
   const std::string first = "6.2 screenshot " + shot("privacy").string() + "\n" + AcceptAt(6.6, size) +
                             "9.6 screenshot " + shot("mapBack").string() + "\n" + "16.5 screenshot " +

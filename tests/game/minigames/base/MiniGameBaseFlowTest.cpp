@@ -29,6 +29,7 @@
 #include "game/Game/PlaySession.h"
 #include "game/Game/ScoreFloatManager.h"
 #include "game/HelpInfo/HelpMenu.h"
+#include "game/MiniGames/MemoryMatch/MemoryMatchLayout.h"
 #include "game/MiniGames/MiniGameEnd.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
@@ -322,6 +323,36 @@ TEST_F(MiniGameBaseFlow, ThePacksMiniGameCardStandsOnAScreenWithItsTitleButtonAn
   EXPECT_TRUE(view->GetIsCompletedShown());
   EXPECT_FLOAT_EQ(made->GetLayoutRect()->LocalScale().x, 1);
 }
+
+// A level the map names that cannot be played: refused with a warning, the screen's own plays.
+struct BrokenLevel {
+  const char* name;
+  int rows;
+  int cols;
+  int pairs;
+};
+
+class BrokenLevels : public MiniGameBaseFlow, public ::testing::WithParamInterface<BrokenLevel> {};
+
+TEST_P(BrokenLevels, ARefusedLevelIsLoggedAndTheScreensOwnLevelPlays) {
+  const BrokenLevel& c = GetParam();
+  AddResource("Levels.Test/memory_broken",
+              R"({"$type": "MiniGames.MemoryMatchLayout", "textId": "MEMORYMATCH_LEVEL_1", "maxRows": )" + std::to_string(c.rows) +
+                  R"(, "maxCols": )" + std::to_string(c.cols) + R"(, "tileSize": [200, 240], "spacing": [28, 28], "matchPairs": )" +
+                  std::to_string(c.pairs) + "}");
+  Boot();
+  State().SetResourcePath("Levels.Test/memory_broken");
+  ASSERT_TRUE(OpenFromMap(0));
+  ASSERT_TRUE(StepUntil([&] { return GetIsPlaying(); }));
+  EXPECT_EQ(Testkit::CountLogEntries("MiniGameBase", "level memory_broken cannot be played"), 1);
+  EXPECT_EQ(Game()->Layout()->Name(), "memorymatch_level_1");
+  EXPECT_EQ(Game()->Tiles().size(), 12u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenLevels,
+                         ::testing::Values(BrokenLevel{"AnOddCardCount", 3, 3, 8}, BrokenLevel{"TooFewPairs", 4, 4, 3},
+                                           BrokenLevel{"NoCards", 0, 4, 8}),
+                         Testkit::NameBy([](const BrokenLevel& c) { return std::string(c.name); }));
 
 }  // namespace
 }  // namespace MiniGameTest

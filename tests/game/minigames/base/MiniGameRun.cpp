@@ -31,14 +31,25 @@ using States = UI::DialogBaseCore::States;
 void MiniGameRun::SetUp() {
   MakeFolders("seekscape-minigame");
   if (HasFatalFailure()) return;
-  InstallServices(SEEKSCAPE_CONTENT_DIR);
+  // The pack seen through a folder of the test's own, so a test can add a level beside its own.
+  const fs::path pack = SEEKSCAPE_CONTENT_DIR;
+  content_ = Root() / "content";
+  fs::create_directories(content_ / "Resources");
+  fs::create_directory_symlink(pack / "Scenes", content_ / "Scenes");
+  fs::create_directory_symlink(pack / "StreamingAssets", content_ / "StreamingAssets");
+  for (const fs::directory_entry& entry : fs::directory_iterator(pack / "Resources"))
+    fs::create_symlink(entry.path(), content_ / "Resources" / entry.path().filename());
+  InstallServices(content_);
+}
+
+void MiniGameRun::AddResource(const std::string& path, const std::string& json) {
+  Testkit::WriteText(content_ / "Resources" / (path + ".json"), json);
 }
 
 void MiniGameRun::Boot(const std::function<void(Player::PlayerSettings&)>& configure) {
-  const fs::path content = SEEKSCAPE_CONTENT_DIR;
-  Engine::Text::LoadTermsFolder(localization, content / "Resources" / "Terms", [](const std::string&) {});
+  Engine::Text::LoadTermsFolder(localization, content_ / "Resources" / "Terms", [](const std::string&) {});
   localization.SetCurrentLanguageCode("en-US");
-  Engine::Authoring::InstallSceneBuilder(stepper.Runtime(), content);
+  Engine::Authoring::InstallSceneBuilder(stepper.Runtime(), content_);
   Engine::Di::ProjectContext::Install(stepper.Runtime());
   Engine::Task<void> init = App().Init();
   ASSERT_TRUE(StepUntil([&] { return init.GetIsCompleted(); }));

@@ -4,6 +4,7 @@
 // the loading card. Memory is the worked example of the base's life cycle.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,8 @@ namespace MiniGameTest {
 class MiniGameRun : public Testkit::SandboxRun {
  public:
   void SetUp() override;
+  // Resources/<path>.json of the test's own content, beside the pack's (before Boot).
+  void AddResource(const std::string& path, const std::string& json);
 
   // The terms, the scene builder, the project context and the start-up; the player's settings
   // then as `configure` leaves them (help off and unlimited hints unless it says otherwise).
@@ -62,6 +65,9 @@ class MiniGameRun : public Testkit::SandboxRun {
   Player::PlayerProgress& Progress();
   Player::PlayerProfiles& Profiles();
   Player::PlayerSettings& Settings();
+
+ private:
+  std::filesystem::path content_;
 };
 
 }  // namespace MiniGameTest
