@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MemoryTaps.h"
+#include "MiniGameRun.h"
 #include "PngCompare.h"
 #include "RunBinary.h"
 #include "game/Game/BonusMapOrder.h"
@@ -31,7 +31,6 @@ struct Size {
   std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
-constexpr int kSeed = 7;  // the profile's bonus map seed
 
 Json ReadJson(const fs::path& file) {
   std::ifstream in(file);
@@ -45,9 +44,10 @@ fs::path ProfileOf(const fs::path& data) {
 }
 
 // A data folder whose first player was made by a run of its own: the privacy notice accepted, the
-// first-run help off, the language asked for, the bonus games unlocked with a known seed; `edit`
-// changes the progress further.
-fs::path PreparedPlayer(const std::string& name, const std::string& language, const std::function<void(Json&)>& edit = nullptr) {
+// first-run help off, the language asked for, the bonus games unlocked with the bonus map seed
+// `seed`; `edit` changes the progress further.
+fs::path PreparedPlayer(const std::string& name, const std::string& language, int seed,
+                        const std::function<void(Json&)>& edit = nullptr) {
   const fs::path data = E2e::FreshFolder(name);
   std::ofstream(data / "prefs.json") << R"({"gdpr": 1})";
   E2e::RunOptions o;
@@ -62,14 +62,14 @@ fs::path PreparedPlayer(const std::string& name, const std::string& language, co
   std::ofstream(profile / "player_settings.json") << settings.dump(1);
   Json progress = ReadJson(profile / "player_progress.json");
   progress["isBonusMiniGamesUnlocked"] = true;
-  progress["bonusMapSeed"] = kSeed;
+  progress["bonusMapSeed"] = seed;
   if (edit) edit(progress);
   std::ofstream(profile / "player_progress.json") << progress.dump(1);
   return data;
 }
 
 // The pack's bonus order for the seed, read from the authored lists.
-std::vector<Game::BonusLevelEntry> PackOrder() {
+std::vector<Game::BonusLevelEntry> PackOrder(int seed) {
   const fs::path resources = fs::path(SEEKSCAPE_CONTENT_DIR) / "Resources";
   std::vector<Game::BonusMapOrder::ModeLevels> lists;
   const Json set = ReadJson(resources / "Levels.SE/Bonus/bonus_levels.json");
@@ -80,13 +80,22 @@ std::vector<Game::BonusLevelEntry> PackOrder() {
     for (const Json& file : levels.at("files")) mode.paths.push_back(folder + "/" + fs::path(file.get<std::string>()).stem().string());
     lists.push_back(mode);
   }
-  return Game::BonusMapOrder::GetLevels(lists, kSeed);
+  return Game::BonusMapOrder::GetLevels(lists, seed);
 }
 
-int SlotOf(const std::string& path) {
-  const auto order = PackOrder();
+int SlotOf(const std::string& path, int seed) {
+  const auto order = PackOrder(seed);
   const auto it = std::find_if(order.begin(), order.end(), [&](const auto& e) { return e.resourcePath == path; });
   return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+const std::string kMemory1 = "Levels.SE/Main/memorymatch/memorymatch_level_1";
+
+// A seed that puts the first Memory level on the first page (some seed of the first hundred does).
+int SeedWithMemoryOnTheFirstPage() {
+  for (int seed = 1; seed < 100; ++seed)
+    if (const int slot = SlotOf(kMemory1, seed); slot >= 0 && slot < 6) return seed;
+  return -1;
 }
 
 // The centre of card slot `slot` of a full first page (three cards a row, two rows), in pixels.
@@ -117,18 +126,6 @@ bool GetHasErrors(const std::string& output) {
   return output.find("[ERR]") != std::string::npos || output.find("[FTL]") != std::string::npos;
 }
 
-void ExpectAPicture(const fs::path& shot, Size size) {
-  E2e::Image image;
-  std::string error;
-  ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
-  EXPECT_EQ(image.width, size.width);
-  EXPECT_EQ(image.height, size.height);
-  if (const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR"); dir && *dir) {
-    fs::create_directories(fs::path(dir) / "bonusmap");
-    fs::copy_file(shot, fs::path(dir) / "bonusmap" / shot.filename(), fs::copy_options::overwrite_existing);
-  }
-}
-
 // The played badge stands at the card's top right corner: a green check.
 bool GetIsBadgeDrawn(const fs::path& shot, int slot, Size size) {
   E2e::Image image;
@@ -144,8 +141,6 @@ bool GetIsBadgeDrawn(const fs::path& shot, int slot, Size size) {
   return green >= 5;
 }
 
-const std::string kMemory1 = "Levels.SE/Main/memorymatch/memorymatch_level_1";
-
 class BonusMapShots : public ::testing::TestWithParam<std::tuple<Size, std::string>> {};
 
 TEST_P(BonusMapShots, BothPagesAndTheReplayQuestionAreDrawn) {
@@ -153,10 +148,11 @@ TEST_P(BonusMapShots, BothPagesAndTheReplayQuestionAreDrawn) {
   const std::string tag = size.Name() + "-" + language;
   const fs::path shots = E2e::FreshFolder("bonus-shots-" + tag);
   auto shot = [&](const std::string& name) { return shots / ("bonusmap-" + name + "-" + tag + ".png"); };
-  const int won = SlotOf(kMemory1);
-  ASSERT_GE(won, 0);
-  ASSERT_LT(won, 6) << "every first level is on the first page";
-  const fs::path data = PreparedPlayer("bonus-shots-data-" + tag, language, [](Json& progress) {
+  const int seed = SeedWithMemoryOnTheFirstPage();
+  ASSERT_GT(seed, 0);
+  const int won = SlotOf(kMemory1, seed);
+  const int levels = static_cast<int>(PackOrder(seed).size());
+  const fs::path data = PreparedPlayer("bonus-shots-data-" + tag, language, seed, [](Json& progress) {
     progress["bonusMiniGamesPlayed"] = Json::array({kMemory1});
     progress["totalBonusScore"] = 1450;
   });
@@ -166,11 +162,13 @@ TEST_P(BonusMapShots, BothPagesAndTheReplayQuestionAreDrawn) {
   const auto r = RunBonusMap(data, size, 18.5f, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
-  EXPECT_TRUE(E2e::InOrder(r.output, {"BonusMap ► bonus map ready: 10 levels, page 1 of 2",
+  const std::string ready = "BonusMap ► bonus map ready: " + std::to_string(levels) + " levels, page 1 of " +
+                            std::to_string((levels + 5) / 6);
+  EXPECT_TRUE(E2e::InOrder(r.output, {ready,
                                       "BonusMap ► gameMode memorymatch resourcePath " + kMemory1,
                                       "BonusMap ► won before: asking to play " + kMemory1 + " again"}));
   EXPECT_FALSE(r.GetHasOutput("sceneLoaded greetings")) << "a won level waits for the answer";
-  for (const char* name : {"page1", "page2", "replay"}) ExpectAPicture(shot(name), size);
+  for (const char* name : {"page1", "page2", "replay"}) E2e::ExpectAPicture(shot(name), size.width, size.height, "bonusmap");
   EXPECT_TRUE(GetIsBadgeDrawn(shot("page1"), won, size));
   EXPECT_FALSE(GetIsBadgeDrawn(shot("page1"), won == 0 ? 1 : 0, size));
 }
@@ -188,9 +186,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, BonusMapShots,
 // win, and back through the postcard to the bonus map, which then shows it won.
 TEST(BonusMapRoad, AMemoryCardIsPlayedToItsWinAndTheBonusMapShowsItsBadge) {
   const Size size{1280, 800};
-  const int slot = SlotOf(kMemory1);
-  ASSERT_GE(slot, 0);
-  const fs::path prepared = PreparedPlayer("bonus-road-data", "en-US");
+  const int seed = SeedWithMemoryOnTheFirstPage();
+  ASSERT_GT(seed, 0);
+  const int slot = SlotOf(kMemory1, seed);
+  const fs::path prepared = PreparedPlayer("bonus-road-data", "en-US", seed);
   auto copy = [&](const std::string& name) {
     const fs::path to = E2e::FreshFolder(name);
     fs::copy(prepared, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -230,7 +229,7 @@ TEST(BonusMapRoad, AMemoryCardIsPlayedToItsWinAndTheBonusMapShowsItsBadge) {
   const Json progress = ReadJson(ProfileOf(data) / "player_progress.json");
   EXPECT_EQ(progress.at("bonusMiniGamesPlayed"), Json::array({kMemory1}));
   EXPECT_GT(progress.at("totalBonusScore").get<int>(), 0);
-  ExpectAPicture(back, size);
+  E2e::ExpectAPicture(back, size.width, size.height, "bonusmap");
   EXPECT_TRUE(GetIsBadgeDrawn(back, slot, size));
 }
 

@@ -227,6 +227,12 @@ TEST_F(DemoPack, TheBonusMiniGameAndFinaleListsAreRecords) {
     EXPECT_NE(level->GetGameMode()->GetGameModeType(), Game::GameModeType::Scene);
     EXPECT_GT(level->Count(), 0);
     EXPECT_EQ(level->GetPathForLevel(level->Count()), level->GetPathForLevel(0));
+    // The bonus map lists only what can be played: the mode's screen and every level's file.
+    const std::filesystem::path content = SEEKSCAPE_CONTENT_DIR;
+    EXPECT_TRUE(std::filesystem::exists(content / "Scenes" / (level->GetGameMode()->Name() + ".json")));
+    for (int i = 0; i < level->Count(); ++i)
+      EXPECT_TRUE(std::filesystem::exists(content / "Resources" / (level->GetPathForLevel(i).value_or("") + ".json")))
+          << level->GetPathForLevel(i).value_or("");
   }
   const auto* jigsaw = Engine::Resources::Load<Game::GameModeLevels>("Levels.SE/Main/jigsaw_levels");
   ASSERT_NE(jigsaw, nullptr);

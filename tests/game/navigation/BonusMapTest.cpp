@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/Core/App.h"
 #include "game/Core/TransitionManager.h"
 #include "game/Game/BonusLevels.h"
+#include "game/Game/GameModeLevels.h"
 #include "game/Game/BonusMapOrder.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
@@ -83,6 +85,8 @@ class BonusMapRun : public NavigationRun {
     ASSERT_NE(card, nullptr);
     card->Button()->Click();
   }
+  static int Pages(int levels) { return (levels + 5) / 6; }
+  std::string Of(int count) { return std::to_string(count) + " / " + std::to_string(Bonus()->ShuffledBonusLevels().size()); }
   // The order the profile's seed gives the pack's set.
   std::vector<Game::BonusLevelEntry> PackOrder() {
     const auto* set = Engine::Resources::Load<Game::BonusLevels>(Game().LevelsFolder() + "/Bonus/bonus_levels");
@@ -110,21 +114,23 @@ TEST_F(BonusMapRun, OpensFromTheMainMenuWithThePagesOfTheSeededOrder) {
   EXPECT_EQ(Game().Map(), "bonusMap");
   const std::vector<Game::BonusLevelEntry> order = PackOrder();
   ASSERT_EQ(Bonus()->ShuffledBonusLevels(), order);
-  // Every list of the set is on the map; six cards a page.
-  std::map<std::string, int> perMode;
-  for (const Game::BonusLevelEntry& e : order) ++perMode[e.gameMode ? e.gameMode->Name() : "(none)"];
-  EXPECT_THAT(perMode, ElementsAre(std::pair<const std::string, int>{"matchone", 2}, std::pair<const std::string, int>{"memorymatch", 2},
-                                   std::pair<const std::string, int>{"tileneighbour", 2},
-                                   std::pair<const std::string, int>{"tilerotation", 2},
-                                   std::pair<const std::string, int>{"tileswap", 2}));
+  // Every level of every list of the set is on the map; six cards a page.
+  const auto* set = Engine::Resources::Load<Game::BonusLevels>(Game().LevelsFolder() + "/Bonus/bonus_levels");
+  std::map<std::string, int> authored, shown;
+  for (const Game::PuzzleLevelInfo* list : set->Levels()) authored[list->GetGameMode()->Name()] += list->Count();
+  for (const Game::BonusLevelEntry& e : order) ++shown[e.gameMode ? e.gameMode->Name() : "(none)"];
+  EXPECT_EQ(shown, authored);
+  EXPECT_TRUE(authored.count("memorymatch") && authored.count("tileswap"));
+  const int n = static_cast<int>(order.size());
+  ASSERT_GT(n, 6) << "the pack's set fills more than one page";
   std::vector<std::string> firstPage;
   for (std::size_t i = 0; i < 6; ++i) firstPage.push_back(order[i].resourcePath);
   EXPECT_EQ(CardPaths(), firstPage);
-  EXPECT_EQ(View().TotalGroups(), 2);
-  EXPECT_EQ(View().GroupsCountText(), "1 / 2");
+  EXPECT_EQ(View().TotalGroups(), Pages(n));
+  EXPECT_EQ(View().GroupsCountText(), "1 / " + std::to_string(Pages(n)));
   EXPECT_FALSE(View().PrevButton()->Interactable());
   EXPECT_TRUE(View().NextButton()->Interactable());
-  EXPECT_EQ(View().TotalLevelsText(), "0 / 10");
+  EXPECT_EQ(View().TotalLevelsText(), "0 / " + std::to_string(n));
   EXPECT_TRUE(View().GetIsTotalLevelsShown());
   // A card shows its mode's name and no badge.
   Views::MiniGameCard* card = Card(order[0].resourcePath);
@@ -166,34 +172,37 @@ TEST_F(BonusMapRun, WonLevelsShowTheirBadgesTheCounterAndTheBonusScore) {
   EXPECT_TRUE(Card(order[0].resourcePath)->GetIsCompletedShown());
   EXPECT_FALSE(Card(order[1].resourcePath)->GetIsCompletedShown());
   EXPECT_TRUE(Card(order[2].resourcePath)->GetIsCompletedShown());
-  EXPECT_EQ(View().TotalLevelsText(), "3 / 10");
-  EXPECT_FLOAT_EQ(View().ProgressFill(), 0.3f);
+  EXPECT_EQ(View().TotalLevelsText(), Of(3));
+  EXPECT_FLOAT_EQ(View().ProgressFill(), 3.f / static_cast<float>(order.size()));
   EXPECT_EQ(View().panelScore->scoreLabel->GetText(), "4,321");
   // The page after: the won card there has its badge, the page number is kept in memory.
   View().NextButton()->Click();
-  ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText() == "2 / 2" && View().GetIsInteractable(); }));
+  ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText() == "2 / " + std::to_string(View().TotalGroups()) && View().GetIsInteractable(); }));
   stepper.Seconds(1);
   std::vector<std::string> secondPage;
-  for (std::size_t i = 6; i < order.size(); ++i) secondPage.push_back(order[i].resourcePath);
+  for (std::size_t i = 6; i < std::min<std::size_t>(12, order.size()); ++i) secondPage.push_back(order[i].resourcePath);
   EXPECT_EQ(CardPaths(), secondPage);
   EXPECT_TRUE(Card(order[7].resourcePath)->GetIsCompletedShown());
+  EXPECT_FALSE(Card(order[6].resourcePath)->GetIsCompletedShown());
   EXPECT_EQ(Progress().BonusMapGroup(), 1);
-  EXPECT_FALSE(View().NextButton()->Interactable());
+  EXPECT_EQ(View().NextButton()->Interactable(), View().TotalGroups() > 2);
   EXPECT_TRUE(View().PrevButton()->Interactable());
-  Views::MiniGameCard* last = Card(order[9].resourcePath);
+  Views::MiniGameCard* second = Card(secondPage.back());
   View().PrevButton()->Click();
-  ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText() == "1 / 2" && View().GetIsInteractable(); }));
+  ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText().rfind("1 / ", 0) == 0 && View().GetIsInteractable(); }));
   View().NextButton()->Click();
-  ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText() == "2 / 2" && View().GetIsInteractable(); }));
-  EXPECT_EQ(Card(order[9].resourcePath), last) << "a page built once is restored";
+  ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText().rfind("2 / ", 0) == 0 && View().GetIsInteractable(); }));
+  EXPECT_EQ(Card(secondPage.back()), second) << "a page built once is restored";
 }
 
 TEST_F(BonusMapRun, AStoredPagePastThePagesShowsTheLastOne) {
-  ASSERT_TRUE(OpenBonusMap([&] { Progress().SetBonusMapGroup(7); }));
-  EXPECT_EQ(Progress().BonusMapGroup(), 1);
-  EXPECT_EQ(View().GroupsCountText(), "2 / 2");
-  EXPECT_EQ(CardPaths().size(), 4u);
-  EXPECT_EQ(Count("BonusMap", "stored page 7 is past the 2 pages"), 1);
+  ASSERT_TRUE(OpenBonusMap([&] { Progress().SetBonusMapGroup(70); }));
+  const int pages = View().TotalGroups();
+  const int n = static_cast<int>(Bonus()->ShuffledBonusLevels().size());
+  EXPECT_EQ(Progress().BonusMapGroup(), pages - 1);
+  EXPECT_EQ(View().GroupsCountText(), std::to_string(pages) + " / " + std::to_string(pages));
+  EXPECT_EQ(static_cast<int>(CardPaths().size()), n - 6 * (pages - 1));
+  EXPECT_EQ(Count("BonusMap", "stored page 70 is past the " + std::to_string(pages) + " pages"), 1);
 }
 
 TEST_F(BonusMapRun, NoLevelsReadAsOneEmptyPageAndAnEmptyBar) {
@@ -240,11 +249,13 @@ TEST_F(BonusMapRun, AReplayedLevelIsUnwonUntilItIsWonAgainAndComesBackWithItsBad
     Save();
   }));
   ASSERT_TRUE(StepUntil([&] { return StoredAsWon(memory.resourcePath); }, 200));
-  // The memory card may stand on the second page.
-  if (!Card(memory.resourcePath)) {
+  // Paged on to the card's page.
+  for (int page = 1; !Card(memory.resourcePath) && page < View().TotalGroups(); ++page) {
     View().NextButton()->Click();
-    ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText() == "2 / 2" && View().GetIsInteractable(); }));
+    const std::string count = std::to_string(page + 1) + " / ";
+    ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText().rfind(count, 0) == 0 && View().GetIsInteractable(); }));
   }
+  const int page = Progress().BonusMapGroup();
   stepper.Seconds(1);
   Click(Card(memory.resourcePath));
   ASSERT_TRUE(StepUntil([&] { return Confirmation().State() == States::Open; }, 600));
@@ -285,7 +296,8 @@ TEST_F(BonusMapRun, AReplayedLevelIsUnwonUntilItIsWonAgainAndComesBackWithItsBad
   stepper.Seconds(2);
   EXPECT_TRUE(Progress().GetHasBonusMiniGameBeenPlayed(memory.resourcePath));
   EXPECT_GT(Progress().TotalBonusScore(), 0);
-  EXPECT_EQ(View().TotalLevelsText(), "1 / 10");
+  EXPECT_EQ(View().TotalLevelsText(), Of(1));
+  EXPECT_EQ(Progress().BonusMapGroup(), page);
   Views::MiniGameCard* card = Card(memory.resourcePath);
   ASSERT_NE(card, nullptr) << "the page of the card played is the page shown";
   EXPECT_TRUE(card->GetIsCompletedShown());
