@@ -152,14 +152,27 @@ void MiniGameBase::ShowFirstRunHelp() {
   const std::string helpId = menu ? menu->Name() : std::string();
   // Without a help menu there is nothing to show: play starts.
   if (!menu || !dialogHelp || GetCanSkipHelpAndTooltips() || !GetCanShowHelpDialog(helpId)) {
-    BeginPlay();
+    OnFirstRunHelpDone();
     return;
   }
   dialogHelp->Load();
   dialogHelp->Show(menu, nullptr);
   dialogHelp->UpdateOpenedCount(helpId);
-  dialogHelp->OnAfterClose([this](DialogHelp&) { BeginPlay(); });
+  dialogHelp->OnAfterClose([this](DialogHelp&) { OnFirstRunHelpDone(); });
   dialogHelp->Open(0);
+}
+
+void MiniGameBase::ShowNotice(const std::string& titleTerm, const std::string& bodyTerm, float delay, std::function<void()> onClose) {
+  if (!dialogNotification) {
+    if (onClose) onClose();
+    return;
+  }
+  dialogNotification->Load();
+  dialogNotification->SetTitle(UI::Localize::GetText(titleTerm)).SetBody(UI::Localize::GetText(bodyTerm));
+  dialogNotification->OnAfterClose([onClose = std::move(onClose)](DialogNotification&) {
+    if (onClose) onClose();
+  });
+  dialogNotification->Open(delay);
 }
 
 void MiniGameBase::BeginPlay() {

@@ -143,9 +143,15 @@ class MiniGameBase : public UI::ControllerBase {
     }
     return level;
   }
-  // The first-run help when it is due, then play begins (BeginPlay).
+  // The first-run help when it is due, then OnFirstRunHelpDone.
   void ShowFirstRunHelp();
+  // After the first-run help (or at once without it): play begins. A game with more to show before
+  // play (a goal dialog) shows it and then calls BeginPlay.
+  virtual void OnFirstRunHelpDone() { BeginPlay(); }
   void BeginPlay();
+  // The notification dialog with the texts of two terms, opened after `delay`; `onClose` runs when
+  // it has closed (the level's end when the game is lost).
+  void ShowNotice(const std::string& titleTerm, const std::string& bodyTerm, float delay, std::function<void()> onClose);
   void Pause();
   void Resume();
   // The play mode's name, or the game's own when no mode is current (a screen opened directly).
