@@ -455,9 +455,9 @@ void Match3::SyncPanels(bool /*animate*/) {
     if (panel->Owner()->ActiveSelf() != shown) panel->Owner()->SetActive(shown);
     if (!shown) continue;
     panel->UpdateCount(panels[i].count);
-    if (panels[i].typeIndex && panel->Target())
-      if (Engine::Sprite* sprite = TypeSprite(typeNames_[static_cast<std::size_t>(*panels[i].typeIndex)], false); sprite && panel->Target()->GetSprite() != sprite)
-        panel->Target()->SetSprite(sprite);
+    // The grey-cell panel shows a grey cell, also where it takes over a type's panel.
+    Engine::Sprite* sprite = panels[i].typeIndex ? TypeSprite(typeNames_[static_cast<std::size_t>(*panels[i].typeIndex)], false) : filledSprite;
+    if (panel->Target() && sprite && panel->Target()->GetSprite() != sprite) panel->Target()->SetSprite(sprite);
   }
 }
 

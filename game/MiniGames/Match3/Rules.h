@@ -142,6 +142,8 @@ class Rules {
   bool GetIsInteractable() const { return isInteractable_ && outcome_ == Outcome::Playing && isStarted_; }
 
   // --- hints ---
+  // Lists every swap that would make a line, strongest first (nothing while a refill runs).
+  void FindAllAvailableMatches();
   const std::vector<TilePair>& AvailableMatches() const { return availableMatches_; }
   // The next candidate, strongest first, starting over after the last; false when there is none.
   bool ShowHint();
@@ -211,7 +213,6 @@ class Rules {
   bool MoveTiles(float t);
   bool GenerateDropTiles(float t);
   bool ClearAllValidMatches();
-  void FindAllAvailableMatches();
   void NoMoreMatches();
   void ClearHint();
   void Finish(Outcome outcome);
