@@ -242,8 +242,9 @@ void Match3::StartPlay() {
 }
 
 void Match3::OnPause(bool isInteractable) {
-  // The rules' clock runs only in Update while play runs, so a pause holds every piece where it is.
-  if (hintMarker_) hintMarker_->SetActive(isInteractable && rules_ && rules_->HintPair());
+  // The rules' clock runs only in Update while play runs, so a pause holds every piece, effect
+  // timer and the hint's time where they are; nothing else stops.
+  log->Debug("pause {IsPaused}", !isInteractable);
 }
 
 std::optional<M3::Cell> Match3::CellAt(Engine::Vector2 p) const {
