@@ -362,3 +362,77 @@ TEST(Match3Rules, RandomSwapsOverManySeededGamesAlwaysSettleWithNoHoleLeft) {
 
 }  // namespace
 }  // namespace MiniGames::Match3
+
+namespace MiniGames::Match3 {
+namespace {
+
+struct FireCase {
+  const char* name;
+  std::vector<std::string> rows;
+  MatchType kind;
+  int told;  // pieces told to clear, the fired one among them
+};
+
+class Fire : public ::testing::TestWithParam<FireCase> {};
+
+TEST_P(Fire, APowerUpReachesItsRunItsAreaOrItsType) {
+  const FireCase& c = GetParam();
+  Level level = Testing::Draw(c.rows);
+  level.oneClickPowerUps = true;
+  Testing::At(level, 2, 2)->matchType = c.kind;
+  Testing::Play p(level);
+  p->Start();
+  p->Press(2, 2);
+  EXPECT_EQ(p->PendingClears(), c.told) << c.name;
+  ASSERT_TRUE(p.Settle()) << c.name;
+  EXPECT_EQ(p->PendingClears(), 0);
+}
+
+const std::vector<std::string> Diagonals = {"abcde", "bcdea", "cdeab", "deabc", "eabcd"};
+
+INSTANTIATE_TEST_SUITE_P(Table, Fire,
+                         ::testing::Values(FireCase{"column", Diagonals, MatchType::MatchV, 5},
+                                           FireCase{"row", Diagonals, MatchType::MatchH, 5},
+                                           FireCase{"row up to a block", {"abcde", "bcdea", "#deab", "deabc", "eabcd"}, MatchType::MatchH, 4},
+                                           FireCase{"column and row", Diagonals, MatchType::MatchAll, 9},
+                                           FireCase{"bomb", Diagonals, MatchType::MatchBomb, 9},
+                                           FireCase{"shock of its own type", Diagonals, MatchType::MatchShock, 5}),
+                         [](const ::testing::TestParamInfo<FireCase>& info) {
+                           std::string n = info.param.name;
+                           std::replace(n.begin(), n.end(), ' ', '_');
+                           return n;
+                         });
+
+TEST(Match3Rules, ALinePowerUpClearsItsNeighboursFirstAndItsEndsLast) {
+  Level level = Testing::Draw({"abcdeab"});
+  level.oneClickPowerUps = true;
+  Testing::At(level, 0, 3)->matchType = MatchType::MatchH;
+  Settings s;
+  s.clearDelayTime = 0.1f;
+  Testing::Play p(level, s);
+  p->Start();
+  p->Press(0, 3);
+  for (int col = 0; col < 7; ++col)
+    EXPECT_FLOAT_EQ(p.TileAt(0, col)->clearingDelay, 0.1f * static_cast<float>(std::abs(col - 3))) << col;
+  EXPECT_EQ(p.Sounds("match3_match_line"), 0);
+  p.Run(0.02f);
+  EXPECT_EQ(p.Sounds("match3_match_line"), 1);
+}
+
+TEST(Match3Rules, TwoPowerUpsInOneLineFireInKindOrder) {
+  // The swapped 'a' completes a line holding a bomb and a column power-up: the column fires first.
+  Level level = Testing::Draw({"bcdb", "cdbc", "aaba", "bcdc"});
+  Testing::At(level, 1, 0)->matchType = MatchType::MatchBomb;
+  Testing::At(level, 1, 1)->matchType = MatchType::MatchV;
+  Testing::Play p(level);
+  p->Start();
+  p.Swap(1, 3, 1, 2);
+  p.Run(0.25f);
+  std::vector<std::string> fired;
+  for (const Event& e : p.events)
+    if (e.kind == Event::Kind::Sound && (e.name == "match3_match_line" || e.name == "match3_match_blastwave")) fired.push_back(e.name);
+  EXPECT_EQ(fired, (std::vector<std::string>{"match3_match_line", "match3_match_blastwave"}));
+}
+
+}  // namespace
+}  // namespace MiniGames::Match3
