@@ -161,6 +161,12 @@ Engine::Task<void> Match3::StartFlow() {
     co_return;
   }
   for (const M3::TileTypeInfo* info : layout->GetSelectedTileTypeInfos()) typeNames_.push_back(info->name);
+  // A lock is the rules' state, so a missing picture cannot hold a piece; the level still says so.
+  for (const M3::PlacedTile& placed : layout->boardLayout)
+    if ((placed.lock == M3::LockType::Frozen && !frozenLockSprite) || (placed.lock == M3::LockType::Bubble && !bubbleLockSprite)) {
+      log->Warning("the screen has no picture for the lock at r{Row} c{Col}", placed.row, placed.col);
+      break;
+    }
   rules_ = std::make_unique<M3::Rules>(layout->GetLevel(scoring), settings, random, [](const std::string& line) { log->Debug("{Line}", line); });
   log->Information("level {LayoutName} goal {Goal} {Rows} x {Cols}",
                    {layout->Name(), std::string(M3::ToString(rules_->GetGoal().Kind())), layout->maxRows, layout->maxCols});

@@ -436,3 +436,29 @@ TEST(Match3Rules, TwoPowerUpsInOneLineFireInKindOrder) {
 
 }  // namespace
 }  // namespace MiniGames::Match3
+
+namespace MiniGames::Match3 {
+namespace {
+
+TEST(Match3Rules, ABombSwappedWithAPowerUpOfItsTypeFiresAsABlastWaveAndUsesAMove) {
+  Level level = Testing::Draw({"abcde", "bcdea", "cdeeb", "deabc", "eabcd"});
+  Testing::At(level, 2, 2)->matchType = MatchType::MatchBomb;
+  Testing::At(level, 2, 3)->matchType = MatchType::MatchH;
+  level.goal = GoalKind::ClearTilesInNMovesGoal;
+  level.targets.moves = 5;
+  level.tileTargets = {{0, 99}};
+  Testing::Play p(level);
+  p->Start();
+  const int bomb = p.TileAt(2, 2)->serial;
+  p.Swap(2, 2, 2, 3);
+  p.Run(p->GetSettings().swapTime + 0.02f);
+  ASSERT_TRUE(p->GetBoard().Find(bomb));
+  EXPECT_TRUE(p->GetBoard().Find(bomb)->isBlastWave);
+  // The bomb, now in column 3, reaches two cells each way (columns 1 to 4 of every row: 20); the
+  // line power-up's row adds column 0.
+  EXPECT_EQ(p->PendingClears(), 21);
+  EXPECT_EQ(p->NumMoves(), 4);
+}
+
+}  // namespace
+}  // namespace MiniGames::Match3
