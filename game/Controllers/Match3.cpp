@@ -167,6 +167,8 @@ Engine::Task<void> Match3::StartFlow() {
       log->Warning("the screen has no picture for the lock at r{Row} c{Col}", placed.row, placed.col);
       break;
     }
+  // The marker stays as long as the hint button cools down.
+  settings.hintTimer = hintTimer;
   rules_ = std::make_unique<M3::Rules>(layout->GetLevel(scoring), settings, random, [](const std::string& line) { log->Debug("{Line}", line); });
   log->Information("level {LayoutName} goal {Goal} {Rows} x {Cols}",
                    {layout->Name(), std::string(M3::ToString(rules_->GetGoal().Kind())), layout->maxRows, layout->maxCols});
