@@ -223,10 +223,10 @@ void Match3::BuildGrid() {
         {tileSize.x * static_cast<float>(board.MaxCols()), tileSize.y * static_cast<float>(board.MaxRows())});
 }
 
-void Match3::OnFirstRunHelpDone() {
+void Match3::ShowOpening(std::function<void()> begin) {
   const M3::Goal& goal = rules_->GetGoal();
   if (skipDialogs || !dialogMatchThreeGoal) {
-    StartPlay();
+    StartPlay(begin);
     return;
   }
   std::vector<Engine::Sprite*> sprites;
@@ -238,12 +238,12 @@ void Match3::OnFirstRunHelpDone() {
   const std::string bottom =
       asset->bottomTextId.empty() || !goal.GetHasBottomText() ? std::string() : Format(UI::Localize::GetText(prefix + asset->bottomTextId), goal.BottomArgument());
   dialogMatchThreeGoal->Load().Setup(panels, sprites, top, bottom, goal.GetIsMinScoreKind());
-  dialogMatchThreeGoal->OnAfterClose([this](DialogMatchThreeGoal&) { StartPlay(); });
+  dialogMatchThreeGoal->OnAfterClose([this, begin = std::move(begin)](DialogMatchThreeGoal&) { StartPlay(begin); });
   dialogMatchThreeGoal->Open(0);
 }
 
-void Match3::StartPlay() {
-  BeginPlay();
+void Match3::StartPlay(const std::function<void()>& begin) {
+  begin();
   rules_->Start();
   if (rules_->GetIsTutorialHintShown() && viewBase) viewBase->SetHintInteractable(false);
   Sync();

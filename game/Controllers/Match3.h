@@ -87,7 +87,7 @@ class Match3 final : public MiniGameBase {
   void Start() override;
   void Update() override;
   void OnFadeInComplete() override { ShowFirstRunHelp(); }
-  void OnFirstRunHelpDone() override;
+  void ShowOpening(std::function<void()> begin) override;
   bool GetIsHintAvailable() const override;
   std::string LevelType() const override;
 
@@ -103,7 +103,7 @@ class Match3 final : public MiniGameBase {
   Engine::Task<void> StartFlow();
   MiniGames::Match3::Match3Layout* ChooseLayout();
   void BuildGrid();
-  void StartPlay();
+  void StartPlay(const std::function<void()>& begin);
   std::optional<MiniGames::Match3::Cell> CellAt(Engine::Vector2 position) const;
   Engine::Vector2 PieceAt(const MiniGames::Match3::Tile& tile) const;
   void Sync();

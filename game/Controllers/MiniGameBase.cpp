@@ -152,13 +152,13 @@ void MiniGameBase::ShowFirstRunHelp() {
   const std::string helpId = menu ? menu->Name() : std::string();
   // Without a help menu there is nothing to show: play starts.
   if (!menu || !dialogHelp || GetCanSkipHelpAndTooltips() || !GetCanShowHelpDialog(helpId)) {
-    OnFirstRunHelpDone();
+    ShowOpening([this] { BeginPlay(); });
     return;
   }
   dialogHelp->Load();
   dialogHelp->Show(menu, nullptr);
   dialogHelp->UpdateOpenedCount(helpId);
-  dialogHelp->OnAfterClose([this](DialogHelp&) { OnFirstRunHelpDone(); });
+  dialogHelp->OnAfterClose([this](DialogHelp&) { ShowOpening([this] { BeginPlay(); }); });
   dialogHelp->Open(0);
 }
 

@@ -143,11 +143,11 @@ class MiniGameBase : public UI::ControllerBase {
     }
     return level;
   }
-  // The first-run help when it is due, then OnFirstRunHelpDone.
+  // The first-run help when it is due, then the game's opening, then play begins (BeginPlay).
   void ShowFirstRunHelp();
-  // After the first-run help (or at once without it): play begins. A game with more to show before
-  // play (a goal dialog) shows it and then calls BeginPlay.
-  virtual void OnFirstRunHelpDone() { BeginPlay(); }
+  // What a game shows between the first-run help and the start of play (a goal notice, a deal
+  // turning up); it calls `begin` when play may start. By default play starts at once.
+  virtual void ShowOpening(std::function<void()> begin) { begin(); }
   void BeginPlay();
   // The notification dialog with the texts of two terms, opened after `delay`; `onClose` runs when
   // it has closed (the level's end when the game is lost).
