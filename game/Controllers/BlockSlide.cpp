@@ -14,9 +14,7 @@
 #include "game/MiniGames/BlockSlide/Block.h"
 #include "game/MiniGames/BlockSlide/BlockSlideLayout.h"
 #include "game/MiniGames/BlockSlide/HintBlock.h"
-#include "game/MiniGames/SolverRun.h"
-#include "game/UI/Localize.h"
-#include "game/UI/PopupMiniGame.h"
+#include "game/MiniGames/SolverPopup.h"
 #include "game/Views/BlockSlide.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::BlockSlide, "Controllers.BlockSlide");
@@ -232,22 +230,8 @@ void BlockSlide::OnHintButtonClicked() {
 Engine::Task<void> BlockSlide::GetSolution() {
   isSolving_ = true;
   Views::BlockSlide* view = blockSlideView.Get();
-  MiniGames::SolverRunHooks hooks;
-  hooks.setIsInteractable = [this](bool on) { SetIsInteractable(on); };
-  UI::PopupMiniGame* popup = nullptr;
-  if (popupMiniGame && view) {
-    Engine::SceneObject* object = Engine::Instantiate(*popupMiniGame, view->Owner());
-    popup = object ? object->GetComponent<UI::PopupMiniGame>() : nullptr;
-  }
-  if (popup) {
-    const Engine::Ref<UI::PopupMiniGame> popupRef(popup);
-    hooks.openPopup = [popupRef]() -> Engine::Task<void> {
-      if (UI::PopupMiniGame* p = popupRef.Get()) co_await p->Open(UI::Localize::GetText("BLOCKSLIDE_SOLVING"));
-    };
-    hooks.closePopup = [popupRef] {
-      if (UI::PopupMiniGame* p = popupRef.Get()) p->Close();
-    };
-  }
+  const MiniGames::SolverRunHooks hooks = MiniGames::MakeSolverRunHooks(
+      popupMiniGame, view ? view->Owner() : nullptr, [this](bool on) { SetIsInteractable(on); });
   const std::vector<MiniGames::BlockSlide::BlockPlacement> placements = rules_->Placements();
   auto makeWork = [placements]() -> MiniGames::SolverRun<Solver::BoardSolution>::Work {
     Solver::Board board;

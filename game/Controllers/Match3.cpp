@@ -11,14 +11,13 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/CommandLine.h"
-#include "engine/resources/Resources.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
 #include "game/Controllers/DialogMatchThreeGoal.h"
+#include "game/Game/ScoreFloatManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
 #include "game/MiniGames/Match3/Match3Layout.h"
@@ -34,10 +33,6 @@ namespace M3 = MiniGames::Match3;
 namespace Tw = Engine::Tweening;
 
 namespace {
-// Read by a scripted run to open another level than the screen's own: "-match3-level PATH" (a
-// resource path), used only when no level was chosen on a map.
-constexpr const char* LevelArgument = "-match3-level";
-
 std::string Format(const std::string& text, std::optional<int> argument) {
   if (!argument) return text;
   std::string out = text;
@@ -71,7 +66,6 @@ void Match3::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCont
   ctx.ReadAsset(data, "cellTemplate", cellTemplate);
   ctx.ReadAsset(data, "tileTemplate", tileTemplate);
   ctx.ReadAsset(data, "effectTemplate", effectTemplate);
-  ctx.ReadAsset(data, "scoreTemplate", scoreTemplate);
   ctx.ReadAsset(data, "hintTemplate", hintTemplate);
   ctx.ReadAsset(data, "normalSprite", normalSprite);
   ctx.ReadAsset(data, "filledSprite", filledSprite);
@@ -135,16 +129,7 @@ bool Match3::GetIsHintAvailable() const { return rules_ && !rules_->AvailableMat
 void Match3::Start() { StartFlow().Forget(); }
 
 M3::Match3Layout* Match3::ChooseLayout() {
-  const auto problemOf = [this](const M3::Match3Layout& level) { return level.Problem(scoring); };
-  const bool chosenOnMap = gameManager && !gameManager->ResourcePath().empty();
-  if (!chosenOnMap)
-    if (std::optional<std::string> path = Engine::CommandLine::GetValue(LevelArgument)) {
-      if (auto* asked = Engine::Resources::Load<M3::Match3Layout>(*path)) {
-        if (auto problem = problemOf(*asked)) log->Warning("level {LayoutName} cannot be played ({Problem})", *path, *problem);
-        else layout = asked;
-      }
-    }
-  return ChooseLevel(layout, problemOf);
+  return ChooseLevel(layout, [this](const M3::Match3Layout& level) { return level.Problem(scoring); });
 }
 
 Engine::Task<void> Match3::StartFlow() {
@@ -175,10 +160,7 @@ Engine::Task<void> Match3::StartFlow() {
   rules_->FillTargets(static_cast<int>(view->targetPanels.size()));
   BuildGrid();
   Sync();
-  if (UI::UIButton* hint = view->HintButton()) {
-    hint->onClick.RemoveAllListeners();
-    hint->onClick.AddListener([this] { OnHintButtonClicked(); });
-  }
+  Wire(view->HintButton(), [this] { OnHintButtonClicked(); });
   if (Views::BoardInput* input = view->input.Get()) {
     input->onPress = [this](Engine::Vector2 p) { OnPress(p); };
     input->onOver = [this](Engine::Vector2 p) { OnOver(p); };
@@ -535,24 +517,14 @@ void Match3::ShowEffect(const M3::Event& e) {
 }
 
 void Match3::ShowScoreFloat(const M3::Event& e) {
-  if (!scoreTemplate || e.points == 0) return;
   Views::Match3* view = match3View.Get();
-  Engine::SceneObject* object = Engine::Instantiate(*scoreTemplate, view->effects ? view->effects->Owner() : Owner());
-  auto* rect = object->GetComponent<Engine::LayoutRect>();
-  auto* label = object->GetComponent<Engine::UI::Label>();
-  if (!rect || !label) {
-    Engine::SceneObject::Destroy(object);
-    return;
-  }
-  label->SetText("+" + std::to_string(e.points));
-  if (scoring)
-    if (const M3::ScoreInfo* info = scoring->GetScoreInfo(e.matchType)) label->SetColor(info->color);
+  if (!scoreFloatManager || e.points == 0 || !view->pieces) return;
   const Engine::Vector2 at = GridToLocal(e.row, e.col);
-  rect->SetAnchoredPosition(at);
-  const float time = e.fades ? 0.6f : 0.9f;
-  Tw::Virtual(0, 1, time, [rect, at](float t) { rect->SetAnchoredPosition(at + Engine::Vector2{0, 80 * t}); }).SetTarget(this);
-  Tw::DoFade(label, 0, time).SetEase(Tw::Ease::InQuad).SetTarget(this);
-  Tw::Virtual(0, 1, time, [](float) {}).OnComplete([object] { Engine::SceneObject::Destroy(object); }).SetTarget(this);
+  const Engine::Vector3 world = view->pieces->TransformPoint({at.x, at.y, 0});
+  const M3::ScoreInfo* info = scoring ? scoring->GetScoreInfo(e.matchType) : nullptr;
+  const Engine::Color color = info ? info->color : Engine::Color{1, 1, 1, 1};
+  if (e.fades) scoreFloatManager->ShowScoreWithColorAndFadeOut(e.points, color, world);
+  else scoreFloatManager->ShowScoreWithColor(e.points, color, world);
 }
 
 }  // namespace Controllers

@@ -69,7 +69,6 @@ class Match3 final : public MiniGameBase {
   const Engine::Template* cellTemplate = nullptr;
   const Engine::Template* tileTemplate = nullptr;
   const Engine::Template* effectTemplate = nullptr;
-  const Engine::Template* scoreTemplate = nullptr;
   const Engine::Template* hintTemplate = nullptr;
   Engine::Sprite* normalSprite = nullptr;
   Engine::Sprite* filledSprite = nullptr;

@@ -11,11 +11,9 @@
 #include "engine/core/SceneObject.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
-#include "game/MiniGames/SolverRun.h"
+#include "game/MiniGames/SolverPopup.h"
 #include "game/MiniGames/TileSlide/Tile.h"
 #include "game/MiniGames/TileSlide/TileSlideLayout.h"
-#include "game/UI/Localize.h"
-#include "game/UI/PopupMiniGame.h"
 #include "game/Views/TileSlide.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::TileSlide, "Controllers.TileSlide");
@@ -236,22 +234,8 @@ void TileSlide::OnHintButtonClicked() {
 Engine::Task<void> TileSlide::Solve() {
   isSolving_ = true;
   Views::TileSlide* view = tileSlideView.Get();
-  UI::PopupMiniGame* popup = nullptr;
-  MiniGames::SolverRunHooks hooks;
-  hooks.setIsInteractable = [this](bool on) { SetIsInteractable(on); };
-  if (popupMiniGame && view) {
-    Engine::SceneObject* object = Engine::Instantiate(*popupMiniGame, view->Owner());
-    popup = object ? object->GetComponent<UI::PopupMiniGame>() : nullptr;
-  }
-  const Engine::Ref<UI::PopupMiniGame> popupRef(popup);
-  if (popup) {
-    hooks.openPopup = [popupRef]() -> Engine::Task<void> {
-      if (UI::PopupMiniGame* p = popupRef.Get()) co_await p->Open(UI::Localize::GetText("BLOCKSLIDE_SOLVING"));
-    };
-    hooks.closePopup = [popupRef] {
-      if (UI::PopupMiniGame* p = popupRef.Get()) p->Close();
-    };
-  }
+  const MiniGames::SolverRunHooks hooks = MiniGames::MakeSolverRunHooks(
+      popupMiniGame, view ? view->Owner() : nullptr, [this](bool on) { SetIsInteractable(on); });
   const int n = rules_->Size();
   const std::vector<std::uint8_t> cells = rules_->Arrangement();
   auto makeWork = [n, cells]() -> MiniGames::SolverRun<Solver::BoardSolution>::Work {

@@ -1,4 +1,4 @@
-// Match-3 through the binary: each demo level, opened with --scene match3 and -match3-level, is
+// Match-3 through the binary: each demo level, opened with --scene match3 and --minigame-level, is
 // played from the seed its first run logs: the level's own rules choose every move on a settled
 // board (Match3Plan.h), the script drags (or, in tap mode, taps) those pieces, and the run must
 // end as the rules did: won, the win dialog closed, the score stored. Screenshots of play and of
@@ -39,7 +39,7 @@ void Keep(const fs::path& shot) {
 E2e::RunResult RunMatch3(const fs::path& data, const Case& c, const std::string& script, const std::string& seconds) {
   E2e::RunOptions o;
   o.dataDir = data;
-  o.args = {"--offscreen", "--scene", "match3", "-match3-level", "Levels.SE/Main/match3/" + c.level, "--seed", "5", "--log-level", "Debug",
+  o.args = {"--offscreen", "--scene", "match3", "--minigame-level", "Levels.SE/Main/match3/" + c.level, "--seed", "5", "--log-level", "Debug",
             "-screen-width", std::to_string(c.width), "-screen-height", std::to_string(c.height)};
   if (!seconds.empty()) o.args.insert(o.args.end(), {"--seconds", seconds});
   if (c.isTouch) o.args.push_back("--mobile");

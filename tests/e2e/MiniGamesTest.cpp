@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "PngCompare.h"
+#include "MiniGameRun.h"
 #include "game/MiniGames/MatchOne/Rules.h"
 #include "game/Playkit/Random.h"
 #include "RunBinary.h"
@@ -31,22 +31,7 @@ struct Size {
   std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "minigames";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
-
-void ExpectAPicture(const fs::path& shot, const Size& size) {
-  E2e::Image image;
-  std::string error;
-  ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
-  EXPECT_EQ(image.width, size.width);
-  EXPECT_EQ(image.height, size.height);
-  Keep(shot);
-}
+void ExpectAPicture(const fs::path& shot, const Size& size) { E2e::ExpectAPicture(shot, size.width, size.height, "minigames"); }
 
 E2e::RunResult RunMemory(const fs::path& data, const Size& size, const std::string& script, const std::string& seconds) {
   E2e::RunOptions o;
@@ -77,16 +62,6 @@ CardGeometry ReadGeometry() {
   std::ifstream in(fs::path(SEEKSCAPE_CONTENT_DIR) / "Resources/Levels.SE/Main/memorymatch/memorymatch_level_1.json");
   const Json level = Json::parse(in);
   return {level["tileSize"][0], level["tileSize"][1], level["spacing"][0], level["spacing"][1], level["maxRows"], level["maxCols"]};
-}
-
-int StoredTotalScore(const fs::path& data) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path progress = entry.path() / "player_progress.json";
-    if (!entry.is_directory() || !fs::exists(progress)) continue;
-    std::ifstream in(progress);
-    return Json::parse(in).value("totalScore", -1);
-  }
-  return -1;
 }
 
 class MemoryRun : public ::testing::TestWithParam<Size> {};
@@ -137,18 +112,15 @@ TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
   const fs::path data = E2e::FreshFolder("memory-play-" + size.Name());
   const E2e::RunResult run = RunMemory(data, size, script.str(), "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  std::size_t matches = 0;
-  for (std::size_t at = run.output.find("MATCH!"); at != std::string::npos; at = run.output.find("MATCH!", at + 1)) ++matches;
+  const std::size_t matches = E2e::CountOf(run.output, "MATCH!");
   EXPECT_EQ(matches, 6u) << run.output;
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
   const int score = std::stoi(completed[1]);
   // Six pairs of 2 x 100, and the mismatch before them kept no points.
   EXPECT_GE(score, 1200);
-  EXPECT_EQ(StoredTotalScore(data), score);
-  std::size_t returns = 0;
-  for (std::size_t at = run.output.find("leave the level"); at != std::string::npos; at = run.output.find("leave the level", at + 1))
-    ++returns;
+  EXPECT_EQ(E2e::StoredTotalScore(data), score);
+  const std::size_t returns = E2e::CountOf(run.output, "leave the level");
   EXPECT_EQ(returns, 1u) << run.output;
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
   EXPECT_FALSE(run.GetHasOutput("ReturnToMap skipped True"));
@@ -246,15 +218,14 @@ TEST_P(MatchOneRun, ALevelPlaysItsTargetsToTheWinAndTheScoreIsStored) {
   const fs::path data = E2e::FreshFolder("matchone-play-" + size.Name());
   const E2e::RunResult run = RunMatchOne(data, size, script.str(), "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  std::size_t matches = 0;
-  for (std::size_t at = run.output.find("match! "); at != std::string::npos; at = run.output.find("match! ", at + 1)) ++matches;
+  const std::size_t matches = E2e::CountOf(run.output, "match! ");
   EXPECT_EQ(matches, static_cast<std::size_t>(taps)) << run.output;
   EXPECT_FALSE(run.GetHasOutput("DOH!")) << run.output;
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
   const int score = std::stoi(completed[1]);
   EXPECT_GE(score, 14 * 100);
-  EXPECT_EQ(StoredTotalScore(data), score);
+  EXPECT_EQ(E2e::StoredTotalScore(data), score);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
   ExpectAPicture(playShot, size);
   ExpectAPicture(winShot, size);

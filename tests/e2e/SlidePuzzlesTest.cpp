@@ -5,7 +5,6 @@
 // (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -15,8 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "PngCompare.h"
+#include "MiniGameRun.h"
 #include "RunBinary.h"
+#include "game/MiniGames/BlockSlide/Solver/Solver.h"
 #include "game/MiniGames/TileSlide/Solver/Solver.h"
 
 namespace {
@@ -30,19 +30,6 @@ struct Size {
   std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
   float Scale() const { return height / 1600.0f; }
 };
-
-void KeepPicture(const fs::path& shot, const Size& size) {
-  E2e::Image image;
-  std::string error;
-  ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
-  EXPECT_EQ(image.width, size.width);
-  EXPECT_EQ(image.height, size.height);
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir) return;
-  const fs::path out = fs::path(dir) / "minigames";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
 
 E2e::RunResult RunTileSlide(const fs::path& data, const Size& size, const std::string& script, const std::string& seconds) {
   E2e::RunOptions o;
@@ -80,22 +67,6 @@ std::vector<std::uint8_t> ReadShuffle(const std::string& output) {
   std::stringstream in(m[1].str());
   for (std::string v; std::getline(in, v, ',');) cells.push_back(static_cast<std::uint8_t>(std::stoi(v)));
   return cells;
-}
-
-int StoredTotalScore(const fs::path& data) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path progress = entry.path() / "player_progress.json";
-    if (!entry.is_directory() || !fs::exists(progress)) continue;
-    std::ifstream in(progress);
-    return Json::parse(in).value("totalScore", -1);
-  }
-  return -1;
-}
-
-std::size_t Count(const std::string& text, const std::string& fragment) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
-  return n;
 }
 
 // The win dialog's button, then a moment for the way back.
@@ -142,13 +113,13 @@ TEST(TileSlideRun, AScrambleSolvedByHandWinsWithTheCompletionScore) {
   const E2e::RunResult run = RunTileSlide(data, size, script.str(), "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(ReadShuffle(run.output), shuffled) << "the seed scrambles the same way";
-  EXPECT_EQ(Count(run.output, "TileSlide ► completed True"), 1u) << run.output;
+  EXPECT_EQ(E2e::CountOf(run.output, "TileSlide ► completed True"), 1u) << run.output;
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
   EXPECT_EQ(std::stoi(completed[1]), 1000);
-  EXPECT_EQ(StoredTotalScore(data), 1000);
-  EXPECT_EQ(Count(run.output, "leave the level"), 1u) << run.output;
-  KeepPicture(boardShot, size);
+  EXPECT_EQ(E2e::StoredTotalScore(data), 1000);
+  EXPECT_EQ(E2e::CountOf(run.output, "leave the level"), 1u) << run.output;
+  E2e::ExpectAPicture(boardShot, size.width, size.height, "minigames");
 }
 
 TEST(TileSlideRun, TheHintSolvesInTheBackgroundAndPlaysThePathBackWithoutTheScore) {
@@ -167,17 +138,16 @@ TEST(TileSlideRun, TheHintSolvesInTheBackgroundAndPlaysThePathBackWithoutTheScor
   const E2e::RunResult run = RunTileSlide(data, size, script.str(), "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(solution in [1-9]\d* steps, elapsed \d+:\d+\.\d+)"))) << run.output;
-  EXPECT_EQ(Count(run.output, "TileSlide ► completed True"), 1u) << run.output;
+  EXPECT_EQ(E2e::CountOf(run.output, "TileSlide ► completed True"), 1u) << run.output;
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
   EXPECT_EQ(std::stoi(completed[1]), 0) << "a hinted level earns no completion score";
-  EXPECT_EQ(Count(run.output, "leave the level"), 1u);
-  KeepPicture(popupShot, size);
+  EXPECT_EQ(E2e::CountOf(run.output, "leave the level"), 1u);
+  E2e::ExpectAPicture(popupShot, size.width, size.height, "minigames");
 }
 
 }  // namespace
 
-#include "game/MiniGames/BlockSlide/Solver/Solver.h"
 
 namespace {
 
@@ -276,8 +246,8 @@ TEST(BlockSlideRun, HintsFollowTheKeptPathAndTheKeyLeavesThroughTheExit) {
   const fs::path data = E2e::FreshFolder("blockslide-play");
   const E2e::RunResult run = RunBlockSlide(data, size, script.str());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Count(run.output, "solution in"), 1u) << "the second hint reads the kept path\n" << run.output;
-  EXPECT_EQ(Count(run.output, "BlockSlide ► hint "), 2u) << run.output;
+  EXPECT_EQ(E2e::CountOf(run.output, "solution in"), 1u) << "the second hint reads the kept path\n" << run.output;
+  EXPECT_EQ(E2e::CountOf(run.output, "BlockSlide ► hint "), 2u) << run.output;
   const BS::Board& first = solution->Moves[1];
   EXPECT_TRUE(run.GetHasOutput("direction " + std::string(BS::ToString(first.blockDirection)) + " distance " +
                                std::to_string(first.blockDistance)))
@@ -286,9 +256,9 @@ TEST(BlockSlideRun, HintsFollowTheKeptPathAndTheKeyLeavesThroughTheExit) {
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
   EXPECT_EQ(std::stoi(completed[1]), 1000) << "the exit score is earned with or without hints";
-  EXPECT_EQ(StoredTotalScore(data), 1000);
-  EXPECT_EQ(Count(run.output, "leave the level"), 1u);
-  KeepPicture(hintShot, size);
+  EXPECT_EQ(E2e::StoredTotalScore(data), 1000);
+  EXPECT_EQ(E2e::CountOf(run.output, "leave the level"), 1u);
+  E2e::ExpectAPicture(hintShot, size.width, size.height, "minigames");
 }
 
 }  // namespace
