@@ -291,7 +291,7 @@ void Match3::OnOutOfMoves() {
   log->Information("out of moves score {Score}", score);
   if (viewBase) viewBase->SetIsInteractable(false);
   Pause();
-  ShowNotice("OUT_OF_MOVES", "NO_MORE_MOVES", 1.0f, [this] { ReturnToMap(true, false); });
+  ShowNotice("OUT_OF_MOVES", "MATCH3_NO_MORE_MOVES", 1.0f, [this] { ReturnToMap(true, false); });
 }
 
 void Match3::Play(const M3::Event& e) {
