@@ -78,7 +78,7 @@ void Map::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext
 
 ScreenSwitch::Services Map::Switch() const {
   ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
-  services.busyIndicator = busyIndicator;
+  services.busyIndicator = busyIndicator.Get();
   services.backKeyHandler = backKeyHandler;
   return services;
 }
@@ -174,7 +174,7 @@ Engine::Task<void> Map::StartSequence() {
   Engine::Task<void> update = UpdateMap();
   co_await update;
   if (!self) co_return;
-  if (busyIndicator) busyIndicator->ShowBusy(false);
+  if (UI::BusyIndicator* busy = busyIndicator.Get()) busy->ShowBusy(false);
   SetInteractable(true);
   if (monetizationEvents) {
     Engine::Task<bool> promotion = monetizationEvents->ShowPromotion("map");
