@@ -42,11 +42,7 @@ namespace Controllers {
 
 namespace {
 
-void Wire(UI::UIButton* button, std::function<void()> handler) {
-  if (!button) return;
-  button->onClick.RemoveAllListeners();
-  button->onClick.AddListener(std::move(handler));
-}
+constexpr auto Wire = &UI::UIButton::Wire;
 
 }  // namespace
 

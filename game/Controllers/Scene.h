@@ -143,6 +143,8 @@ class Scene final : public UI::ControllerBase {
   std::vector<Game::SpecialItem*> GetAvailableSpecialItems() const;
   std::vector<Game::BonusItem*> GetAvailableBonusItems() const;
   std::vector<Game::HiddenItem*> GetAvailableHiddenItems() const;
+  // Whole enough on screen to be placed (not under the display's bars).
+  bool GetIsShownForPlacement(const Game::Item& item) const;
   void SelectSpecialItem();
   void SelectRemainingSpecialItems();
   void SelectSpecialItemInOrder();

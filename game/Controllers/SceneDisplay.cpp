@@ -29,11 +29,7 @@ namespace {
 
 Playkit::Bounds ToBounds(const Engine::Bounds& b) { return {b.center, b.extents}; }
 
-void Wire(UI::UIButton* button, std::function<void()> onClick) {
-  if (!button) return;
-  button->onClick.RemoveAllListeners();
-  button->onClick.AddListener(std::move(onClick));
-}
+constexpr auto Wire = &UI::UIButton::Wire;
 
 int CountDone(const std::vector<Game::Set*>& sets) {
   return static_cast<int>(std::count_if(sets.begin(), sets.end(), [](const Game::Set* s) { return s->IsClicked() || s->IsTimedOut(); }));

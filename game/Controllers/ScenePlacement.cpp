@@ -27,6 +27,16 @@ std::vector<T*> NotFound(const std::vector<T*>& items, const Player::PlayerItemC
   return available;
 }
 
+// The items the screen shows whole enough to be found (none under the display's bars); all of
+// them when none is, so a level still places what it should.
+template <class T, class Shown>
+std::vector<T*> ShownFirst(const std::vector<T*>& items, const Shown& isShown) {
+  std::vector<T*> shown;
+  for (T* item : items)
+    if (isShown(*item)) shown.push_back(item);
+  return shown.empty() ? items : shown;
+}
+
 }  // namespace
 
 void Scene::HideSpecialItems() { HideAll(scene->SpecialItems()); }
@@ -72,8 +82,12 @@ void Scene::SelectRemainingSpecialItems() {
   for (Game::SpecialItem* item : GetAvailableSpecialItems()) SelectSpecialItem(*item);
 }
 
+bool Scene::GetIsShownForPlacement(const Game::Item& item) const {
+  return GetIsWithinBounds(item, specialTolerance, exclusionTolerance);
+}
+
 void Scene::SelectRandomSpecialItem() {
-  const auto available = GetAvailableSpecialItems();
+  const auto available = ShownFirst(GetAvailableSpecialItems(), [this](const Game::Item& i) { return GetIsShownForPlacement(i); });
   if (available.empty()) return;
   const int maximum = gameManager ? gameManager->MaxSpecialItemsInScene() : 0;
   if (static_cast<int>(playerSpecialItemCount.size()) >= maximum) return;
@@ -84,15 +98,17 @@ void Scene::SelectSpecialItemInOrder() {
   if (!playerProgress) return;
   const std::string location = SceneName();
   const int maximum = gameManager ? gameManager->MaxSpecialItemsInScene() : 0;
+  // The stored order, skipping the shields found; the first the screen shows wins, and only when
+  // the screen shows none of them the first one left.
+  std::vector<Game::SpecialItem*> inOrder;
   for (const int n : playerProgress->GetSpecialItemOrder(location, maximum, random)) {
     const std::string id = "sc_" + location + "_specialitem" + std::to_string(n);
     if (playerSpecialItemCount.GetIsPreviouslyFound(id)) continue;
-    for (Game::SpecialItem* item : scene->SpecialItems()) {
-      if (item->Id() != id) continue;
-      SelectSpecialItem(*item);
-      return;
-    }
+    for (Game::SpecialItem* item : scene->SpecialItems())
+      if (item->Id() == id) inOrder.push_back(item);
   }
+  const auto candidates = ShownFirst(inOrder, [this](const Game::Item& i) { return GetIsShownForPlacement(i); });
+  if (!candidates.empty()) SelectSpecialItem(*candidates.front());
 }
 
 void Scene::SelectBonusItem(Game::BonusItem& bonusItem) {
@@ -115,8 +131,11 @@ void Scene::SelectBonusItems() {
   const auto available = GetAvailableBonusItems();
   if (playerProgress && playerProgress->IsDebugItemsEnabled()) {
     for (Game::BonusItem* item : available) SelectBonusItem(*item);
-  } else if (!available.empty()) {
-    SelectBonusItem(*available.at(static_cast<std::size_t>(random.Next(static_cast<int>(available.size())))));
+    return;
+  }
+  if (const auto shown = ShownFirst(available, [this](const Game::Item& i) { return GetIsShownForPlacement(i); });
+      !shown.empty()) {
+    SelectBonusItem(*shown.at(static_cast<std::size_t>(random.Next(static_cast<int>(shown.size())))));
   }
 }
 
@@ -142,8 +161,11 @@ void Scene::SetupHiddenItem() {
   const auto available = GetAvailableHiddenItems();
   if (playerProgress && playerProgress->IsDebugItemsEnabled()) {
     for (Game::HiddenItem* item : available) SelectHiddenItem(*item);
-  } else if (!available.empty()) {
-    SelectHiddenItem(*available.at(static_cast<std::size_t>(random.Next(static_cast<int>(available.size())))));
+    return;
+  }
+  if (const auto shown = ShownFirst(available, [this](const Game::Item& i) { return GetIsShownForPlacement(i); });
+      !shown.empty()) {
+    SelectHiddenItem(*shown.at(static_cast<std::size_t>(random.Next(static_cast<int>(shown.size())))));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/resources/Resources.h"
+#include "game/Core/IPlayedLevelsCounter.h"
 #include "game/Game/SceneLevelInfo.h"
 #include "game/Game/StateInfo.h"
 #include "game/Loomlog/LogManager.h"
@@ -43,7 +44,7 @@ class GameMode;
 class SceneConfig;
 class SceneInfos;
 
-class GameManager final : public Engine::Component {
+class GameManager final : public Engine::Component, public Core::IPlayedLevelsCounter {
  public:
   enum class MapMode { Normal = 0, UnlimitedMode = 1 };
 
@@ -147,7 +148,7 @@ class GameManager final : public Engine::Component {
                                         bool isCompleted);
 
   // Levels completed on this device ("currentLevel"; 0 when absent or when there is no store).
-  int GetPlayedLevelsCount() const;
+  int GetPlayedLevelsCount() const override;
   void SetPlayedLevelsCount(int count);  // writes and saves the store at once
   void IncrementPlayedLevelsCount();
 

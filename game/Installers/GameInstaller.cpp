@@ -24,6 +24,8 @@ void GameInstaller::InstallBindings(Engine::Di::Container& container) {
   container.Bind<Achievements::AchievementsManager>().FromInstance(achievementsManager.Get());
   container.Bind<Core::TransitionManager>().FromInstance(transitionManager.Get());
   container.Bind<Game::GameManager>().FromInstance(gameManager.Get());
+  // The review prompt counts the levels played on the device through it.
+  container.Bind<Core::IPlayedLevelsCounter>().FromInstance(gameManager.Get());
 }
 
 }  // namespace Installers

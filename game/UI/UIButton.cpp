@@ -20,6 +20,12 @@ void UIButton::Click() {
   ShowSelected();
 }
 
+void UIButton::Wire(UIButton* button, std::function<void()> handler) {
+  if (!button) return;
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener(std::move(handler));
+}
+
 void UIButton::RunClick() {
   PlaySfx();
   SetHighlights(false);

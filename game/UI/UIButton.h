@@ -2,6 +2,7 @@
 // The button every view uses: a click (any pointer button) runs its listeners, at once or after
 // an authored delay. A button with a pending delayed click takes no further click, and a delayed
 // click whose button stopped being interactable meanwhile (its view began closing) is dropped.
+#include <functional>
 #include <memory>
 
 #include "engine/async/Cancellation.h"
@@ -19,6 +20,9 @@ class UIButton : public UIButtonBehaviour {
   void OnPointerClick(Engine::UI::PointerEventData& eventData) override;
   // A click from code, through the same rules as the pointer's.
   void Click();
+  // A screen's wiring: every listener of the button removed, then `handler` added (nothing
+  // without a button).
+  static void Wire(UIButton* button, std::function<void()> handler);
   bool GetIsClickPending() const { return isClicked_; }
 
  protected:

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/PngCompare.h"
+#include "tests/e2e/LevelPlan.h"
 #include "tests/e2e/RunBinary.h"
 
 namespace {
@@ -44,19 +45,7 @@ std::map<std::string, Target> Items(const std::string& location) {
   return items;
 }
 
-// The items of the sets the run names in its line "selected sets id=item,item id=item ...".
-std::vector<std::string> SelectedItems(const std::string& output) {
-  const std::string marker = "selected sets ";
-  const auto at = output.find(marker);
-  if (at == std::string::npos) return {};
-  std::istringstream line(output.substr(at + marker.size(), output.find('\n', at) - at - marker.size()));
-  std::vector<std::string> items;
-  for (std::string set; line >> set;) {
-    std::istringstream names(set.substr(set.find('=') + 1));
-    for (std::string name; std::getline(names, name, ',');) items.push_back(name);
-  }
-  return items;
-}
+using E2e::SelectedItems;
 
 E2e::RunOptions Options(const std::string& location, const std::string& run) {
   E2e::RunOptions o;

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "LevelPlan.h"
 #include "PngCompare.h"
 #include "RunBinary.h"
 
@@ -42,8 +45,8 @@ const std::vector<std::string> kToTheMenu = {
 const std::vector<std::string> kLevelRoad = {
     "navigation road: enter harbor",     "App ► sceneLoaded greetings",     "App ► sceneLoaded harbor",
     "App ► sceneUnloaded greetings",     "navigation road: leave harbor",   "App ► sceneLoaded postcard",
-    "App ► sceneUnloaded harbor",        "App ► sceneLoaded mapBack",       "App ► sceneLoaded mainMenu",
-    "MainMenu ► previous active scene mapBack"};
+    "App ► sceneUnloaded harbor",        "App ► sceneLoaded mapBack",       "App ► sceneLoaded map",
+    "Map ► map ready: Normal"};
 
 ::testing::AssertionResult Gone(const std::string& output, const std::string& scene) {
   if (output.find("App ► sceneUnloaded " + scene + " ") != std::string::npos) return ::testing::AssertionSuccess();
@@ -143,7 +146,8 @@ TEST(NavigationScreens, AFreshRunGoesFromTheFirstSceneThroughTheTitleToTheMainMe
 
 TEST(NavigationScreens, ALevelsLoadingCardAndPostcardLoadAndUnloadTheScenesOfTheSwitchTable) {
   const fs::path data = E2e::FreshFolder("nav-level");
-  const auto r = RunAt(data, {"--offscreen", "--seconds", "9", "--scene", "navigation_road"}, "5 key L\n", {320, 200});
+  // Time for the world map to be up after the postcard, on a busy machine too.
+  const auto r = RunAt(data, {"--offscreen", "--seconds", "16", "--scene", "navigation_road"}, "5 key L\n", {320, 200});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(InOrder(r.output, kLevelRoad));
   EXPECT_TRUE(Gone(r.output, "postcard"));
@@ -151,8 +155,8 @@ TEST(NavigationScreens, ALevelsLoadingCardAndPostcardLoadAndUnloadTheScenesOfThe
   EXPECT_EQ(r.output.find("App ► unloading... main\n"), std::string::npos);
   EXPECT_EQ(r.output.find("App ► unloading... mainMenu"), std::string::npos);
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
-  // Until the world map exists, the return to it comes to the main menu.
-  EXPECT_NE(r.output.find("Postcard ► map asked for: that screen is not in this build yet"), std::string::npos);
+  // The world map, after the level of its location: the check of what the level changed ran.
+  EXPECT_NE(r.output.find("Map ► harbor outcome Nothing"), std::string::npos) << r.output;
 }
 
 TEST(NavigationScreens, TheWholeRoadRunsInAWindowUnderXvfb) {
@@ -173,12 +177,230 @@ TEST(NavigationScreens, TheWholeRoadRunsInAWindowUnderXvfb) {
 
   E2e::RunOptions level = o;
   level.dataDir = E2e::FreshFolder("nav-window-level");
-  level.args = {"--seconds", "14", "--scene", "navigation_road", "-screen-width", "640", "-screen-height", "400"};
+  level.args = {"--seconds", "20", "--scene", "navigation_road", "-screen-width", "640", "-screen-height", "400"};
   level.inputScript = "7 key L\n";
   const auto card = E2e::Run(level);
   ASSERT_EQ(card.exitCode, 0) << card.output;
   EXPECT_TRUE(InOrder(card.output, kLevelRoad));
   EXPECT_FALSE(GetHasErrors(card.output)) << card.output;
+}
+
+// A data folder whose first player was made by a run of its own, with the first-run help off,
+// the relaxed clock and the language asked for; the privacy notice counts as accepted.
+fs::path PreparedPlayer(const std::string& name, const std::string& language) {
+  const fs::path data = E2e::FreshFolder(name);
+  AcceptedBefore(data);
+  E2e::RunOptions o;
+  o.dataDir = data;
+  o.args = {"--offscreen", "--seconds", "1"};
+  EXPECT_EQ(E2e::Run(o).exitCode, 0);
+  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+    const fs::path file = entry.path() / "player_settings.json";
+    if (!entry.is_directory() || !fs::exists(file)) continue;
+    std::ifstream in(file);
+    nlohmann::json settings = nlohmann::json::parse(in);
+    settings["helpAndTooltipsMode"] = 0;
+    settings["timeMode"] = 1;
+    settings["languageCode"] = language;
+    std::ofstream(file) << settings.dump(1);
+  }
+  return data;
+}
+
+// A point given on a 1280 x 800 screen, on a screen of `size`.
+std::string At(Size size, int x, int y) {
+  return std::to_string(x * size.width / 1280) + " " + std::to_string(y * size.height / 800);
+}
+
+// The world map opened on its own: its first page, the second after the next button, and the
+// scene-entry dialog of a card there.
+class MapShots : public ::testing::TestWithParam<std::tuple<Size, std::string>> {};
+
+TEST_P(MapShots, EachPageAndACardsEntryDialogAreDrawn) {
+  const auto& [size, language] = GetParam();
+  const std::string tag = size.Name() + "-" + language;
+  const fs::path shots = E2e::FreshFolder("map-shots-" + tag);
+  auto shot = [&](const std::string& name) { return shots / ("map-" + name + "-" + tag + ".png"); };
+  const fs::path data = PreparedPlayer("map-shots-data-" + tag, language);
+  // The map takes its time to load on a busy machine: the first input comes late enough.
+  const std::string script = "13 screenshot " + shot("page1").string() + "\n13.2 click " + At(size, 1130, 745) +
+                             "\n15.5 screenshot " + shot("page2").string() + "\n15.7 click " + At(size, 447, 245) +
+                             "\n18 screenshot " + shot("enter").string() + "\n";
+  const auto r = RunAt(data, {"--offscreen", "--seconds", "18.5", "--scene", "map"}, script, size);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
+  EXPECT_TRUE(InOrder(r.output, {"Map ► map ready: Normal, page 1 of 2", "DialogManager"})) << r.output;
+  for (const char* name : {"page1", "page2", "enter"}) ExpectAPicture(shot(name), size.width, size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapShots,
+                         ::testing::Combine(::testing::Values(Size{1280, 800}, Size{2560, 1600}),
+                                            ::testing::Values(std::string("en-US"), std::string("de"))),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).Name() + "_" + std::get<1>(info.param);
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+// From the world map into the harbor's first level by its card and the entry dialog's play, the
+// level played to its result by taps computed from a first run's log, and back to the map
+// through the postcard, which then decides what the level changed.
+TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
+  const Size size{1280, 800};
+  const fs::path prepared = PreparedPlayer("map-road-data", "en-US");
+  const std::vector<std::string> args = {"--offscreen", "--scene", "map", "--seed", "11", "--fixed-dt", "0.05",
+                                         "--log-level", "Information"};
+  // Late enough for a map that loads slowly on a busy machine.
+  const std::string enter = "14 click " + At(size, 447, 245) + "\n16.5 click " + At(size, 805, 693) + "\n";
+  auto copy = [&](const std::string& name) {
+    const fs::path to = E2e::FreshFolder(name);
+    fs::copy(prepared, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return to;
+  };
+  auto run = [&](const fs::path& data, float seconds, const std::string& script) {
+    std::vector<std::string> a = args;
+    a.insert(a.end(), {"--seconds", std::to_string(seconds)});
+    return RunAt(data, a, script, size);
+  };
+  const auto probe = run(copy("map-road-probe"), 24, enter);
+  ASSERT_EQ(probe.exitCode, 0) << probe.output;
+  ASSERT_TRUE(probe.GetHasOutput("selected sets ")) << probe.output;
+  const E2e::LevelPlan plan = E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", probe.output, false, 25);
+  ASSERT_FALSE(plan.listItems.empty());
+
+  const fs::path data = copy("map-road-play");
+  // Back on the map, the achievements the level earned show their notices first; the back key
+  // closes each.
+  std::ostringstream notices;
+  for (float t : {8.0f, 10.0f}) notices << plan.endsAt + t << " key Escape\n";
+  const auto r = run(data, plan.endsAt + 14, enter + plan.script + notices.str());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(E2e::SelectedItems(r.output), plan.listItems) << "the same seed and data list the same sets";
+  EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
+  EXPECT_TRUE(InOrder(r.output, {"Map ► enter harbor level 0 (", "App ► sceneLoaded greetings", "App ► sceneLoaded harbor",
+                                 "ReturnToMap outcome Completed", "App ► sceneLoaded postcard", "App ► sceneLoaded map",
+                                 "Map ► harbor outcome Nothing", "Map ► map ready"}))
+      << plan.script << r.output;
+  fs::path profile;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.is_directory()) profile = entry.path();
+  std::ifstream in(profile / "player_progress.json");
+  const nlohmann::json progress = nlohmann::json::parse(in);
+  const nlohmann::json& harbor = progress.at("scenes").at("harbor");
+  EXPECT_EQ(harbor.at("levelIndex").get<int>(), 1);
+  EXPECT_GT(harbor.at("levelProgress").at(0).at("score").get<int>(), 0);
+  EXPECT_EQ(progress.at("currentSceneName").get<std::string>(), "harbor");
+}
+
+// The whole main game of the demo pack, one level a run on the same data folder: each run opens
+// the map, takes the first location whose levels are not completed to its page, clicks its card,
+// skips a puzzle level the run does not play, plays the hidden-object level it is offered by taps
+// computed from a first run of the same inputs, and closes what the map then says (achievement
+// notices, next pass, levels completed, the unlocks that lead to the main menu) with the back key.
+// It ends when every location is completed, and the unlocks are stored.
+// Not run yet: on this pack it stops at the canyon, whose remaining shields the generator put under
+// the display's bottom bar (the level then waits for one the player cannot tap), and the fixed
+// click times race the map's loading on a busy machine.
+TEST(WholeGame, DISABLED_EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
+  const Size size{1280, 800};
+  const fs::path content = SEEKSCAPE_CONTENT_DIR;
+  const fs::path data = PreparedPlayer("whole-game-data", "en-US");
+  fs::path profile;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.is_directory()) profile = entry.path();
+  auto readJson = [](const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+  };
+  std::vector<std::string> locations;
+  const nlohmann::json infos = readJson(content / "Resources/Levels.SE/Scenes/scene_infos.json");
+  for (const auto& info : infos.at("sceneInfos")) locations.push_back(info.at("name"));
+  ASSERT_EQ(locations.size(), 8u);
+  ASSERT_FALSE(profile.empty());
+#ifdef __SANITIZE_ADDRESS__
+  // Under the address sanitizer a few locations show the same road in a few minutes.
+  locations.resize(2);
+#endif
+  // The main-game levels of a location in list order: their modes.
+  auto mainLevels = [&](const std::string& location) {
+    std::vector<std::string> modes;
+    const nlohmann::json list = readJson(content / ("Resources/Levels.SE/Scenes/" + location + "_levels.json"));
+    for (const auto& level : list.at("levelInfos"))
+      if (!level.value("isUnlimited", false) && level.value("isEnabled", true)) modes.push_back(level.at("gameMode"));
+    return modes;
+  };
+  auto isPuzzle = [&](const std::string& mode) {
+    return readJson(content / "Resources" / (mode + ".json")).value("gameModeType", 0) != 0;
+  };
+  const std::vector<std::string> args = {"--offscreen", "--scene", "map", "--seed", "5", "--fixed-dt", "0.05", "--log-level", "Information"};
+  auto run = [&](const fs::path& folder, float seconds, const std::string& script) {
+    std::vector<std::string> a = args;
+    a.insert(a.end(), {"--seconds", std::to_string(seconds)});
+    return RunAt(folder, a, script, size);
+  };
+  const int kSlots[4][2] = {{447, 245}, {832, 245}, {447, 535}, {832, 535}};
+  int levelsPlayed = 0;
+  for (int round = 0; round < 200; ++round) {
+    const nlohmann::json progress = readJson(profile / "player_progress.json");
+    const nlohmann::json scenes = progress.value("scenes", nlohmann::json::object());
+    int index = -1;
+    for (std::size_t i = 0; i < locations.size() && index < 0; ++i)
+      if (!scenes.value(locations[i], nlohmann::json::object()).value("isComplete", false)) index = static_cast<int>(i);
+    if (index < 0) break;
+    const std::string location = locations[static_cast<std::size_t>(index)];
+    const nlohmann::json scene = scenes.value(location, nlohmann::json::object());
+    const std::vector<std::string> modes = mainLevels(location);
+    int level = scene.value("levelIndex", 0);
+    SCOPED_TRACE(location + " level " + std::to_string(level));
+    ASSERT_LT(level, static_cast<int>(modes.size())) << "the map ends a pass before its index runs past the list";
+
+    // To the location's page and its card.
+    std::ostringstream enter;
+    float t = 9;
+    const int page = index / 4;
+    for (int p = progress.value("mapGroup", 0); p != page; p += p < page ? 1 : -1, t += 2.5f)
+      enter << t << " click " << (p < page ? At(size, 1130, 745) : At(size, 950, 745)) << "\n";
+    const int* slot = kSlots[index % 4];
+    enter << t << " click " << At(size, slot[0], slot[1]) << "\n";
+    t += 2;
+    // A puzzle level is skipped; the dialog then offers the next level.
+    while (level < static_cast<int>(modes.size()) && isPuzzle(modes[static_cast<std::size_t>(level)])) {
+      enter << t << " click " << At(size, 475, 693) << "\n";
+      t += 2;
+      ++level;
+    }
+    if (level >= static_cast<int>(modes.size())) {
+      // The skipped level was the last: the map decides the end of the pass; its dialogs close.
+      enter << t + 1 << " key Escape\n" << t + 3 << " key Escape\n" << t + 5 << " key Escape\n";
+      ASSERT_EQ(run(data, t + 7, enter.str()).exitCode, 0);
+      continue;
+    }
+    enter << t << " click " << At(size, 805, 693) << "\n";
+    const float playAt = t;
+
+    const fs::path probeData = E2e::FreshFolder("whole-game-probe");
+    fs::copy(data, probeData, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const auto probe = run(probeData, playAt + 7, enter.str());
+    ASSERT_EQ(probe.exitCode, 0) << probe.output;
+    ASSERT_TRUE(probe.GetHasOutput("selected sets ")) << probe.output;
+    const E2e::LevelPlan plan = E2e::TapsFor(content, location, probe.output, false, playAt + 8);
+    std::ostringstream after;
+    for (float extra = 8; extra <= 20; extra += 2) after << plan.endsAt + extra << " key Escape\n";
+    const auto r = run(data, plan.endsAt + 22, enter.str() + plan.script + after.str());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
+    ASSERT_TRUE(r.GetHasOutput("ReturnToMap outcome Completed")) << plan.script << r.output;
+    ++levelsPlayed;
+  }
+  const nlohmann::json progress = readJson(profile / "player_progress.json");
+  for (const std::string& location : locations)
+    EXPECT_TRUE(progress.at("scenes").at(location).value("isComplete", false)) << location;
+  EXPECT_GE(levelsPlayed, static_cast<int>(locations.size()) * 8);
+  if (locations.size() == 8) {
+    EXPECT_TRUE(progress.value("isUnlimitedModeUnlocked", false)) << progress.dump();
+    EXPECT_TRUE(progress.value("isBonusMiniGamesUnlocked", false)) << progress.dump();
+  }
 }
 
 class NavigationShots : public ::testing::TestWithParam<std::tuple<Size, std::string>> {};

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/e2e/LevelPlan.h"
 #include "tests/e2e/RunBinary.h"
 
 namespace {
@@ -56,88 +57,6 @@ fs::path ContentWithLevel(const std::string& location, int levelIndex, const std
   return root;
 }
 
-struct Layout {
-  std::map<std::string, std::pair<float, float>> positions;  // world units
-  std::map<std::string, std::string> endItems;                // drag-to-target start -> target
-};
-
-Layout ReadLayout(const std::string& location) {
-  Layout layout;
-  const Json file = ReadJson(kContent / "Resources" / "Scenes" / (location + ".json"));
-  std::function<void(const Json&)> walk = [&](const Json& node) {
-    for (const Json& child : node.value("children", Json::array())) {
-      for (const Json& component : child.value("components", Json::array())) {
-        if (component.value("type", "") == "Transform" && component.contains("position"))
-          layout.positions[child.at("name")] = {component["position"][0].get<float>(), component["position"][1].get<float>()};
-        if (component.value("type", "") == "Game.InteractiveStartItem")
-          layout.endItems[child.at("name")] = component.value("endItemId", "");
-      }
-      walk(child);
-    }
-  };
-  walk(file.at("$template"));
-  return layout;
-}
-
-// Where a 1280 x 800 screen shows a world point: the camera shows 16 units of height.
-std::string Pixel(const std::pair<float, float>& p) {
-  return std::to_string(std::lround(640 + p.first * 50)) + " " + std::to_string(std::lround(400 - p.second * 50));
-}
-
-std::string LineAfter(const std::string& log, const std::string& marker) {
-  const auto at = log.find(marker);
-  if (at == std::string::npos) return {};
-  const auto end = log.find('\n', at);
-  return log.substr(at + marker.size(), end - at - marker.size());
-}
-
-std::vector<std::string> Words(const std::string& text, char separator) {
-  std::vector<std::string> words;
-  std::stringstream in(text);
-  for (std::string w; std::getline(in, w, separator);)
-    if (!w.empty()) words.push_back(w);
-  return words;
-}
-
-struct Plan {
-  std::string script;
-  std::vector<std::string> listItems;
-  float endsAt = 0;
-};
-
-// Every item of the selected sets, then the placed shields, robots and characters.
-Plan TapsFor(const std::string& location, const std::string& log, bool mobile) {
-  const Layout layout = ReadLayout(location);
-  std::vector<std::string> targets;
-  Plan plan;
-  for (const std::string& set : Words(LineAfter(log, "selected sets "), ' '))
-    for (const std::string& item : Words(set.substr(set.find('=') + 1), ',')) {
-      plan.listItems.push_back(item);
-      targets.push_back(item);
-    }
-  for (const std::string& placed : Words(LineAfter(log, "Scene \u25BA placed "), ' ')) targets.push_back(placed);
-  float t = 1.0f;
-  std::ostringstream script;
-  for (const std::string& target : targets) {
-    const auto at = layout.positions.find(target);
-    if (at == layout.positions.end()) continue;
-    if (const auto end = layout.endItems.find(target); end != layout.endItems.end()) {
-      script << t << " drag " << Pixel(at->second) << " " << Pixel(layout.positions.at(end->second)) << " 0.4\n";
-      t += 0.6f;
-    } else {
-      script << t << (mobile ? " tap " : " click ") << Pixel(at->second) << "\n";
-    }
-    t += 0.7f;
-  }
-  // The result tally (or the out-of-time notice) closes with the back key once it has counted
-  // its rows.
-  script << t + 9.0f << " key Escape\n";
-  t += 9.0f;
-  plan.script = script.str();
-  plan.endsAt = t;
-  return plan;
-}
-
 struct Case {
   const char* name;
   const char* location;
@@ -148,9 +67,11 @@ struct Case {
   bool taps = true;  // false: the player does nothing
 };
 
+using E2e::LineAfter;
+
 struct Played {
   E2e::RunResult run;
-  Plan plan;
+  E2e::LevelPlan plan;
   Json progress;
   Json prefs;
 };
@@ -181,7 +102,7 @@ Played Play(const Case& c, int seed) {
   WriteJson(profile / "player_settings.json", settings);
 
   Played played;
-  played.plan = TapsFor(c.location, run(0.3f, "").output, c.mobile);
+  played.plan = E2e::TapsFor(kContent, c.location, run(0.3f, "").output, c.mobile);
   if (!c.taps) {
     // The countdown's notices hold the clock while they show; the out-of-time notice then closes
     // with the back key.

@@ -101,6 +101,7 @@ TEST_F(DemoPack, EachLocationHasLevelsInEveryModeAndARealStateCard) {
   EXPECT_EQ(config->TotalScenes(), static_cast<int>(names.size()));
   EXPECT_EQ(infos->Count(false), 8);
   std::set<std::string> states;
+  std::set<std::string> puzzles;
   for (const auto& name : names) {
     SCOPED_TRACE(name);
     const auto* levels = Engine::Resources::Load<Game::SceneLevels>(kLevels + name + "_levels");
@@ -108,6 +109,12 @@ TEST_F(DemoPack, EachLocationHasLevelsInEveryModeAndARealStateCard) {
     std::set<std::string> normal;
     for (const auto& level : levels->Levels()) {
       ASSERT_NE(level.GetGameMode(), nullptr);
+      // The puzzle levels some locations hold between their hidden-object levels.
+      if (level.GetGameMode()->GetGameModeType() != Game::GameModeType::Scene) {
+        puzzles.insert(level.GetGameMode()->Name());
+        EXPECT_FALSE(level.IsUnlimited());
+        continue;
+      }
       if (!level.IsUnlimited()) normal.insert(level.GetGameMode()->Name());
       EXPECT_EQ(level.IsUnlimited(), Game::GameModeEx::GetIsUnlimited(level.GetGameMode()));
     }
@@ -125,6 +132,7 @@ TEST_F(DemoPack, EachLocationHasLevelsInEveryModeAndARealStateCard) {
     EXPECT_NE(infos->GetMapInfo(name)->ThumbSprite(), nullptr);
   }
   EXPECT_EQ(states.size(), names.size()) << "a state per location";
+  EXPECT_EQ(puzzles, (std::set<std::string>{"memorymatch", "matchone"})) << "both mini-games stand in the main game";
   ExpectNoWarnings();
 }
 

@@ -203,7 +203,7 @@ TEST_F(MainMenuRun, RestartingUnlimitedModeKeepsTheMainGame) {
   EXPECT_EQ(progress.GetBonusItemCount(), 1);
   EXPECT_FALSE(progress.IsGameRestarted());
   EXPECT_EQ(Game().Mode(), Game::GameManager::MapMode::UnlimitedMode);
-  EXPECT_EQ(Count("MainMenu", "map asked for in UnlimitedMode"), 1);
+  EXPECT_EQ(Count("ScreenSwitch", "leave mainMenu for map"), 1);
 }
 
 TEST_F(MainMenuRun, EveryLocationDoneTheStartButtonAsksAndOnlyYesRestartsTheMainGame) {
@@ -225,7 +225,7 @@ TEST_F(MainMenuRun, EveryLocationDoneTheStartButtonAsksAndOnlyYesRestartsTheMain
   answer("Panel/No");
   EXPECT_EQ(progress.GetSceneLevelsCompleteCount(false), static_cast<int>(locations.size()));
   EXPECT_FALSE(progress.IsGameRestarted());
-  EXPECT_EQ(Count("MainMenu", "map asked for"), 0);
+  EXPECT_EQ(Count("ScreenSwitch", "leave mainMenu for map"), 0);
   EXPECT_TRUE(Menu()->mainMenuView->GetIsInteractable());
 
   answer("Panel/Yes");
@@ -233,7 +233,8 @@ TEST_F(MainMenuRun, EveryLocationDoneTheStartButtonAsksAndOnlyYesRestartsTheMain
   EXPECT_EQ(progress.GetSceneLevelsCompleteCount(false), 0);
   EXPECT_EQ(progress.TotalScore(), 0);
   EXPECT_FALSE(Menu()->mainMenuView->scenesCompletedCanvasGroup->Owner()->ActiveSelf());
-  EXPECT_EQ(Count("MainMenu", "map asked for in Normal"), 1);
+  EXPECT_EQ(Game().Mode(), Game::GameManager::MapMode::Normal);
+  EXPECT_EQ(Count("ScreenSwitch", "leave mainMenu for map"), 1);
 }
 
 TEST_F(MainMenuRun, QuitSavesThePlayerFirstAndNoKeepsTheMenu) {

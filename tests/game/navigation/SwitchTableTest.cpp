@@ -142,24 +142,25 @@ TEST_F(SwitchTable, EverySwitchLoadsAndUnloadsTheScenesOfTheTable) {
 
 TEST_F(SwitchTable, AScreenThatIsNotInTheBuildIsALoggedRequestAndTheMenuStays) {
   ASSERT_TRUE(RunToNamedMenu());
-  Press(Menu()->mainMenuView->StartButton());
+  Menu()->OnBonusMiniGamesButtonClicked();
   stepper.Frames(30);
-  EXPECT_EQ(Count("MainMenu", "map asked for in Normal"), 1);
+  EXPECT_EQ(Count("MainMenu", "bonusMap asked for in Normal"), 1);
   EXPECT_THAT(LoadedScenes(), ElementsAreArray({"main", "mapBack", "mainMenu"}));
   EXPECT_TRUE(Menu()->mainMenuView->GetIsInteractable());
   EXPECT_EQ(Game().Mode(), Game::GameManager::MapMode::Normal);
 }
 
-TEST_F(SwitchTable, TheLevelLeftThroughThePostcardWithoutAMapComesBackToTheMainMenu) {
+TEST_F(SwitchTable, TheLevelLeftThroughThePostcardWithoutItsMapComesBackToTheMainMenu) {
   ASSERT_TRUE(RunToNamedMenu());
-  Game().SetMap("map");
+  // The bonus map is not in the build yet.
+  Game().SetMap("bonusMap");
   StartLevel("harbor");
   ASSERT_TRUE(StepUntil([&] { return GetIsLoaded("harbor") && !GetIsLoaded("greetings"); }));
   // The main menu stayed under the loading card: there was no map to leave.
   EXPECT_THAT(LoadedScenes(), ElementsAreArray({"main", "mainMenu", "harbor"}));
   Controllers::ScreenSwitch::LeaveLevel(Services(), State::ReturnToMap);
   ASSERT_TRUE(StepUntil([&] { return !GetIsLoaded("postcard") && !GetIsLoaded("harbor"); }));
-  EXPECT_EQ(Count("Postcard", "map asked for: that screen is not in this build yet"), 1);
+  EXPECT_EQ(Count("Postcard", "bonusMap asked for: that screen is not in this build yet"), 1);
   EXPECT_THAT(LoadedScenes(), ElementsAreArray({"main", "mainMenu", "mapBack"}));
   EXPECT_EQ(Transition().TransitionState(), State::None);
 }

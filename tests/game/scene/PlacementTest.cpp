@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/Game/SpecialItem.h"
 #include "tests/game/scene/SceneFixture.h"
 
@@ -49,6 +50,13 @@ void StoredOrder(SceneFixture& f, std::vector<int> order) { f.progress.GetScene(
 
 void ShieldLevel(SceneFixture& f) { f.modeInfo.specialItem = true; }
 
+// Out of the camera's view, as under a display's bar.
+void OffScreen(SceneFixture& f, const std::string& id) {
+  Engine::SceneObject* item = f.root->Find(id);
+  ASSERT_NE(item, nullptr) << id;
+  item->GetTransform()->SetPosition({0, 40, 0});
+}
+
 const Case kCases[] = {
     {"NothingWithoutTheLevelsFlags", [](SceneFixture&) {}, {}},
     {"NoHintsTakesTheStoredOrderPastShieldsFoundBefore",
@@ -73,6 +81,28 @@ const Case kCases[] = {
              {"sc_harbor_specialitem1", "sc_harbor_specialitem2", "sc_harbor_specialitem3"});
      },
      {}},
+    {"NoHintsPassesOverAShieldTheScreenDoesNotShow",
+     [](SceneFixture& f) {
+       ShieldLevel(f);
+       StoredOrder(f, {3, 1, 2});
+       OffScreen(f, "sc_harbor_specialitem3");
+     },
+     {"sc_harbor_specialitem1"}},
+    {"NoHintsWithNoShieldOnScreenStillPlacesTheFirstOfTheOrder",
+     [](SceneFixture& f) {
+       ShieldLevel(f);
+       StoredOrder(f, {3, 1, 2});
+       for (const char* id : {"sc_harbor_specialitem1", "sc_harbor_specialitem2", "sc_harbor_specialitem3"}) OffScreen(f, id);
+     },
+     {"sc_harbor_specialitem3"}},
+    {"WithHintsOnlyAShieldTheScreenShows",
+     [](SceneFixture& f) {
+       ShieldLevel(f);
+       f.settings.hintMode = Player::PlayerSettings::HintMode::Unlimited;
+       OffScreen(f, "sc_harbor_specialitem1");
+       OffScreen(f, "sc_harbor_specialitem3");
+     },
+     {"sc_harbor_specialitem2"}},
     {"WithHintsOneShieldNotFoundYet",
      [](SceneFixture& f) {
        ShieldLevel(f);

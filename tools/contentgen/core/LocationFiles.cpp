@@ -292,13 +292,31 @@ Json EngineScene(const LocationRecipe& recipe) {
                                    SceneController(recipe)})}};
 }
 
+// A plan entry with "at" is one location level placed at that position of the list (after the
+// entries without one; past the end it comes last), for every location or, with "locations",
+// only those; the others play in every location in plan order.
+bool GetIsForLocation(const Json& plan, const std::string& location) {
+  if (!plan.contains("locations")) return true;
+  for (const Json& name : plan.at("locations"))
+    if (name.is_string() && name.get<std::string>() == location) return true;
+  return false;
+}
+
+Json LevelRecord(const Json& plan) {
+  return {{"gameMode", "GameModes/" + plan.at("mode").get<std::string>()},
+          {"isUnlimited", plan.value("unlimited", false)},
+          {"isEnabled", true},
+          {"sceneModeInfo", ModeInfo(plan)}};
+}
+
 Json LevelList(const LocationRecipe& recipe) {
   Json levels = Json::array();
+  for (const Json& plan : recipe.levels)
+    if (!plan.contains("at") && GetIsForLocation(plan, recipe.name)) levels.push_back(LevelRecord(plan));
   for (const Json& plan : recipe.levels) {
-    levels.push_back({{"gameMode", "GameModes/" + plan.at("mode").get<std::string>()},
-                      {"isUnlimited", plan.value("unlimited", false)},
-                      {"isEnabled", true},
-                      {"sceneModeInfo", ModeInfo(plan)}});
+    if (!plan.contains("at") || !GetIsForLocation(plan, recipe.name)) continue;
+    const std::size_t at = std::min(static_cast<std::size_t>(std::max(0, plan.at("at").get<int>())), levels.size());
+    levels.insert(levels.begin() + static_cast<std::ptrdiff_t>(at), LevelRecord(plan));
   }
   const std::string folder = "Locations/" + recipe.name + "/";
   Json state = {{"stateName", recipe.stateName}, {"moto", recipe.motto}, {"stateCapital", recipe.capitalName},
