@@ -77,7 +77,7 @@ void Map::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext
 }
 
 ScreenSwitch::Services Map::Switch() const {
-  return ScreenSwitch::Services::From(container, busyIndicator, backKeyHandler);
+  return ScreenSwitch::Services::From(container, busyIndicator.Get(), backKeyHandler);
 }
 
 void Map::Run(const char* flow, Engine::Task<void> work) { ScreenSwitch::Guard(Switch(), flow, std::move(work)).Forget(); }
@@ -154,7 +154,7 @@ Engine::Task<void> Map::StartSequence() {
   Engine::Task<void> update = UpdateMap();
   co_await update;
   if (!self) co_return;
-  if (busyIndicator) busyIndicator->ShowBusy(false);
+  if (UI::BusyIndicator* busy = busyIndicator.Get()) busy->ShowBusy(false);
   SetInteractable(true);
   if (monetizationEvents) {
     Engine::Task<bool> promotion = monetizationEvents->ShowPromotion("map");

@@ -66,7 +66,8 @@ class Map : public UI::ControllerBase {
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Map");
 
   Core::BackKeyHandler* backKeyHandler = nullptr;
-  UI::BusyIndicator* busyIndicator = nullptr;
+  // A component of the screen that binds it, which may go before this map does.
+  Engine::Ref<UI::BusyIndicator> busyIndicator;
   UI::TooltipManager* tooltipManager = nullptr;
   DialogOptions* dialogOptions = nullptr;
   DialogSettings* dialogSettings = nullptr;

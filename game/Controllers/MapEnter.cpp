@@ -154,7 +154,7 @@ void Map::Play(const Game::SceneInfo&, const std::string& sceneName, Game::Scene
   const int index = sceneLevels.IndexOf(&levelInfo);
   SetupGameMode(selected, sceneName, sceneIndex, index);
   if (backKeyHandler) backKeyHandler->SetEnabled(false);
-  if (busyIndicator) busyIndicator->ShowBusy(true);
+  if (UI::BusyIndicator* busy = busyIndicator.Get()) busy->ShowBusy(true);
   if (transitionManager) transitionManager->SetTransitionState(Core::TransitionManager::State::FromMap);
   log->Information("enter {SceneName} level {LevelIndex} ({GameMode})", sceneName, index,
                    selected ? selected->Name() : std::string());

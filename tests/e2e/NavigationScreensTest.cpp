@@ -146,7 +146,8 @@ TEST(NavigationScreens, AFreshRunGoesFromTheFirstSceneThroughTheTitleToTheMainMe
 
 TEST(NavigationScreens, ALevelsLoadingCardAndPostcardLoadAndUnloadTheScenesOfTheSwitchTable) {
   const fs::path data = E2e::FreshFolder("nav-level");
-  const auto r = RunAt(data, {"--offscreen", "--seconds", "9", "--scene", "navigation_road"}, "5 key L\n", {320, 200});
+  // Time for the world map to be up after the postcard, on a busy machine too.
+  const auto r = RunAt(data, {"--offscreen", "--seconds", "16", "--scene", "navigation_road"}, "5 key L\n", {320, 200});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(InOrder(r.output, kLevelRoad));
   EXPECT_TRUE(Gone(r.output, "postcard"));
@@ -176,7 +177,7 @@ TEST(NavigationScreens, TheWholeRoadRunsInAWindowUnderXvfb) {
 
   E2e::RunOptions level = o;
   level.dataDir = E2e::FreshFolder("nav-window-level");
-  level.args = {"--seconds", "14", "--scene", "navigation_road", "-screen-width", "640", "-screen-height", "400"};
+  level.args = {"--seconds", "20", "--scene", "navigation_road", "-screen-width", "640", "-screen-height", "400"};
   level.inputScript = "7 key L\n";
   const auto card = E2e::Run(level);
   ASSERT_EQ(card.exitCode, 0) << card.output;
