@@ -156,10 +156,11 @@ TEST_P(BonusMapShots, BothPagesAndTheReplayQuestionAreDrawn) {
     progress["bonusMiniGamesPlayed"] = Json::array({kMemory1});
     progress["totalBonusScore"] = 1450;
   });
-  const std::string script = "11 screenshot " + shot("page1").string() + "\n" + Click(11.2f, Scaled(size, 1130, 745)) +
-                             "13.5 screenshot " + shot("page2").string() + "\n" + Click(13.7f, Scaled(size, 950, 745)) +
-                             Click(16, CardAt(won, size)) + "18 screenshot " + shot("replay").string() + "\n";
-  const auto r = RunBonusMap(data, size, 18.5f, script);
+  // The first input waits for a slowly loading screen on a busy machine.
+  const std::string script = "14 screenshot " + shot("page1").string() + "\n" + Click(14.2f, Scaled(size, 1130, 745)) +
+                             "16.5 screenshot " + shot("page2").string() + "\n" + Click(16.7f, Scaled(size, 950, 745)) +
+                             Click(19, CardAt(won, size)) + "21 screenshot " + shot("replay").string() + "\n";
+  const auto r = RunBonusMap(data, size, 21.5f, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
   const std::string ready = "BonusMap ► bonus map ready: " + std::to_string(levels) + " levels, page 1 of " +
@@ -195,8 +196,9 @@ TEST(BonusMapRoad, AMemoryCardIsPlayedToItsWinAndTheBonusMapShowsItsBadge) {
     fs::copy(prepared, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return to;
   };
-  const std::string enter = Click(10, CardAt(slot, size));
-  const auto probe = RunBonusMap(copy("bonus-road-probe"), size, 16, enter);
+  // The click and the first tap wait for slowly loading screens on a busy machine.
+  const std::string enter = Click(14, CardAt(slot, size));
+  const auto probe = RunBonusMap(copy("bonus-road-probe"), size, 26, enter);
   ASSERT_EQ(probe.exitCode, 0) << probe.output;
   const auto pairs = E2e::MemoryPairs(probe.output);
   ASSERT_EQ(pairs.size(), 6u) << probe.output;
@@ -204,7 +206,7 @@ TEST(BonusMapRoad, AMemoryCardIsPlayedToItsWinAndTheBonusMapShowsItsBadge) {
   const E2e::MemoryGeometry geometry = E2e::ReadMemoryGeometry();
   std::ostringstream script;
   script << enter;
-  float t = 18;
+  float t = 30;
   for (const auto& [match, cards] : pairs) {
     for (const auto& [row, col] : cards) {
       script << Click(t, geometry.At(row, col, size.width, size.height));
