@@ -18,7 +18,7 @@ struct Arity {
 };
 constexpr Arity kArity[] = {{"click", 2, 3}, {"down", 2, 3}, {"up", 2, 3}, {"move", 2, 2}, {"drag", 5, 6},
                             {"key", 1, 1},   {"keydown", 1, 1}, {"keyup", 1, 1}, {"text", 1, 99}, {"wheel", 2, 2},
-                            {"tap", 2, 3},   {"screenshot", 1, 1}, {"quit", 0, 0}};
+                            {"tap", 2, 3},   {"swipe", 5, 6}, {"screenshot", 1, 1}, {"quit", 0, 0}};
 
 // Past these a script is broken, not slow: a drag's moves are made one a frame up front, and
 // positions, buttons and fingers have small ranges.
@@ -45,10 +45,11 @@ std::string CheckArguments(const InputScriptCommand& c) {
     if (!ToNumber(s, d)) return "'" + s + "' is not a finite number";
     v.push_back(d);
   }
-  if (c.verb == "drag") {
+  if (c.verb == "drag" || c.verb == "swipe") {
     if (!(v[4] >= 0 && v[4] <= kMaxDragSeconds))
-      return fmt::format("a drag lasts 0 to {:g} seconds, not {}", kMaxDragSeconds, c.args[4]);
-    if (v.size() > 5 && !IsWhole(v[5], kMaxButton)) return fmt::format("the button is 0 to {}", kMaxButton);
+      return fmt::format("a {} lasts 0 to {:g} seconds, not {}", c.verb, kMaxDragSeconds, c.args[4]);
+    if (c.verb == "drag" && v.size() > 5 && !IsWhole(v[5], kMaxButton)) return fmt::format("the button is 0 to {}", kMaxButton);
+    if (c.verb == "swipe" && v.size() > 5 && !IsWhole(v[5], kMaxFinger)) return fmt::format("the finger is 0 to {}", kMaxFinger);
   } else if (c.verb == "tap") {
     if (v.size() > 2 && !IsWhole(v[2], kMaxFinger)) return fmt::format("the finger is 0 to {}", kMaxFinger);
   } else if (c.verb != "wheel" && c.verb != "move") {
@@ -202,6 +203,29 @@ void InputScriptPlayer::Run(const InputScriptCommand& c) {
     pending_.push_back({nextFrame, [push, p, finger, asMouse] {
                           push(InputEvent::Type::TouchEnd, p, finger);
                           if (asMouse) push(InputEvent::Type::MouseUp, p, 0);
+                        }});
+  } else if (c.verb == "swipe") {
+    // A finger's drag: the touch moves one step a frame, as `drag` moves the mouse.
+    const Vector2 a = ToScreen(num(0), num(1)), b = ToScreen(num(2), num(3));
+    const float duration = num(4);
+    const int finger = c.args.size() > 5 ? static_cast<int>(num(5)) : 0;
+    const bool asMouse = finger == 0 && input.GetIsTouchSupported() && input.GetSimulateMouseWithTouches();
+    push(InputEvent::Type::TouchBegin, a, finger);
+    if (asMouse) {
+      push(InputEvent::Type::MouseMove, a, 0);
+      push(InputEvent::Type::MouseDown, a, 0);
+    }
+    const int steps = std::max(1, static_cast<int>(duration * 60));
+    for (int i = 1; i <= steps; ++i) {
+      const Vector2 p = Vector2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
+      pending_.push_back({now + duration * i / steps + 1e-6, [push, p, finger, asMouse] {
+                            push(InputEvent::Type::TouchMove, p, finger);
+                            if (asMouse) push(InputEvent::Type::MouseMove, p, 0);
+                          }});
+    }
+    pending_.push_back({now + duration + 2e-6, [push, b, finger, asMouse] {
+                          push(InputEvent::Type::TouchEnd, b, finger);
+                          if (asMouse) push(InputEvent::Type::MouseUp, b, 0);
                         }});
   } else if (c.verb == "screenshot") {
     if (onScreenshot) onScreenshot(c.args[0]);

@@ -56,7 +56,9 @@ TEST(InputScript, ParsesAndRejectsWithLineNumbers) {
                        Bad{"0 drag 0 0 9 9 1e7\n", "a drag lasts 0 to 600"}, Bad{"0 drag 0 0 9 9 -1\n", "a drag lasts"},
                        Bad{"0 drag 0 0 9 9 nan\n", "not a finite number"}, Bad{"0 click nan 2\n", "not a finite"},
                        Bad{"0 move 1e300 2\n", "beyond"}, Bad{"0 click 1 2 7\n", "the button is 0 to 2"},
-                       Bad{"0 down 1 2 0.5\n", "the button"}, Bad{"0 tap 1 2 12\n", "the finger is 0 to 9"}}) {
+                       Bad{"0 down 1 2 0.5\n", "the button"}, Bad{"0 tap 1 2 12\n", "the finger is 0 to 9"},
+                       Bad{"0 swipe 0 0 9 9 1e7\n", "a swipe lasts 0 to 600"}, Bad{"0 swipe 0 0 9 9 1 10\n", "the finger is 0 to 9"},
+                       Bad{"0 swipe 0 0 9\n", "wrong number"}}) {
     auto r = ParseInputScript(b.text, "s.txt");
     EXPECT_NE(r.error.find(b.fragment), std::string::npos) << b.text << " -> " << r.error;
     EXPECT_TRUE(r.commands.empty());
@@ -78,6 +80,30 @@ TEST(InputScript, ABurstAtOneTimePlaysEveryEventOnce) {
   s.Frames(4);
   // One touch per finger however many taps it gets; all end a frame later.
   EXPECT_EQ(touches, (std::vector<int>{3, 3, 0, 0}));
+  EXPECT_TRUE(player.GetIsFinished());
+}
+
+TEST(InputScript, ASwipeMovesOneFingerFromItsStartToItsEnd) {
+  Testkit::Stepper s({1280, 800});
+  s.SetDeltaTime(0.1f);
+  s.Runtime().System<InputSystem>().SetTouchSupported(true);
+  auto& player = s.Runtime().System<InputScriptPlayer>();
+  player.SetScreenHeight(800);
+  auto parsed = ParseInputScript("0.1 swipe 100 700 300 500 0.2 3\n", "swipe");
+  ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+  player.Load(std::move(parsed.commands));
+  std::vector<std::pair<TouchPhase, Vector2>> seen;
+  s.Runtime().AddPhaseHandler(FramePhase::Update, [&] {
+    for (int i = 0; i < Input::TouchCount(); ++i)
+      if (Input::GetTouch(i).fingerId == 3) seen.push_back({Input::GetTouch(i).phase, Input::GetTouch(i).position});
+  });
+  s.Frames(40);
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen.front().first, TouchPhase::Began);
+  EXPECT_EQ(seen.front().second, (Vector2{100, 100}));
+  EXPECT_EQ(seen[1].first, TouchPhase::Moved);
+  EXPECT_EQ(seen.back().first, TouchPhase::Ended);
+  EXPECT_EQ(seen.back().second, (Vector2{300, 300}));
   EXPECT_TRUE(player.GetIsFinished());
 }
 
