@@ -3,7 +3,7 @@
 // end to the other (one of them backwards), with the mouse or, on a phone, a finger, to the win;
 // a hint before them costs nothing; the win dialog is closed and the stored progress holds the
 // score. Screenshots of the play and of
-// the win at 1280 x 800 and 2560 x 1600 (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/).
+// a drag under way and of the win at 1280 x 800 and 2560 x 1600 (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -114,6 +114,7 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
   const fs::path shots = E2e::FreshFolder("wordsearch-shots-" + c.Name());
   const fs::path playShot = shots / ("wordsearch_play_" + c.Name() + ".png");
   const fs::path winShot = shots / ("wordsearch_win_" + c.Name() + ".png");
+  const fs::path dragShot = shots / ("wordsearch_drag_" + c.Name() + ".png");
   std::ostringstream script;
   float t = 2.5f;
   // A hint first: one word's letters pulse; it costs no points.
@@ -133,6 +134,7 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
     const auto [x2, y2] = screen(to);
     script << t << (c.touch ? " swipe " : " drag ") << x1 << " " << y1 << " " << x2 << " " << y2 << " 0.4\n";
     if (i == 3) script << t + 0.7f << " screenshot " << playShot.string() << "\n";
+    if (i == 4) script << t + 0.3f << " screenshot " << dragShot.string() << "\n";
     t += 0.9f;
   }
   script << t + 1.8f << " screenshot " << winShot.string() << "\n";
@@ -182,6 +184,7 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
   ExpectAPicture(playShot, c);
   ExpectAPicture(winShot, c);
+  ExpectAPicture(dragShot, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, WordSearchRun,

@@ -24,7 +24,12 @@ void PanelWord::Setup(const std::string& word, const std::vector<Engine::Sprite*
     if (index >= 0 && index < static_cast<int>(characterSprites.size())) image->SetSprite(characterSprites[static_cast<std::size_t>(index)]);
     images.push_back(image);
   }
-  if (Engine::UI::Image* bar = stroke.Get()) bar->Owner()->SetAsLastSibling();
+  if (Engine::UI::Image* bar = stroke.Get()) {
+    bar->Owner()->SetAsLastSibling();
+    // The bar runs over the letters, not the whole entry.
+    if (Engine::LayoutRect* rect = bar->Owner()->GetLayoutRect())
+      rect->SetSizeDelta({static_cast<float>(size) * static_cast<float>(word.size()), rect->SizeDelta().y});
+  }
 }
 
 void PanelWord::OnWordFound() {

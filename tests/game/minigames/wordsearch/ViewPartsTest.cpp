@@ -73,6 +73,7 @@ TEST(WordSearchPanel, AnEntryHasALetterPerCharacterInOrderAndTheStrikeOverThem) 
   EXPECT_EQ(entry->GetChild(3), bar);
   EXPECT_EQ(panel->images.size(), 3u);
   EXPECT_EQ(entry->GetChild(0)->GetLayoutRect()->SizeDelta(), (Engine::Vector2{48, 48}));
+  EXPECT_FLOAT_EQ(bar->GetLayoutRect()->SizeDelta().x, 3 * 48);
 
   panel->OnWordFound();
   stepper.Seconds(1);
