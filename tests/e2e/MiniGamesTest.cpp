@@ -4,7 +4,6 @@
 // win dialog (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/); a Match-One level likewise.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "PngCompare.h"
+#include "MiniGameRun.h"
 #include "game/MiniGames/MatchOne/Rules.h"
 #include "game/Playkit/Random.h"
 #include "RunBinary.h"
@@ -30,23 +29,6 @@ struct Size {
   int height;
   std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
-
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "minigames";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
-
-void ExpectAPicture(const fs::path& shot, const Size& size) {
-  E2e::Image image;
-  std::string error;
-  ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
-  EXPECT_EQ(image.width, size.width);
-  EXPECT_EQ(image.height, size.height);
-  Keep(shot);
-}
 
 E2e::RunResult RunMemory(const fs::path& data, const Size& size, const std::string& script, const std::string& seconds) {
   E2e::RunOptions o;
@@ -77,16 +59,6 @@ CardGeometry ReadGeometry() {
   std::ifstream in(fs::path(SEEKSCAPE_CONTENT_DIR) / "Resources/Levels.SE/Main/memorymatch/memorymatch_level_1.json");
   const Json level = Json::parse(in);
   return {level["tileSize"][0], level["tileSize"][1], level["spacing"][0], level["spacing"][1], level["maxRows"], level["maxCols"]};
-}
-
-int StoredTotalScore(const fs::path& data) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path progress = entry.path() / "player_progress.json";
-    if (!entry.is_directory() || !fs::exists(progress)) continue;
-    std::ifstream in(progress);
-    return Json::parse(in).value("totalScore", -1);
-  }
-  return -1;
 }
 
 class MemoryRun : public ::testing::TestWithParam<Size> {};
@@ -145,15 +117,15 @@ TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
   const int score = std::stoi(completed[1]);
   // Six pairs of 2 x 100, and the mismatch before them kept no points.
   EXPECT_GE(score, 1200);
-  EXPECT_EQ(StoredTotalScore(data), score);
+  EXPECT_EQ(E2e::StoredTotalScore(data), score);
   std::size_t returns = 0;
   for (std::size_t at = run.output.find("leave the level"); at != std::string::npos; at = run.output.find("leave the level", at + 1))
     ++returns;
   EXPECT_EQ(returns, 1u) << run.output;
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
   EXPECT_FALSE(run.GetHasOutput("ReturnToMap skipped True"));
-  ExpectAPicture(turnShot, size);
-  ExpectAPicture(winShot, size);
+  E2e::ExpectAMiniGamePicture(turnShot, size.width, size.height);
+  E2e::ExpectAMiniGamePicture(winShot, size.width, size.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MemoryRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}),
@@ -254,10 +226,10 @@ TEST_P(MatchOneRun, ALevelPlaysItsTargetsToTheWinAndTheScoreIsStored) {
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
   const int score = std::stoi(completed[1]);
   EXPECT_GE(score, 14 * 100);
-  EXPECT_EQ(StoredTotalScore(data), score);
+  EXPECT_EQ(E2e::StoredTotalScore(data), score);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
-  ExpectAPicture(playShot, size);
-  ExpectAPicture(winShot, size);
+  E2e::ExpectAMiniGamePicture(playShot, size.width, size.height);
+  E2e::ExpectAMiniGamePicture(winShot, size.width, size.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MatchOneRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}),

@@ -6,7 +6,6 @@
 // a drag under way and of the win at 1280 x 800 and 2560 x 1600 (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -16,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "PngCompare.h"
+#include "MiniGameRun.h"
 #include "RunBinary.h"
 #include "game/MiniGames/WordSearch/Rules.h"
 
@@ -36,33 +35,6 @@ struct Case {
            (touch ? "_Touch" : "_Mouse");
   }
 };
-
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "minigames";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
-
-void ExpectAPicture(const fs::path& shot, const Case& c) {
-  E2e::Image image;
-  std::string error;
-  ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
-  EXPECT_EQ(image.width, c.width);
-  EXPECT_EQ(image.height, c.height);
-  Keep(shot);
-}
-
-int StoredTotalScore(const fs::path& data) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path progress = entry.path() / "player_progress.json";
-    if (!entry.is_directory() || !fs::exists(progress)) continue;
-    std::ifstream in(progress);
-    return Json::parse(in).value("totalScore", -1);
-  }
-  return -1;
-}
 
 // The screen's default level as the rules make it for a language.
 struct Level {
@@ -151,17 +123,7 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
     E2e::RunOptions first = o;
     first.args.insert(first.args.end(), {"--seconds", "0.3"});
     ASSERT_EQ(E2e::Run(first).exitCode, 0);
-    for (const fs::directory_entry& entry : fs::directory_iterator(o.dataDir)) {
-      const fs::path file = entry.path() / "player_settings.json";
-      if (!entry.is_directory() || !fs::exists(file)) continue;
-      Json settings;
-      {
-        std::ifstream in(file);
-        settings = Json::parse(in);
-      }
-      settings["languageCode"] = c.language;
-      std::ofstream(file) << settings.dump(4);
-    }
+    E2e::SetProfileLanguage(o.dataDir, c.language);
   }
   o.inputScript = script.str();
   const E2e::RunResult run = E2e::Run(o);
@@ -180,11 +142,9 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
   EXPECT_EQ(std::stoi(completed[1]), 8 * 100);
-  EXPECT_EQ(StoredTotalScore(o.dataDir), 8 * 100);
+  EXPECT_EQ(E2e::StoredTotalScore(o.dataDir), 8 * 100);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
-  ExpectAPicture(playShot, c);
-  ExpectAPicture(winShot, c);
-  ExpectAPicture(dragShot, c);
+  for (const fs::path& shot : {playShot, winShot, dragShot}) E2e::ExpectAMiniGamePicture(shot, c.width, c.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, WordSearchRun,
