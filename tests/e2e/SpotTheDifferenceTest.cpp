@@ -3,7 +3,7 @@
 // then finds every difference, some in the picture where it shows and the others at their place
 // in the other picture, with the mouse or, on a phone, a finger; the level is won once the last
 // found animation has ended, the win dialog is closed and the stored progress holds the score.
-// Screenshots of the start and of the win at 1280 x 800 and 2560 x 1600 in English and German
+// Screenshots of the start, a hint, a find and the win at 1280 x 800 and 2560 x 1600 in English and German
 // (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/).
 #include <gtest/gtest.h>
 
@@ -67,18 +67,22 @@ TEST_P(SpotTheDifferenceRun, EveryDifferenceIsFoundInEitherPictureToTheWin) {
   const fs::path shots = E2e::FreshFolder("std-shots-" + c.Name());
   const fs::path startShot = shots / ("std_start_" + c.Name() + ".png");
   const fs::path winShot = shots / ("std_win_" + c.Name() + ".png");
+  const fs::path hintShot = shots / ("std_hint_" + c.Name() + ".png");
+  const fs::path foundShot = shots / ("std_found_" + c.Name() + ".png");
   std::ostringstream script;
   float t = 2.0f;
   script << t << " screenshot " << startShot.string() << "\n";
   // The top left corner of the left picture holds no difference of this seed: a miss costs nothing.
   script << t + 0.3f << tap << static_cast<int>(c.width / 2 - 1200 * scale) << " " << static_cast<int>(c.height / 2 - 560 * scale) << "\n";
   script << t + 0.6f << tap << static_cast<int>(110 * scale) << " " << static_cast<int>(c.height - 95 * scale) << "\n";
+  script << t + 1.0f << " screenshot " << hintShot.string() << "\n";
   t += 1.2f;
   for (std::size_t i = 0; i < placed.size(); ++i) {
     int x = placed[i].x;
     // Every other difference is tapped where it is missing.
     if (i % 2 == 1) x += placed[i].isLeft ? mirror : -mirror;
     script << t << tap << x << " " << placed[i].y << "\n";
+    if (i == 1) script << t + 0.25f << " screenshot " << foundShot.string() << "\n";
     t += 0.8f;
   }
   script << t + 2.5f << " screenshot " << winShot.string() << "\n";
@@ -98,7 +102,7 @@ TEST_P(SpotTheDifferenceRun, EveryDifferenceIsFoundInEitherPictureToTheWin) {
   EXPECT_EQ(std::stoi(completed[1]), 5 * 100);
   EXPECT_EQ(E2e::StoredTotalScore(o.dataDir), 5 * 100);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
-  for (const fs::path& shot : {startShot, winShot}) E2e::ExpectAMiniGamePicture(shot, c.width, c.height);
+  for (const fs::path& shot : {startShot, hintShot, foundShot, winShot}) E2e::ExpectAMiniGamePicture(shot, c.width, c.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SpotTheDifferenceRun,
