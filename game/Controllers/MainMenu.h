@@ -104,7 +104,7 @@ class MainMenu : public UI::ControllerBase {
   struct Feature;
 
   // A switch failed and came back here: once the menu is up, the player is told, and input comes
-  // back when the notice closes.
+  // back when the notice closes; a new player's dialogs wait until then.
   void ShowFailureNotice();
 
  protected:
@@ -126,6 +126,8 @@ class MainMenu : public UI::ControllerBase {
   ScreenSwitch::Services Switch() const;
 
   bool isReady_ = false;
+  // A failed switch's notice is due or open: the new-player flow waits for it to close.
+  bool isFailureNoticePending_ = false;
 };
 
 }  // namespace Controllers

@@ -153,6 +153,8 @@ void MatchOne::ShowTarget(int panel, bool animate) {
   if (animate) view->FadeIn(fadeInDuration);
 }
 
+Engine::Vector3 MatchOne::ItemPosition(const Item& item) const { return item.Owner()->GetTransform()->Position(); }
+
 void MatchOne::OnItemMouseDown(Item& item) {
   if (!rules_ || !GetIsPlaying()) return;
   const MiniGames::MatchOne::BoardItem* model = rules_->FindItem(item.serial);
@@ -165,6 +167,7 @@ void MatchOne::OnItemMouseDown(Item& item) {
     if (penalty > 0) {
       score = std::max(0, score - penalty);
       viewBase->ShowScore(score, true);
+      if (score > 0) ShowPenaltyFloat(penalty, ItemPosition(item));
     }
     PlayOnly("item_missclick");
     return;
@@ -179,7 +182,9 @@ void MatchOne::OnItemMouseDown(Item& item) {
     matchOneView->ShowTilesRemain(rules_->Covered(), false);
   }
   if (hintItem_ == item.serial) EnableHint(false);
-  score += AddSpeedBonus({}) + tap.points;
+  const Engine::Vector3 at = ItemPosition(item);
+  score += AddSpeedBonus(at) + tap.points;
+  ShowScoreFloat(tap.points, at);
   viewBase->ShowScore(score, true);
   PlaySfx("QEV_item_found");
   if (Views::PanelMatchOne* panel = matchOneView->matchPanels[static_cast<std::size_t>(tap.panel)].Get()) panel->FadeOut(fadeOutDuration);

@@ -76,6 +76,7 @@ class MatchOne final : public MiniGameBase {
   std::string LevelType() const override;
 
  private:
+  Engine::Vector3 ItemPosition(const MiniGames::MatchOne::Item& item) const;
   Engine::Task<void> StartFlow();
   Engine::Task<void> CompleteMatch(int serial, int panel);
   Engine::Task<void> ShowHintTimer(int hintSerial);

@@ -156,6 +156,10 @@ Engine::Task<void> MemoryMatch::FlipSecond(Tile* first, Tile* second) {
                       second->Owner()->Name(), rules_->Cards()[static_cast<std::size_t>(result.second)].matchIndex});
     first->isLocked = second->isLocked = true;
     score += result.points;
+    // Each card of the pair floats its share of the pair's points.
+    const int share = result.points / 2;
+    ShowScoreFloat(share, CardPosition(*first));
+    ShowScoreFloat(result.points - share, CardPosition(*second));
     AddSpeedBonus((CardPosition(*first) + CardPosition(*second)) * 0.5f);
     if (viewBase) viewBase->ShowScore(score, true);
   } else {

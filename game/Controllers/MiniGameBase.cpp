@@ -6,6 +6,7 @@
 #include "engine/async/Waits.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/core/Time.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/Random.h"
 #include "game/Controllers/BadgeAchievementUnlocked.h"
 #include "game/Controllers/DialogHelp.h"
@@ -19,6 +20,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
 #include "game/Game/SceneAchievementChecks.h"
+#include "game/Game/ScoreFloatManager.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/MiniGames/MiniGameEnd.h"
 #include "game/Player/PlayerProfiles.h"
@@ -65,6 +67,7 @@ void MiniGameBase::Deserialize(const nlohmann::json& data, Engine::Authoring::Re
   ctx.Read(data, "hintTimer", hintTimer);
   ctx.Read(data, "speedBonusTime", speedBonusTime);
   ctx.Read(data, "speedBonus", speedBonus);
+  ctx.ReadRef(data, "scoreFloatManager", scoreFloatManager);
   completedDelay = std::clamp(completedDelay, 0.f, 10.f);
   hintTimer = std::clamp(hintTimer, 0.f, 60.f);
   speedBonusTime = std::clamp(speedBonusTime, 0.f, 10.f);
@@ -106,14 +109,9 @@ void MiniGameBase::Setup(Views::MiniGameBase& view, std::function<void(bool)> on
   session_ = std::make_unique<Game::PlaySession>(MiniGames::MakeSessionSettings(HintsPerLevel(playerSettings), earlier, hintTimer));
   speedBonus_.emplace(speedBonusTime, speedBonus);
   view.SetupHint(GetCanUseHint(true), false);
-  const auto wire = [](UI::UIButton* button, std::function<void()> handler) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(handler));
-  };
-  wire(view.MenuButton(), [this] { OnMenuButtonClicked(); });
-  wire(view.SkipButton(), [this] { OnSkipButtonClicked(); });
-  wire(view.HelpButton(), [this] { OnHelpButtonClicked(); });
+  Wire(view.MenuButton(), [this] { OnMenuButtonClicked(); });
+  Wire(view.SkipButton(), [this] { OnSkipButtonClicked(); });
+  Wire(view.HelpButton(), [this] { OnHelpButtonClicked(); });
   view.SetIsInteractable(false);
   animIn_ = view.SetupAnimIn([this] { OnFadeInComplete(); });
   if (!transitionManager || transitionManager->TransitionState() == Core::TransitionManager::State::None) StartAnimIn();
@@ -129,6 +127,12 @@ void MiniGameBase::Setup(Views::MiniGameBase& view, std::function<void(bool)> on
     backKeyHandler->Register(Owner(), [this] { return CanHandleBackKey(); }, [this] { OnBackKeyEvent(); });
 }
 
+void MiniGameBase::Wire(UI::UIButton* button, std::function<void()> handler) {
+  if (!button) return;
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener(std::move(handler));
+}
+
 Engine::Task<void> MiniGameBase::AwaitServices() {
   if (app) {
     Engine::Task<void> init = app->Init();
@@ -137,6 +141,13 @@ Engine::Task<void> MiniGameBase::AwaitServices() {
   if (gameManager) {
     Engine::Task<void> init = gameManager->Init();
     co_await init;
+    // A screen opened on its own plays the level the game argument names, when there is one: the
+    // way a scripted run reaches a level other than the screen's own before a map starts it.
+    if (gameManager->ResourcePath().empty())
+      if (const std::optional<std::string> level = Engine::CommandLine::GetValue(LevelArgument); level && !level->empty()) {
+        log->Information("level from the command line {ResourcePath}", *level);
+        gameManager->SetResourcePath(*level);
+      }
   }
 }
 
@@ -152,13 +163,13 @@ void MiniGameBase::ShowFirstRunHelp() {
   const std::string helpId = menu ? menu->Name() : std::string();
   // Without a help menu there is nothing to show: play starts.
   if (!menu || !dialogHelp || GetCanSkipHelpAndTooltips() || !GetCanShowHelpDialog(helpId)) {
-    BeginPlay();
+    ShowOpening([this] { BeginPlay(); });
     return;
   }
   dialogHelp->Load();
   dialogHelp->Show(menu, nullptr);
   dialogHelp->UpdateOpenedCount(helpId);
-  dialogHelp->OnAfterClose([this](DialogHelp&) { BeginPlay(); });
+  dialogHelp->OnAfterClose([this](DialogHelp&) { ShowOpening([this] { BeginPlay(); }); });
   dialogHelp->Open(0);
 }
 
@@ -237,11 +248,20 @@ void MiniGameBase::OnHintCooldownEnded() {
   dialogNotification->Open(0);
 }
 
-int MiniGameBase::AddSpeedBonus(Engine::Vector3 /*position*/) {
+int MiniGameBase::AddSpeedBonus(Engine::Vector3 position) {
   if (!speedBonus_ || !session_) return 0;
   const int points = speedBonus_->OnScored(gameTime_, session_->GetIsHintUsed());
   score += points;
+  if (points > 0 && scoreFloatManager) scoreFloatManager->ShowSpeedBonus(points, position);
   return points;
+}
+
+void MiniGameBase::ShowScoreFloat(int points, Engine::Vector3 position) {
+  if (scoreFloatManager) scoreFloatManager->ShowScore(points, position);
+}
+
+void MiniGameBase::ShowPenaltyFloat(int points, Engine::Vector3 position) {
+  if (scoreFloatManager) scoreFloatManager->ShowPenalty(points, position);
 }
 
 bool MiniGameBase::CanHandleBackKey() const { return viewBase && viewBase->GetIsInteractable() && GetIsPlaying(); }

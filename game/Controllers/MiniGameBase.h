@@ -31,11 +31,15 @@
 namespace Core {
 class BackKeyHandler;
 }
+namespace Game {
+class ScoreFloatManager;
+}
 namespace HelpInfo {
 class HelpMenu;
 }
 namespace UI {
 class BusyIndicator;
+class UIButton;
 }
 namespace Views {
 class MiniGameBase;
@@ -53,6 +57,8 @@ class DialogSkip;
 class MiniGameBase : public UI::ControllerBase {
  public:
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("MiniGameBase");
+  // The game argument that names the level (a resource path) a screen opened on its own plays.
+  static constexpr const char* LevelArgument = "--minigame-level";
 
   MiniGameBase();
   ~MiniGameBase() override;
@@ -91,6 +97,10 @@ class MiniGameBase : public UI::ControllerBase {
   // Points of the speed bonus for a scoring action now (0 after a hint or for a slow one); shown
   // at `position` when earned.
   int AddSpeedBonus(Engine::Vector3 position);
+  // Floating "+points" and "-points" at a world position (of a card, an item); nothing without a
+  // float manager on the screen.
+  void ShowScoreFloat(int points, Engine::Vector3 position);
+  void ShowPenaltyFloat(int points, Engine::Vector3 position);
 
   // Play runs: begun, not paused, not ended, not on the way out. Game input counts only then.
   bool GetIsPlaying() const;
@@ -112,6 +122,7 @@ class MiniGameBase : public UI::ControllerBase {
   float hintTimer = 10;
   float speedBonusTime = 2;
   int speedBonus = 100;
+  Engine::Ref<Game::ScoreFloatManager> scoreFloatManager;
 
  protected:
   // The screen's start, called last by the game's start: the view, the game's pause callback
@@ -121,6 +132,8 @@ class MiniGameBase : public UI::ControllerBase {
   virtual void OnFadeInComplete() = 0;
   // Whether the game still has a hint to give, asked when the cool-down ends.
   virtual bool GetIsHintAvailable() const = 0;
+  // The button's only click handler from now on (reopening a screen never stacks handlers).
+  static void Wire(UI::UIButton* button, std::function<void()> handler);
   // App::Init, then GameManager::Init: the first steps of every game's start.
   Engine::Task<void> AwaitServices();
   // The level at the resource path when `problemOf` finds nothing wrong with it, else the screen's
@@ -143,8 +156,11 @@ class MiniGameBase : public UI::ControllerBase {
     }
     return level;
   }
-  // The first-run help when it is due, then play begins (BeginPlay).
+  // The first-run help when it is due, then the game's opening, then play begins (BeginPlay).
   void ShowFirstRunHelp();
+  // What a game shows between the first-run help and the start of play (a goal notice, a deal
+  // turning up); it calls `begin` when play may start. By default play starts at once.
+  virtual void ShowOpening(std::function<void()> begin) { begin(); }
   void BeginPlay();
   void Pause();
   void Resume();
@@ -153,6 +169,11 @@ class MiniGameBase : public UI::ControllerBase {
 
   void Update() override;
   void OnDestroy() override;
+
+  // The notification dialog a game opens for its own notices, and the screen's busy overlay (none
+  // in a bare test scene).
+  DialogNotification* Notification() const { return dialogNotification; }
+  UI::BusyIndicator* Busy() const { return busyIndicator; }
 
   Views::MiniGameBase* viewBase = nullptr;
 

@@ -199,7 +199,13 @@ void Config::SetLanguage(const std::string& suggestedLanguageCode) {
 }
 
 const Engine::Text::NumberFormat& Config::NumberFormatInfo() {
-  if (!numberFormatInfo_) numberFormatInfo_ = Engine::Text::Culture(languageCode).GetNumberFormat();
+  const std::string& current = Engine::Text::Localization::Current().CurrentLanguageCode();
+  const std::string& code = current.empty() ? languageCode : current;
+  if (!numberFormatInfo_ || numberFormatCode_ != code) {
+    numberFormatInfo_ = Engine::Text::Culture(code).GetNumberFormat();
+    numberFormatCode_ = code;
+    if (loadedGroupSeparator_) numberFormatInfo_->groupSeparator = *loadedGroupSeparator_;
+  }
   return *numberFormatInfo_;
 }
 
@@ -235,8 +241,8 @@ Engine::Task<> Config::LoadFromJsonAsync(std::filesystem::path fileName, Engine:
     co_await Engine::Tasks::NextFrame(cancellation);
   }
   if (!numberGroupSeparator.empty()) {
-    NumberFormatInfo();
-    numberFormatInfo_->groupSeparator = numberGroupSeparator;
+    loadedGroupSeparator_ = numberGroupSeparator;
+    numberFormatInfo_.reset();
   }
 }
 

@@ -77,8 +77,9 @@ class Config : public Engine::DataAsset {
   // Applies a language code to the localization; languageCode stays. Empty does nothing.
   void SetLanguage(const std::string& suggestedLanguageCode);
 
-  // The number format of the culture that languageCode named at the first read, kept from then
-  // on (scores keep one format for the run, even across language changes).
+  // The number format of the current language (languageCode before any is current), with the
+  // configuration file's group separator when one was loaded. It follows a language change at
+  // once: a score formatted after it reads in the new language.
   const Engine::Text::NumberFormat& NumberFormatInfo();
 
   // Loads "config.json" from GetPath() over this configuration; no caller in the game.
@@ -117,6 +118,8 @@ class Config : public Engine::DataAsset {
   void ReadJson(const nlohmann::json& document);
 
   std::optional<Engine::Text::NumberFormat> numberFormatInfo_;
+  std::string numberFormatCode_;
+  std::optional<std::string> loadedGroupSeparator_;
   const IDeviceLocale* deviceLocale_ = nullptr;
   CrashMetadataSetter crashMetadata_;
 };

@@ -49,9 +49,17 @@ Views::ScoreFloat* ScoreFloatManager::Create(Engine::Vector3 position) {
   if (!canvasRectTransform_) Start();
   const Engine::LayoutRect* canvasRect = canvasRectTransform_.Get();
   const Engine::Camera* cam = Engine::Camera::Main();
-  if (!scoreFloat || !canvasRect || !cam || !Owner()) return nullptr;
-  const Engine::Vector2 at = Playkit::RectTransformUtility::WorldToCanvasPosition(
-      *canvasRect, [cam](Engine::Vector3 p) { return cam->WorldToViewportPoint(p); }, position);
+  if (!scoreFloat || !canvasRect || !Owner()) return nullptr;
+  // A screen without a world camera (the mini-games and the finale are all canvas) gives the
+  // position of a canvas element, already in the canvas's world.
+  Engine::Vector2 at;
+  if (cam) {
+    at = Playkit::RectTransformUtility::WorldToCanvasPosition(
+        *canvasRect, [cam](Engine::Vector3 p) { return cam->WorldToViewportPoint(p); }, position);
+  } else {
+    const Engine::Vector3 local = canvasRect->InverseTransformPoint(position);
+    at = {local.x, local.y};
+  }
   Engine::SceneObject* made =
       container_ ? container_->InstantiatePrefab(*scoreFloat, Owner()) : Engine::Instantiate(*scoreFloat, Owner());
   auto* view = made ? made->GetComponent<Views::ScoreFloat>() : nullptr;

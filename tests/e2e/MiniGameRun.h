@@ -1,16 +1,16 @@
 #pragma once
-// What the scripted runs of the mini-games share: their screenshots checked and kept, the total
-// score the run stored, and the language a profile plays in.
+// What the mini-games' runs through the binary check alike: a screenshot of the run's size (kept
+// in SEEKSCAPE_SHOTS_DIR/<area>/ when that is set), and how often a line came (the stored total
+// score is RunBinary.h's).
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
+#include "RunBinary.h"
+
 namespace E2e {
 
-// The picture is a PNG of that size; SEEKSCAPE_SHOTS_DIR=DIR keeps a copy in DIR/minigames/.
-void ExpectAMiniGamePicture(const std::filesystem::path& shot, int width, int height);
-// The total score in the data folder's profile, -1 without one.
-int StoredTotalScore(const std::filesystem::path& data);
-// Sets the language of the data folder's profile (a run made it before).
-void SetProfileLanguage(const std::filesystem::path& data, const std::string& code);
+void ExpectAPicture(const std::filesystem::path& shot, int width, int height, const std::string& area);
+std::size_t CountOf(const std::string& text, const std::string& fragment);
 
 }  // namespace E2e

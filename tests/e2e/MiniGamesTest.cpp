@@ -4,6 +4,7 @@
 // win dialog (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/); a Match-One level likewise.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,6 +30,8 @@ struct Size {
   int height;
   std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
+
+void ExpectAPicture(const fs::path& shot, const Size& size) { E2e::ExpectAPicture(shot, size.width, size.height, "minigames"); }
 
 E2e::RunResult RunMemory(const fs::path& data, const Size& size, const std::string& script, const std::string& seconds) {
   E2e::RunOptions o;
@@ -109,8 +112,7 @@ TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
   const fs::path data = E2e::FreshFolder("memory-play-" + size.Name());
   const E2e::RunResult run = RunMemory(data, size, script.str(), "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  std::size_t matches = 0;
-  for (std::size_t at = run.output.find("MATCH!"); at != std::string::npos; at = run.output.find("MATCH!", at + 1)) ++matches;
+  const std::size_t matches = E2e::CountOf(run.output, "MATCH!");
   EXPECT_EQ(matches, 6u) << run.output;
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
@@ -118,14 +120,12 @@ TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
   // Six pairs of 2 x 100, and the mismatch before them kept no points.
   EXPECT_GE(score, 1200);
   EXPECT_EQ(E2e::StoredTotalScore(data), score);
-  std::size_t returns = 0;
-  for (std::size_t at = run.output.find("leave the level"); at != std::string::npos; at = run.output.find("leave the level", at + 1))
-    ++returns;
+  const std::size_t returns = E2e::CountOf(run.output, "leave the level");
   EXPECT_EQ(returns, 1u) << run.output;
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
   EXPECT_FALSE(run.GetHasOutput("ReturnToMap skipped True"));
-  E2e::ExpectAMiniGamePicture(turnShot, size.width, size.height);
-  E2e::ExpectAMiniGamePicture(winShot, size.width, size.height);
+  ExpectAPicture(turnShot, size);
+  ExpectAPicture(winShot, size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MemoryRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}),
@@ -218,8 +218,7 @@ TEST_P(MatchOneRun, ALevelPlaysItsTargetsToTheWinAndTheScoreIsStored) {
   const fs::path data = E2e::FreshFolder("matchone-play-" + size.Name());
   const E2e::RunResult run = RunMatchOne(data, size, script.str(), "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  std::size_t matches = 0;
-  for (std::size_t at = run.output.find("match! "); at != std::string::npos; at = run.output.find("match! ", at + 1)) ++matches;
+  const std::size_t matches = E2e::CountOf(run.output, "match! ");
   EXPECT_EQ(matches, static_cast<std::size_t>(taps)) << run.output;
   EXPECT_FALSE(run.GetHasOutput("DOH!")) << run.output;
   std::smatch completed;
@@ -228,8 +227,8 @@ TEST_P(MatchOneRun, ALevelPlaysItsTargetsToTheWinAndTheScoreIsStored) {
   EXPECT_GE(score, 14 * 100);
   EXPECT_EQ(E2e::StoredTotalScore(data), score);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
-  E2e::ExpectAMiniGamePicture(playShot, size.width, size.height);
-  E2e::ExpectAMiniGamePicture(winShot, size.width, size.height);
+  ExpectAPicture(playShot, size);
+  ExpectAPicture(winShot, size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MatchOneRun, ::testing::Values(Size{1280, 800}, Size{2560, 1600}),

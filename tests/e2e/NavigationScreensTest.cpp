@@ -72,14 +72,6 @@ double ShareOfOneColour(const E2e::Image& image) {
   return all ? static_cast<double>(most) / all : 1.0;
 }
 
-// The run's screenshot, kept for a person to look at when SEEKSCAPE_SHOTS_DIR is set.
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "navigation";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
 
 void ExpectAPicture(const fs::path& shot, int width, int height) {
   E2e::Image image;
@@ -88,24 +80,8 @@ void ExpectAPicture(const fs::path& shot, int width, int height) {
   EXPECT_EQ(image.width, width);
   EXPECT_EQ(image.height, height);
   EXPECT_LT(ShareOfOneColour(image), 0.6) << shot << " is nearly blank";
-  Keep(shot);
+  E2e::KeepShot(shot, "navigation");
 }
-
-// Sets the first player's language in the settings file a first run left.
-void UseLanguage(const fs::path& data, const std::string& code) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path settings = entry.path() / "player_settings.json";
-    if (!entry.is_directory() || !fs::exists(settings)) continue;
-    std::ifstream in(settings);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string from = "\"languageCode\": \"en-US\"";
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << text;
-    text.replace(at, from.size(), "\"languageCode\": \"" + code + "\"");
-    std::ofstream(settings) << text;
-  }
-}
-
 
 struct Size {
   int width;
@@ -217,7 +193,7 @@ TEST_P(NavigationShots, EachScreenIsDrawn) {
   // second, in the language asked for, greets it.
   const fs::path data = E2e::FreshFolder("nav-shots-data-" + tag);
   ASSERT_EQ(RunAt(data, {"--offscreen", "--seconds", "1"}, "", {320, 200}).exitCode, 0);
-  UseLanguage(data, language);
+  E2e::UseLanguage(data, language);
   // On this device's first title the privacy notice, in the player's language.
   const std::string first = "6.2 screenshot " + shot("privacy").string() + "\n" + AcceptAt(6.6, size) +
                             "9.6 screenshot " + shot("mapBack").string() + "\n" + "16.5 screenshot " +

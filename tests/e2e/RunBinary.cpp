@@ -11,7 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace E2e {
 
@@ -134,6 +137,38 @@ std::filesystem::path FreshFolder(const std::string& name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+void KeepShot(const std::filesystem::path& shot, const std::string& area) {
+  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
+  if (!dir || !*dir || !std::filesystem::exists(shot)) return;
+  const std::filesystem::path out = std::filesystem::path(dir) / area;
+  std::filesystem::create_directories(out);
+  std::filesystem::copy_file(shot, out / shot.filename(), std::filesystem::copy_options::overwrite_existing);
+}
+
+int StoredTotalScore(const std::filesystem::path& data) {
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(data)) {
+    const std::filesystem::path progress = entry.path() / "player_progress.json";
+    if (!entry.is_directory() || !std::filesystem::exists(progress)) continue;
+    std::ifstream in(progress);
+    return nlohmann::json::parse(in).value("totalScore", -1);
+  }
+  return -1;
+}
+
+void UseLanguage(const std::filesystem::path& data, const std::string& code) {
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(data)) {
+    const std::filesystem::path settings = entry.path() / "player_settings.json";
+    if (!entry.is_directory() || !std::filesystem::exists(settings)) continue;
+    std::ifstream in(settings);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string from = "\"languageCode\": \"en-US\"";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, from.size(), "\"languageCode\": \"" + code + "\"");
+    std::ofstream(settings) << text;
+  }
 }
 
 std::filesystem::path FindProgram(const std::string& name) {

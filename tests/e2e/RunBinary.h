@@ -48,6 +48,17 @@ RunResult RunSeekscape(const std::vector<std::string>& args);
 // A new empty folder under the test temp folder.
 std::filesystem::path FreshFolder(const std::string& name);
 
+// The run's screenshot, kept for a person to look at in <SEEKSCAPE_SHOTS_DIR>/<area>/ when the
+// variable names a folder.
+void KeepShot(const std::filesystem::path& shot, const std::string& area);
+
+// "totalScore" of the first player's progress file in `data`; -1 without one.
+int StoredTotalScore(const std::filesystem::path& data);
+
+// Sets the language of the players in the settings files a first run left in `data`; a gtest
+// failure when a settings file holds no English language code.
+void UseLanguage(const std::filesystem::path& data, const std::string& code);
+
 // The full path of a program on PATH; empty when there is none.
 std::filesystem::path FindProgram(const std::string& name);
 

@@ -51,7 +51,7 @@ TEST_P(SpotTheDifferenceRun, EveryDifferenceIsFoundInEitherPictureToTheWin) {
   E2e::RunOptions first = o;
   first.args.insert(first.args.end(), {"--seconds", "0.3"});
   ASSERT_EQ(E2e::Run(first).exitCode, 0);
-  E2e::SetProfileLanguage(o.dataDir, c.language);
+  E2e::UseLanguage(o.dataDir, c.language);
   const E2e::RunResult placement = E2e::Run(first);
   ASSERT_EQ(placement.exitCode, 0) << placement.output;
   std::vector<Placed> placed;
@@ -102,7 +102,7 @@ TEST_P(SpotTheDifferenceRun, EveryDifferenceIsFoundInEitherPictureToTheWin) {
   EXPECT_EQ(std::stoi(completed[1]), 5 * 100);
   EXPECT_EQ(E2e::StoredTotalScore(o.dataDir), 5 * 100);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
-  for (const fs::path& shot : {startShot, hintShot, foundShot, winShot}) E2e::ExpectAMiniGamePicture(shot, c.width, c.height);
+  for (const fs::path& shot : {startShot, hintShot, foundShot, winShot}) E2e::ExpectAPicture(shot, c.width, c.height, "minigames");
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SpotTheDifferenceRun,

@@ -123,7 +123,7 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
     E2e::RunOptions first = o;
     first.args.insert(first.args.end(), {"--seconds", "0.3"});
     ASSERT_EQ(E2e::Run(first).exitCode, 0);
-    E2e::SetProfileLanguage(o.dataDir, c.language);
+    E2e::UseLanguage(o.dataDir, c.language);
   }
   o.inputScript = script.str();
   const E2e::RunResult run = E2e::Run(o);
@@ -144,7 +144,7 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
   EXPECT_EQ(std::stoi(completed[1]), 8 * 100);
   EXPECT_EQ(E2e::StoredTotalScore(o.dataDir), 8 * 100);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
-  for (const fs::path& shot : {playShot, winShot, dragShot}) E2e::ExpectAMiniGamePicture(shot, c.width, c.height);
+  for (const fs::path& shot : {playShot, winShot, dragShot}) E2e::ExpectAPicture(shot, c.width, c.height, "minigames");
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, WordSearchRun,

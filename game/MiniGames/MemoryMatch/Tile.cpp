@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Tweens.h"
 #include "game/Core/App.h"
+#include "game/MiniGames/CardFlip.h"
 #include "game/UI/ISfxPlayer.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(MiniGames::MemoryMatch::Tile, "MiniGames.MemoryMatch.Tile");
@@ -55,16 +56,8 @@ Engine::Tweening::Tween Tile::DoFadeIn(float duration, float delay) {
 Engine::Tweening::Sequence Tile::DoFlip(float duration, float delay, bool isFaceUp) {
   isFaceUp_ = isFaceUp;
   flip_.Kill();
-  Engine::Transform* t = Owner()->GetTransform();
-  flip_ = Tw::NewSequence();
-  flip_.SetTarget(this);
-  flip_.AppendInterval(delay);
-  flip_.AppendCallback([this] {
-    if (sfxPlayer) sfxPlayer->Play("card_flip");
-  });
-  flip_.Append(Tw::DoScale(t, flipScale, duration / 2));
-  flip_.AppendCallback([this, isFaceUp] { ShowFaceUp(isFaceUp); });
-  flip_.Append(Tw::DoScale(t, scale, duration / 2));
+  flip_ = MiniGames::DoCardFlip(this, Owner()->GetTransform(), duration, delay, flipScale, scale, sfxPlayer,
+                                [this, isFaceUp] { ShowFaceUp(isFaceUp); });
   return flip_;
 }
 

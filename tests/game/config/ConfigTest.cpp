@@ -235,12 +235,18 @@ TEST_F(ConfigTest, SetLanguageAppliesWithoutChangingTheDefault) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(ConfigTest, NumberFormatIsFixedAtItsFirstUse) {
+TEST_F(ConfigTest, NumberFormatFollowsTheCurrentLanguageAtOnce) {
   auto german = Make("de", {"en-US", "de"});
+  german->SetLanguage("de");
   EXPECT_EQ(Engine::Text::Format(german->NumberFormatInfo(), "{0:N0}", 1234567), "1.234.567");
   german->SetDefaultLanguage("english");
   ASSERT_EQ(german->LanguageCode(), "en-US");
+  EXPECT_EQ(Engine::Text::Format(german->NumberFormatInfo(), "{0:N0}", 1234567), "1,234,567");
+  // The language dialog changes the current language alone: the configured code stays.
+  localization.SetCurrentLanguageCode("de");
+  EXPECT_EQ(german->LanguageCode(), "en-US");
   EXPECT_EQ(Engine::Text::Format(german->NumberFormatInfo(), "{0:N0}", 1234567), "1.234.567");
+  localization.SetCurrentLanguageCode("en-US");
 
   auto english = Make("en-US", {"en-US", "de"});
   EXPECT_EQ(Engine::Text::Format(english->NumberFormatInfo(), "{0:N0}", 1234567), "1,234,567");

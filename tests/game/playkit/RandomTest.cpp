@@ -185,3 +185,17 @@ TEST(PlaykitRandom, UnseededSourcesDiffer) {
   }
   EXPECT_EQ(sequences.size(), 3u);
 }
+
+TEST(PlaykitRandom, BoundsOfZeroAndOneGiveZeroAndStillUseADraw) {
+  // Stored deals count draws: a draw whose answer is known must move the sequence on all the same.
+  for (const std::int32_t bound : {0, 1}) {
+    SCOPED_TRACE(bound);
+    Playkit::Random random(12345);
+    ReferenceGenerator reference(12345);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(random.Next(bound), 0);
+      reference.NextSample();
+    }
+    EXPECT_EQ(random.Next(), reference.NextSample());
+  }
+}

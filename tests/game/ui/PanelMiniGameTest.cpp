@@ -6,7 +6,11 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/di/Container.h"
+#include "engine/text/LanguageSource.h"
 #include "engine/ui/Label.h"
+#include "game/Core/Config.h"
+#include "game/UI/PanelFinale.h"
 #include "game/UI/PanelMiniGame.h"
 #include "tests/game/ui/UiFixture.h"
 
@@ -75,6 +79,70 @@ TEST_F(PanelMiniGameTest, TimeAndTotalForms) {
   panel->ShowCountWithTotal(4, 12);
   EXPECT_EQ(Text(), "4 / 12");
 }
+
+// A panel of a screen whose player changes the language mid-run: the numbers follow at once.
+class PanelLanguageTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    UseLocalization();
+    localization.AddSource(Engine::Text::LanguageSource::FromJsonText(
+        R"({"languages": [{"name": "English", "code": "en-US"}, {"name": "German", "code": "de"}], "terms": {}})", "terms.json"));
+    ASSERT_TRUE(localization.SetCurrentLanguageCode("en-US"));
+    config.languageCode = "en-US";
+    services.Bind<Core::Config>().FromInstance(&config);
+  }
+  template <class Panel>
+  Panel* Make() {
+    Engine::SceneObject* object = Engine::SceneObject::Create("Panel", canvasObject, true);
+    auto* panel = object->AddComponent<Panel>();
+    panel->countLabel = Engine::SceneObject::Create("Count", object, true)->AddComponent<Engine::UI::Label>();
+    panel->Inject(services);
+    Frames(1);
+    return panel;
+  }
+
+  Core::Config config;
+  Engine::Di::Container services;
+};
+
+TEST_F(PanelLanguageTest, AShownCountIsWrittenAgainInTheNewLanguageAndATotalFormIsLeftAlone) {
+  UI::PanelMiniGame* score = Make<UI::PanelMiniGame>();
+  UI::PanelMiniGame* total = Make<UI::PanelMiniGame>();
+  score->ShowCount(1234567, false);
+  total->ShowCountWithTotal(3, 8);
+  EXPECT_EQ(score->countLabel->GetText(), "1,234,567");
+  ASSERT_TRUE(localization.SetCurrentLanguageCode("de"));
+  EXPECT_EQ(score->countLabel->GetText(), "1.234.567");
+  EXPECT_EQ(total->countLabel->GetText(), "3 / 8");
+  // The next count is in the new form too, counted up or not.
+  score->ShowCount(2500, true);
+  Seconds(0.6f);
+  EXPECT_EQ(score->countLabel->GetText(), "2.500");
+  ASSERT_TRUE(localization.SetCurrentLanguageCode("en-US"));
+  EXPECT_EQ(score->countLabel->GetText(), "2,500");
+}
+
+struct PercentCase {
+  int count;
+  int total;
+  const char* shown;
+};
+
+class PanelFinalePercent : public PanelLanguageTest, public ::testing::WithParamInterface<PercentCase> {};
+
+TEST_P(PanelFinalePercent, TheShareIsAWholePercentageAndAnEmptyQuizShowsZero) {
+  const PercentCase c = GetParam();
+  UI::PanelFinale* panel = Make<UI::PanelFinale>();
+  panel->ShowCorrect(c.count, c.total);
+  EXPECT_EQ(panel->countLabel->GetText(), c.shown);
+  panel->ShowQuestions(c.count, c.total);
+  EXPECT_EQ(panel->countLabel->GetText(), std::to_string(c.count) + " / " + std::to_string(c.total));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PanelFinalePercent,
+                         ::testing::Values(PercentCase{0, 8, "0%"}, PercentCase{2, 3, "67%"}, PercentCase{1, 3, "33%"},
+                                           PercentCase{8, 8, "100%"}, PercentCase{0, 0, "0%"}));
 
 }  // namespace
 }  // namespace UiTest

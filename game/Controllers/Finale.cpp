@@ -1,0 +1,269 @@
+#include "game/Controllers/Finale.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "engine/async/Cancellation.h"
+#include "engine/async/EngineAwaits.h"
+#include "engine/async/Waits.h"
+#include "engine/authoring/ReadContext.h"
+#include "engine/authoring/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Random.h"
+#include "game/Controllers/DialogMenu.h"
+#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/ScreenSwitch.h"
+#include "game/Core/App.h"
+#include "game/Core/BackKeyHandler.h"
+#include "game/Game/ScoreFloatManager.h"
+#include "game/Player/PlayerProfiles.h"
+#include "game/Player/PlayerProgress.h"
+#include "game/UI/Localize.h"
+#include "game/UI/PopupMiniGame.h"
+#include "game/Views/Finale.h"
+
+SEEKSCAPE_REGISTER_COMPONENT(Controllers::Finale, "Controllers.Finale");
+
+namespace Controllers {
+
+namespace {
+std::int32_t DrawSeed() { return Engine::Random::Range(0, INT_MAX); }
+}  // namespace
+
+Finale::Finale() : questionSeed_(DrawSeed()), answerSeed_(DrawSeed()) {
+  // Two draws in a row may meet; the answers' generator then takes the next seed.
+  if (answerSeed_ == questionSeed_) answerSeed_ = questionSeed_ == INT_MAX - 1 ? 0 : questionSeed_ + 1;
+}
+
+void Finale::Inject(Engine::Di::Container& c) {
+  ControllerBase::Inject(c);
+  backKeyHandler = c.TryResolve<Core::BackKeyHandler>();
+  dialogMenu = c.TryResolve<DialogMenu>();
+  dialogNotification = c.TryResolve<DialogNotification>();
+}
+
+void Finale::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
+  ctx.ReadAsset(data, "questionInfos", questionInfos);
+  ctx.Read(data, "scoreCorrect", scoreCorrect);
+  ctx.Read(data, "scoreInCorrect", scoreInCorrect);
+  ctx.Read(data, "hintTimer", hintTimer);
+  ctx.Read(data, "popupDelay", popupDelay);
+  ctx.ReadAsset(data, "popupMiniGame", popupMiniGame);
+  ctx.ReadRef(data, "finaleView", finaleView);
+  ctx.ReadRef(data, "scoreFloatManager", scoreFloatManager);
+  hintTimer = std::clamp(hintTimer, 0.f, 60.f);
+  popupDelay = std::clamp(popupDelay, 0.f, 1.f);
+}
+
+void Finale::Start() {
+  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
+  services.backKeyHandler = backKeyHandler;
+  ScreenSwitch::Guard(services, "Finale.Start", StartFlow()).Forget();
+}
+
+void Finale::SetInteractable(bool isInteractable) {
+  if (Views::Finale* view = finaleView.Get()) view->SetIsInteractable(isInteractable);
+}
+
+Engine::Task<void> Finale::StartFlow() {
+  // Reached from the main menu the start-up has run; opened on its own the player's progress is
+  // needed for the total, so the start-up is awaited either way.
+  if (app) {
+    Engine::Task<void> init = app->Init();
+    co_await init;
+  }
+  Views::Finale* view = finaleView.Get();
+  if (!view) {
+    log->Warning("the screen has no view: nothing to ask");
+    co_return;
+  }
+  std::vector<Game::FinaleQuizQuestion> questions;
+  if (questionInfos) {
+    for (std::size_t i = 0; i < questionInfos->questions.size(); ++i) {
+      const Game::FinaleQuestionInfo& info = questionInfos->questions[i];
+      Game::FinaleQuizQuestion question{info.question, info.answers, static_cast<int>(i)};
+      if (auto problem = Game::FinaleQuiz::Validate(question, view->AnswerCount())) {
+        log->Warning("{Problem}: left out", *problem);
+        continue;
+      }
+      questions.push_back(std::move(question));
+    }
+  }
+  quiz_ = std::make_unique<Game::FinaleQuiz>(std::move(questions),
+                                             Game::FinaleQuiz::Settings{view->AnswerCount(), scoreCorrect, scoreInCorrect},
+                                             questionSeed_, answerSeed_);
+  log->Debug("seeds {QuestionSeed} {AnswerSeed}", questionSeed_, answerSeed_);
+  SetInteractable(false);
+  if (backKeyHandler)
+    backKeyHandler->Register(Owner(), [this] { return finaleView && finaleView->GetIsInteractable(); },
+                             [this] { OnBackKeyEvent(); });
+  const auto wire = [](UI::UIButton* button, std::function<void()> handler) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(handler));
+  };
+  wire(view->MenuButton(), [this] { OnMenuButtonClicked(); });
+  wire(view->HintButton(), [this] { OnHintButtonClicked(); });
+  view->Setup([this](int slot) { OnButtonClicked(slot); });
+  view->ShowScore(0, false);
+  view->ShowCorrectCount(0, quiz_->Total());
+  view->ShowQuestionCount(0, quiz_->Total());
+  view->StartAnimIn([this] { StartQuestions(); });
+}
+
+void Finale::StartQuestions() {
+  SetInteractable(false);
+  ShowNextQuestion();
+}
+
+void Finale::ShowNextQuestion() {
+  Views::Finale* view = finaleView.Get();
+  if (!quiz_ || !view) return;
+  if (!quiz_->NextQuestion()) {
+    log->Information("FINALE COMPLETE!");
+    Finish();
+    return;
+  }
+  const Game::FinaleQuizQuestion& question = *quiz_->Current();
+  Engine::Sprite* sprite = questionInfos ? questionInfos->questions[static_cast<std::size_t>(question.source)].sprite : nullptr;
+  // One line per deal, so a scripted run can find the right button.
+  std::string deal;
+  for (const Game::FinaleQuiz::Slot& slot : quiz_->Slots()) deal += slot.isCorrect ? "1" : "0";
+  log->Debug("question {Question} answers {Deal}", question.question, deal);
+  view->SetupQuestion(question.question, sprite, quiz_->Slots());
+  view->ShowQuestion([this] { OnQuestionShown(); });
+}
+
+void Finale::OnQuestionShown() {
+  Views::Finale* view = finaleView.Get();
+  if (!view || !quiz_) return;
+  UpdateHintButton();
+  view->ShowQuestionCount(quiz_->Count(), quiz_->Total());
+  SetInteractable(true);
+}
+
+void Finale::UpdateHintButton() {
+  if (Views::Finale* view = finaleView.Get()) view->SetHintInteractable(quiz_ && quiz_->GetCanUseHint());
+}
+
+void Finale::OnButtonClicked(int slot) {
+  Views::Finale* view = finaleView.Get();
+  if (!quiz_ || !view || isFinished_ || isReturning_) return;
+  const std::optional<Game::FinaleQuiz::Answer> answer = quiz_->Choose(slot);
+  if (!answer) return;
+  log->Method("correct {IsCorrect}", answer->isCorrect, "OnButtonClicked");
+  view->ShowScore(answer->score, true);
+  // Over the button chosen: the screen has no world camera whose origin would be its centre.
+  if (answer->score > 0 && scoreFloatManager) {
+    Views::FinaleAnswer* chosen = view->Answer(slot);
+    Engine::LayoutRect* at = chosen ? chosen->GetLayoutRect() : nullptr;
+    scoreFloatManager->ShowScore(answer->delta, at ? at->Position() : Engine::Vector3{});
+  }
+  if (answer->isCorrect) view->ShowCorrectCount(quiz_->Correct(), quiz_->Total());
+  RunPopup(answer->isCorrect).Forget();
+}
+
+Engine::Task<void> Finale::RunPopup(bool isCorrect) {
+  const Engine::CancellationToken token = Engine::GetDestroyCancellationToken(*this);
+  // The screen may go while the popup stands (the quiz left from elsewhere).
+  const Engine::Ref<Finale> self(this);
+  SetInteractable(false);
+  Views::Finale* view = finaleView.Get();
+  Engine::Ref<UI::PopupMiniGame> popup;
+  if (popupMiniGame && view && view->Owner()->Parent()) {
+    Engine::SceneObject* parent = view->Owner()->Parent();
+    Engine::SceneObject* made = container ? container->InstantiatePrefab(*popupMiniGame, parent) : nullptr;
+    popup = made ? made->GetComponent<UI::PopupMiniGame>() : nullptr;
+    if (made) made->SetAsLastSibling();
+  }
+  if (UI::PopupMiniGame* shown = popup.Get()) {
+    Engine::Task<void> open = shown->Open(UI::Localize::GetText(isCorrect ? "FINALE_CORRECT" : "FINALE_INCORRECT"));
+    co_await open;
+  }
+  co_await Engine::Tasks::EndOfFrame();
+  if (!self) co_return;
+  co_await Engine::Tasks::Delay(popupDelay, token);
+  if (!self) co_return;
+  if (UI::PopupMiniGame* shown = popup.Get()) shown->Close();
+  if (isFinished_ || isReturning_) co_return;
+  UpdateHintButton();
+  if (!isCorrect) {
+    SetInteractable(true);
+    co_return;
+  }
+  if (Views::Finale* v = finaleView.Get()) v->HideQuestion([this] { ShowNextQuestion(); });
+}
+
+void Finale::OnHintButtonClicked() {
+  Views::Finale* view = finaleView.Get();
+  if (!quiz_ || !view || !view->GetIsInteractable()) return;
+  const std::optional<int> removed = quiz_->RemoveInCorrectAnswer();
+  if (!removed) return;
+  view->SetAnswerInteractable(*removed, false);
+  view->SetHintInteractable(false);
+  if (UI::StopWatch* stopWatch = view->hintStopWatch.Get())
+    stopWatch->StartCountdown(hintTimer, [this] { UpdateHintButton(); });
+}
+
+void Finale::OnMenuButtonClicked() {
+  Views::Finale* view = finaleView.Get();
+  if (!view || !view->GetIsInteractable() || !dialogMenu || isFinished_ || isReturning_) return;
+  SetInteractable(false);
+  view->OnPause(true);
+  dialogMenu->Load();
+  dialogMenu->SetEnableMapButton(false);
+  dialogMenu->SetOnReturnToMainMenu([this](bool isSkipped) { ReturnToMainMenu(isSkipped); });
+  dialogMenu->OnAfterClose([this](DialogMenu&) {
+    if (isReturning_) return;
+    if (Views::Finale* v = finaleView.Get()) v->OnPause(false);
+    SetInteractable(true);
+  });
+  dialogMenu->Open(0);
+}
+
+void Finale::ReturnToMainMenu(bool /*isSkipped*/) {
+  if (isReturning_) return;
+  PlaySfx("click");
+  SetInteractable(false);
+  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
+  services.backKeyHandler = backKeyHandler;
+  ScreenSwitch::Guard(services, "Finale.ReturnToMainMenu", Return()).Forget();
+}
+
+Engine::Task<void> Finale::Return() {
+  if (isReturning_) co_return;
+  isReturning_ = true;
+  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
+  services.backKeyHandler = backKeyHandler;
+  Engine::Task<void> leave = ScreenSwitch::Leave(services, Engine::Ref<UI::UIControllerView>(finaleView.Get()),
+                                                 Screens::Finale, Screens::MainMenu, false);
+  co_await leave;
+}
+
+void Finale::Finish() {
+  if (isFinished_ || !quiz_) return;
+  isFinished_ = true;
+  SetInteractable(false);
+  if (playerProgress) {
+    playerProgress->SetTotalScore(playerProgress->TotalScore() + quiz_->Score());
+    if (playerProfiles) playerProgress->Save(playerProfiles->GetPlayerProfileDataPath());
+  }
+  log->Information("finale score {Score} correct {Correct} of {Total} total {TotalScore}",
+                   {quiz_->Score(), quiz_->Correct(), quiz_->Total(), playerProgress ? playerProgress->TotalScore() : quiz_->Score()});
+  const auto leave = [this] {
+    ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
+    services.backKeyHandler = backKeyHandler;
+    ScreenSwitch::Guard(services, "Finale.Return", Return()).Forget();
+  };
+  if (!dialogNotification) {
+    leave();
+    return;
+  }
+  dialogNotification->Load();
+  dialogNotification->SetTitle(UI::Localize::GetText("CONGRATULATIONS")).SetBody(UI::Localize::GetText("FINALE_CONGRATULATIONS"));
+  dialogNotification->OnAfterClose([leave](DialogNotification&) { leave(); });
+  dialogNotification->Open(0);
+}
+
+}  // namespace Controllers

@@ -1,0 +1,15 @@
+#include "game/MiniGames/TileRotation/Tile.h"
+
+#include "engine/authoring/Registry.h"
+#include "engine/core/SceneObject.h"
+
+SEEKSCAPE_REGISTER_COMPONENT(MiniGames::TileRotation::Tile, "MiniGames.TileRotation.Tile");
+
+namespace MiniGames::TileRotation {
+
+void Tile::ShowAngleDisplay(bool isShown) {
+  if (label) label->Owner()->SetActive(isShown);
+  if (arc) arc->Owner()->SetActive(isShown);
+}
+
+}  // namespace MiniGames::TileRotation

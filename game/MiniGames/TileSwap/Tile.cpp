@@ -1,0 +1,20 @@
+#include "game/MiniGames/TileSwap/Tile.h"
+
+#include "engine/authoring/Registry.h"
+#include "engine/core/SceneObject.h"
+
+SEEKSCAPE_REGISTER_COMPONENT(MiniGames::TileSwap::Tile, "MiniGames.TileSwap.Tile");
+
+namespace MiniGames::TileSwap {
+
+void Tile::ShowDebug(bool isDebug) {
+  if (label) label->Owner()->SetActive(isDebug);
+}
+
+bool Tile::OnPressed() {
+  if (isSelected_) return false;
+  ShowHighlight();
+  return true;
+}
+
+}  // namespace MiniGames::TileSwap

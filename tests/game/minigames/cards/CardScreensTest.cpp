@@ -1,0 +1,165 @@
+// The card screens on the frame stepper with the content pack: a card that lands while a dialog is
+// open is judged once the dialog closes (the win is never lost), an undo before a card lands, the
+// one-time notice of a refused tap, and the solitaire countdown standing still while the game is
+// paused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/authoring/SceneBuilder.h"
+#include "engine/core/Scene.h"
+#include "engine/di/ProjectContext.h"
+#include "game/Controllers/DialogMenu.h"
+#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Solitaire.h"
+#include "game/Game/GameManager.h"
+#include "game/MiniGames/Solitaire/SolitaireLayout.h"
+#include "game/Player/PlayerProgress.h"
+#include "testkit/SandboxRun.h"
+
+namespace {
+
+using Controllers::Solitaire;
+using MiniGames::Solitaire::CardRef;
+
+class CardScreens : public Testkit::SandboxRun {
+ protected:
+  void SetUp() override {
+    MakeFolders("seekscape-cards");
+    if (HasFatalFailure()) return;
+    InstallServices(SEEKSCAPE_CONTENT_DIR);
+    Engine::Authoring::InstallSceneBuilder(stepper.Runtime(), SEEKSCAPE_CONTENT_DIR);
+    Engine::Di::ProjectContext::Install(stepper.Runtime());
+  }
+
+  // Opens the solitaire screen on a level and steps until play runs (the goal notice closed).
+  Solitaire& Open(const std::string& level) {
+    if (auto* game = Project().TryResolve<Game::GameManager>()) game->SetResourcePath(level);
+    stepper.Runtime().Scenes().LoadSceneAsync("solitaire", Engine::LoadSceneMode::Single);
+    Solitaire* found = nullptr;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          const Engine::Scene* scene = stepper.Runtime().Scenes().GetActiveScene();
+          if (!scene) return false;
+          for (Engine::SceneObject* root : scene->GetRootObjects())
+            if (auto* s = root->GetComponentInChildren<Solitaire>()) found = s;
+          return found && found->GetRules();
+        },
+        600));
+    // The goal notice's button, then the cards turn up.
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          stepper.Click(640, 537);
+          return found->GetIsPlaying();
+        },
+        900));
+    stepper.Seconds(1.5f);
+    return *found;
+  }
+
+  void Play(Solitaire& game, const MiniGames::Solitaire::SolutionStep& step) {
+    const CardRef ref{step.isTableau ? CardRef::Pile::Tableau : CardRef::Pile::Reserve, step.index};
+    Solitaire::Card* card = game.CardOf(ref);
+    ASSERT_NE(card, nullptr);
+    card->Finish();
+    game.OnCardSelected(*card);
+  }
+};
+
+TEST_F(CardScreens, TheLastCardLandingUnderTheMenuWinsWhenTheMenuCloses) {
+  Solitaire& game = Open("Levels.SE/Main/solitaire/solitaire_level_1");
+  const auto& steps = game.Layout()->steps;
+  ASSERT_FALSE(steps.empty());
+  for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+    Play(game, steps[i]);
+    stepper.Frames(2);
+  }
+  Play(game, steps.back());
+  ASSERT_TRUE(game.GetRules()->GetIsComplete());
+  // The menu opens while the last card is still on its way.
+  game.OnMenuButtonClicked();
+  stepper.Seconds(2);
+  EXPECT_FALSE(game.GetIsCompleted());
+  auto* menu = Project().TryResolve<Controllers::DialogMenu>();
+  ASSERT_NE(menu, nullptr);
+  menu->Close(false);
+  EXPECT_TRUE(StepUntil([&] { return game.GetIsCompleted(); }, 120));
+  EXPECT_EQ(game.Score(), game.GetRules()->Score() + game.GetRules()->RemainBonus());
+}
+
+TEST_F(CardScreens, AnUndoWhileThePlayedCardIsStillFlyingBringsItBackToItsSlot) {
+  Solitaire& game = Open("Levels.SE/Main/solitaire/solitaire_level_1");
+  // The stored steps up to the first play of a tableau card.
+  const auto& steps = game.Layout()->steps;
+  std::size_t at = 0;
+  for (; at < steps.size() && !steps[at].isTableau; ++at) {
+    Play(game, steps[at]);
+    stepper.Seconds(0.5f);
+  }
+  ASSERT_LT(at, steps.size());
+  const auto& first = steps[at];
+  const int before = game.Score();
+  Solitaire::Card* card = game.CardOf({CardRef::Pile::Tableau, first.index});
+  Play(game, first);
+  ASSERT_EQ(game.MovesInFlight(), 1);
+  // The covered cards it uncovered are already face up in the rules; the undo comes before it lands.
+  game.OnUndoButtonClicked();
+  stepper.Seconds(1);
+  const auto& slot = game.Layout()->layout[static_cast<std::size_t>(first.index)];
+  EXPECT_FLOAT_EQ(card->RectTransform()->AnchoredPosition().x, slot.x);
+  EXPECT_FLOAT_EQ(card->RectTransform()->AnchoredPosition().y, slot.y);
+  EXPECT_EQ(game.MovesInFlight(), 0);
+  EXPECT_TRUE(game.GetRules()->Table().GetIsPlayable(first.index));
+  EXPECT_EQ(game.Score(), before);
+  // Every card covered again is face down at once and refuses a tap.
+  for (int i = 0; i < game.GetRules()->Table().Size(); ++i) {
+    if (!game.GetRules()->Table().GetIsFree(i)) {
+      EXPECT_FALSE(game.GetRules()->Table().Card(i).isFaceUp) << i;
+      EXPECT_FALSE(game.CardOf({CardRef::Pile::Tableau, i})->IsFaceUp()) << i;
+    }
+  }
+}
+
+TEST_F(CardScreens, TheFirstRefusedTapExplainsTheRuleOnceAndLaterOnesOnlyShake) {
+  Solitaire& game = Open("Levels.SE/Main/solitaire/solitaire_level_1");
+  const auto& rules = *game.GetRules();
+  const auto foundation = rules.FaceAt(rules.FoundationCard());
+  int refused = -1;
+  for (int slot : rules.Table().GetFaceUpCards())
+    if (!MiniGames::SolitaireBase::GetIsMatch(rules.GetLevel().matchRule, foundation, rules.Table().Card(slot).Face())) refused = slot;
+  ASSERT_GE(refused, 0) << "the deal has a free card that does not play";
+  auto* progress = Project().TryResolve<Player::PlayerProgress>();
+  ASSERT_NE(progress, nullptr);
+  ASSERT_EQ(progress->GetDialogOpenedCount(Solitaire::InvalidNotice), 0);
+  Solitaire::Card* card = game.CardOf({CardRef::Pile::Tableau, refused});
+  game.OnCardSelected(*card);
+  stepper.Frames(2);
+  EXPECT_FALSE(game.GetIsPlaying());  // the notice is open
+  auto* notice = Project().TryResolve<Controllers::DialogNotification>();
+  ASSERT_NE(notice, nullptr);
+  notice->Close(false);
+  ASSERT_TRUE(StepUntil([&] { return game.GetIsPlaying(); }, 120));
+  EXPECT_EQ(progress->GetDialogOpenedCount(Solitaire::InvalidNotice), 1);
+  game.OnCardSelected(*card);
+  stepper.Frames(2);
+  EXPECT_TRUE(game.GetIsPlaying());
+  EXPECT_EQ(rules.Table().Count(), rules.Table().Size());
+}
+
+TEST_F(CardScreens, TheCountdownStandsStillWhileTheGameIsPaused) {
+  Solitaire& game = Open("Levels.SE/Main/solitaire/solitaire_level_2");
+  ASSERT_GT(game.Layout()->timeLimit, 0);
+  const float before = game.TimeLeft();
+  stepper.Seconds(2);
+  const float running = game.TimeLeft();
+  EXPECT_LT(running, before - 1.5f);
+  game.OnMenuButtonClicked();
+  stepper.Seconds(5);
+  EXPECT_FLOAT_EQ(game.TimeLeft(), running);
+  Project().TryResolve<Controllers::DialogMenu>()->Close(false);
+  stepper.Seconds(2);
+  EXPECT_LT(game.TimeLeft(), running - 1);
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// The Mahjong screen of the pack, loaded as the binary loads it, on the frame stepper: the faces of
+// a fly-in board fade in as each tile lands, a leaving tile takes no second press, the hint walks
+// the pairs and the menu hides its shine, the reshuffle button re-deals and gives the board back,
+// and a dead end with no clearable re-deal holds the board under its notice and ends the level.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/di/ProjectContext.h"
+#include "engine/resources/Resources.h"
+#include "engine/core/Scene.h"
+#include "game/Controllers/DialogMenu.h"
+#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Mahjong.h"
+#include "game/MiniGames/Mahjong/Tile.h"
+#include "game/MiniGames/Mahjong/TileLayout.h"
+#include "game/Player/PlayerProfiles.h"
+#include "game/Player/PlayerProgress.h"
+#include "game/Player/PlayerSettings.h"
+#include "game/Playkit/Random.h"
+#include "game/Views/Mahjong.h"
+#include "testkit/DialogSceneFixture.h"
+
+namespace {
+
+namespace Mj = MiniGames::Mahjong;
+
+class MahjongScreen : public Testkit::DialogSceneFixture {
+ protected:
+  MahjongScreen() : DialogSceneFixture(SEEKSCAPE_CONTENT_DIR) {}
+
+  // The screen loaded; `before` changes the controller before its start runs.
+  void Load(const std::function<void(Controllers::Mahjong&)>& before = nullptr) {
+    UseDataFolder("mahjong-screen");
+    ASSERT_GT(UseTerms("en-US", true), 0);
+    profiles = SetUpPlayers(settings, progress);
+    ASSERT_NE(profiles, nullptr);
+    profiles->Owner()->DontDestroyOnLoad();
+    auto& project = Engine::Di::ProjectContext::Install(stepper.Runtime(), Engine::SceneObject::CreateDetached("ProjectContext"));
+    project.Container().Bind<Player::PlayerSettings>().FromInstance(&settings);
+    project.Container().Bind<Player::PlayerProgress>().FromInstance(&progress);
+    project.Container().Bind<Player::PlayerProfiles>().FromInstance(profiles);
+    project.Container().Bind<UI::ISfxPlayer>().FromInstance(&sfx);
+    // The controller is changed when its scene has loaded, before it starts.
+    Engine::SceneManager& scenes = stepper.Runtime().Scenes();
+    scenes.sceneLoaded.Add(this, [this, before](Engine::Scene& scene, Engine::LoadSceneMode) {
+      for (Engine::SceneObject* root : scene.GetRootObjects())
+        if (auto* found = root->GetComponent<Controllers::Mahjong>()) screen = found;
+      if (!screen) return;
+      screen->skipDialogs = true;
+      startedEarly = screen->GetRules() != nullptr;
+      if (before) before(*screen);
+    });
+    scenes.LoadSceneAsync("mahjong", Engine::LoadSceneMode::Single);
+    stepper.Frames(3);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(startedEarly) << "the screen started before the test could change it";
+    for (int i = 0; i < 400 && !screen->GetIsBoardInteractable(); ++i) stepper.Frames(1);
+    ASSERT_TRUE(screen->GetIsBoardInteractable());
+  }
+
+  const Mj::Rules& Rules() const { return *screen->GetRules(); }
+  Mj::Tile& TileOf(int index) const { return *screen->TileAt(index); }
+  static float FaceAlpha(const Mj::Tile& tile) { return tile.face->GetColor().a; }
+
+  Player::PlayerSettings settings;
+  Player::PlayerProgress progress;
+  Player::PlayerProfiles* profiles = nullptr;
+  Testkit::RecordingSfx sfx;
+  Controllers::Mahjong* screen = nullptr;
+  bool startedEarly = false;
+  // A level made here outlives the screen that plays it.
+  std::unique_ptr<Mj::TileLayout> trap;
+};
+
+TEST_F(MahjongScreen, WithTheFlyInEveryFaceFadesInWhenItsTileHasLanded) {
+  Load([](Controllers::Mahjong& c) { c.animateIn = true; });
+  stepper.Seconds(1.0f);
+  for (int i = 0; i < static_cast<int>(Rules().Tiles().size()); ++i) {
+    const Mj::Tile& tile = TileOf(i);
+    EXPECT_TRUE(tile.isActive) << i;
+    EXPECT_FLOAT_EQ(FaceAlpha(tile), 1.0f) << i;
+    EXPECT_EQ(tile.Owner()->GetLayoutRect()->AnchoredPosition(), tile.gridPosition) << i;
+  }
+}
+
+TEST_F(MahjongScreen, WithoutTheFlyInTheFacesFadeInAndTheFreeTilesAreUnveiled) {
+  Load([](Controllers::Mahjong& c) { c.animateIn = false; });
+  stepper.Seconds(0.5f);
+  for (int i = 0; i < static_cast<int>(Rules().Tiles().size()); ++i) {
+    EXPECT_FLOAT_EQ(FaceAlpha(TileOf(i)), 1.0f) << i;
+    EXPECT_EQ(TileOf(i).isFree, Rules().GetIsFree(i)) << i;
+    EXPECT_EQ(TileOf(i).GetIsVeiled(), !Rules().GetIsFree(i)) << i;
+  }
+}
+
+TEST_F(MahjongScreen, APairLeavesOnceAndALeavingTileTakesNoSecondPress) {
+  Load();
+  const std::vector<int> pairs = screen->Level()->pairIndices;
+  const int a = pairs[1], b = pairs[2];
+  TileOf(a).Press();
+  EXPECT_TRUE(TileOf(a).isSelected);
+  EXPECT_TRUE(screen->mahjongView->selectedTile1->GetIsShown() || !screen->mahjongView->selectedTile1->Owner()->ActiveSelf());
+  TileOf(b).Press();
+  EXPECT_FALSE(Rules().GetIsOnBoard(a));
+  const int scored = screen->Score();
+  EXPECT_GT(scored, 0);
+  // Pressed again while it fades out: no selection, no second match.
+  TileOf(a).Press();
+  TileOf(b).Press();
+  EXPECT_FALSE(Rules().SelectedTile());
+  EXPECT_EQ(screen->Score(), scored);
+  stepper.Seconds(1.0f);
+  EXPECT_EQ(screen->TileAt(a), nullptr);
+  EXPECT_EQ(Rules().Count(), static_cast<int>(Rules().Tiles().size()) - 2);
+}
+
+TEST_F(MahjongScreen, ABlockedTileShakesOnceAtATime) {
+  Load();
+  int blocked = -1;
+  for (int i = 0; i < static_cast<int>(Rules().Tiles().size()) && blocked < 0; ++i)
+    if (!Rules().GetIsFree(i)) blocked = i;
+  ASSERT_GE(blocked, 0);
+  Mj::Tile& tile = TileOf(blocked);
+  tile.Press();
+  EXPECT_TRUE(tile.GetIsShaking());
+  EXPECT_FALSE(tile.isSelected);
+  EXPECT_FALSE(Rules().SelectedTile());
+  stepper.Seconds(1.2f);
+  EXPECT_FALSE(tile.GetIsShaking());
+  EXPECT_EQ(tile.Owner()->GetLayoutRect()->AnchoredPosition(), tile.gridPosition);
+}
+
+TEST_F(MahjongScreen, TheHintShinesOnAPairAndThePauseHidesTheShine) {
+  Load();
+  screen->OnHintButtonClicked();
+  const auto hint = screen->HintPair();
+  ASSERT_TRUE(hint);
+  EXPECT_TRUE(TileOf(hint->First()).GetIsHintShown());
+  EXPECT_TRUE(TileOf(hint->Second()).GetIsHintShown());
+  screen->OnMenuButtonClicked();
+  stepper.Seconds(1.5f);
+  EXPECT_FALSE(TileOf(hint->First()).GetIsHintShown());
+  auto* menu = Engine::Resources::Load<Controllers::DialogMenu>("Dialogs/dialog_menu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->State(), UI::DialogBaseCore::States::Open);
+  menu->Close(false);
+  stepper.Seconds(1.0f);
+  EXPECT_TRUE(TileOf(hint->First()).GetIsHintShown());
+  // A selection toggle clears the hint.
+  TileOf(hint->First()).Press();
+  EXPECT_FALSE(screen->HintPair());
+  EXPECT_FALSE(TileOf(hint->Second()).GetIsHintShown());
+}
+
+TEST_F(MahjongScreen, TheReshuffleButtonReDealsShowsTheNewFacesAndGivesTheBoardBack) {
+  Load();
+  UI::UIButton* button = screen->mahjongView->ReshuffleButton();
+  ASSERT_NE(button, nullptr);
+  screen->OnReshuffleButtonClicked();
+  EXPECT_TRUE(screen->GetIsBoardHeld());
+  EXPECT_FALSE(screen->GetIsBoardInteractable());
+  // A second press while the first runs starts nothing.
+  screen->OnReshuffleButtonClicked();
+  stepper.Seconds(2.0f);
+  EXPECT_FALSE(screen->GetIsBoardHeld());
+  EXPECT_TRUE(screen->GetIsBoardInteractable());
+  for (int tile : Rules().Board().GetAll()) {
+    const Mj::Tile& t = TileOf(tile);
+    EXPECT_EQ(t.value, Rules().ValueOf(tile)) << tile;
+    EXPECT_EQ(t.Owner()->GetLayoutRect()->AnchoredPosition(), t.gridPosition) << tile;
+  }
+  EXPECT_FALSE(Rules().MatchingPairs().empty());
+}
+
+// Four tiles: one on another, and two beside them. When both saved pairs got one face, taking the
+// two side tiles leaves the stack, which no re-deal can clear.
+TEST_F(MahjongScreen, ADeadEndWithoutAClearableReDealHoldsTheBoardUnderItsNoticeAndEndsTheLevel) {
+  trap = std::make_unique<Mj::TileLayout>();
+  trap->layout = {{4, 4, 0}, {4, 4, 1}, {4, 12, 0}, {4, 20, 0}};
+  trap->tileSetTypes = {Mj::TileSetType::Dragon};
+  trap->pairIndices = {4, 1, 2, 4, 0, 3};
+  std::vector<Mj::SetInfo> catalogue;
+  int seed = 0;
+  Load([&](Controllers::Mahjong& c) {
+    catalogue = c.tileSets->GetCatalogue();
+    for (seed = 1; seed < 500; ++seed) {
+      Playkit::Random random(seed);
+      Mj::Rules rules(trap->GetLevel(), catalogue, random);
+      if (rules.Tiles()[0].face == rules.Tiles()[1].face) break;
+    }
+    c.tileLayout = trap.get();
+    c.random = Playkit::Random(seed);
+  });
+  ASSERT_EQ(Rules().Count(), 4);
+  TileOf(2).Press();
+  TileOf(3).Press();
+  ASSERT_EQ(Rules().Count(), 2);
+  stepper.Seconds(1.0f);
+  auto* notice = Engine::Resources::Load<Controllers::DialogNotification>("Dialogs/dialog_notification");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->State(), UI::DialogBaseCore::States::Open);
+  EXPECT_EQ(notice->DialogView()->Body()->GetText(), Term("NO_MORE_MOVES"));
+  EXPECT_TRUE(screen->GetIsBoardHeld());
+  EXPECT_FALSE(screen->GetIsBoardInteractable());
+  screen->OnReshuffleButtonClicked();
+  TileOf(1).Press();
+  EXPECT_FALSE(TileOf(1).isSelected);
+  notice->Close(false);
+  stepper.Seconds(1.0f);
+  EXPECT_TRUE(screen->Session()->GetIsReturning());
+}
+
+// Two stacks and four single tiles: when each stack's tiles share a face with two of the singles,
+// taking the singles first leaves two stacks with different tops. The notice says a reshuffle
+// follows; after it the tiles gather, change faces and come back, and play goes on.
+TEST_F(MahjongScreen, ADeadEndWithAClearableReDealReshufflesAfterItsNoticeAndPlayGoesOn) {
+  trap = std::make_unique<Mj::TileLayout>();
+  trap->layout = {{4, 4, 0}, {4, 4, 1}, {4, 12, 0}, {4, 12, 1}, {4, 20, 0}, {4, 24, 0}, {4, 28, 0}, {4, 32, 0}};
+  trap->tileSetTypes = {Mj::TileSetType::Dragon};
+  trap->pairIndices = {4, 1, 4, 4, 3, 6, 4, 0, 5, 4, 2, 7};
+  int seed = 0;
+  Load([&](Controllers::Mahjong& c) {
+    const std::vector<Mj::SetInfo> catalogue = c.tileSets->GetCatalogue();
+    for (seed = 1; seed < 2000; ++seed) {
+      Playkit::Random random(seed);
+      Mj::Rules rules(trap->GetLevel(), catalogue, random);
+      const auto& t = rules.Tiles();
+      if (!(t[0].face == t[1].face) || !(t[2].face == t[3].face) || t[1].face == t[3].face) continue;
+      rules.UpdateFreeTiles();
+      for (int tile : {4, 5, 6, 7}) rules.Select(tile);
+      // The same draws the screen makes: the re-deal must be one the check accepts.
+      if (rules.Reshuffle(c.numAttempts).isSolvable) break;
+    }
+    c.tileLayout = trap.get();
+    c.random = Playkit::Random(seed);
+  });
+  for (int tile : {4, 5, 6, 7}) TileOf(tile).Press();
+  ASSERT_EQ(Rules().Count(), 4);
+  stepper.Seconds(1.0f);
+  auto* notice = Engine::Resources::Load<Controllers::DialogNotification>("Dialogs/dialog_notification");
+  ASSERT_NE(notice, nullptr);
+  ASSERT_EQ(notice->State(), UI::DialogBaseCore::States::Open);
+  EXPECT_EQ(notice->DialogView()->Body()->GetText(), Term("RESHUFFLE_CONTINUE"));
+  EXPECT_EQ(notice->DialogView()->Button()->GetText(), Term("RESHUFFLE"));
+  EXPECT_TRUE(screen->GetIsBoardHeld());
+  EXPECT_FALSE(screen->GetIsBoardInteractable());
+  notice->Close(false);
+  stepper.Seconds(2.0f);
+  EXPECT_FALSE(screen->GetIsBoardHeld());
+  EXPECT_TRUE(screen->GetIsBoardInteractable());
+  EXPECT_FALSE(Rules().GetIsDeadEnd());
+  for (int tile : Rules().Board().GetAll()) EXPECT_EQ(TileOf(tile).value, Rules().ValueOf(tile)) << tile;
+  EXPECT_FALSE(screen->Session()->GetIsReturning());
+}
+
+}  // namespace
