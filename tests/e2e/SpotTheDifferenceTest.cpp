@@ -25,9 +25,11 @@ struct Case {
   int height;
   std::string language;
   bool touch;
+  int level = 1;
+  std::size_t differences = 5;
   std::string Name() const {
     return std::to_string(width) + "x" + std::to_string(height) + "_" + (language == "de" ? "German" : "English") +
-           (touch ? "_Touch" : "_Mouse");
+           (touch ? "_Touch" : "_Mouse") + (level == 1 ? "" : "_Level" + std::to_string(level));
   }
 };
 
@@ -46,6 +48,7 @@ TEST_P(SpotTheDifferenceRun, EveryDifferenceIsFoundInEitherPictureToTheWin) {
   o.args = {"--offscreen", "--scene", "std", "--seed", "4", "--log-level", "Debug", "-screen-width", std::to_string(c.width),
             "-screen-height", std::to_string(c.height)};
   if (c.touch) o.args.push_back("--mobile");
+  if (c.level != 1) o.args.insert(o.args.end(), {"--minigame-level", "Levels.SE/Main/std/std_level_" + std::to_string(c.level)});
   // A first moment makes the profile and its settings choose the language; a second shows where
   // the seed puts the differences for a run on that profile.
   E2e::RunOptions first = o;
@@ -58,7 +61,7 @@ TEST_P(SpotTheDifferenceRun, EveryDifferenceIsFoundInEitherPictureToTheWin) {
   const std::regex line(R"(difference (\S+) in the (left|right) picture at (\d+) (\d+))");
   for (std::sregex_iterator it(placement.output.begin(), placement.output.end(), line), end; it != end; ++it)
     placed.push_back({(*it)[1], (*it)[2] == "left", std::stoi((*it)[3]), std::stoi((*it)[4])});
-  ASSERT_EQ(placed.size(), 5u) << placement.output;
+  ASSERT_EQ(placed.size(), c.differences) << placement.output;
 
   // The two pictures' centres are 1270 canvas units apart, on a canvas scaled to the height.
   const float scale = c.height / 1600.0f;
@@ -99,15 +102,16 @@ TEST_P(SpotTheDifferenceRun, EveryDifferenceIsFoundInEitherPictureToTheWin) {
   for (const Placed& p : placed) EXPECT_TRUE(run.GetHasOutput("item " + p.name + " position")) << p.name << "\n" << run.output;
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
-  EXPECT_EQ(std::stoi(completed[1]), 5 * 100);
-  EXPECT_EQ(E2e::StoredTotalScore(o.dataDir), 5 * 100);
+  const int score = static_cast<int>(c.differences) * 100;
+  EXPECT_EQ(std::stoi(completed[1]), score);
+  EXPECT_EQ(E2e::StoredTotalScore(o.dataDir), score);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
   for (const fs::path& shot : {startShot, hintShot, foundShot, winShot}) E2e::ExpectAPicture(shot, c.width, c.height, "minigames");
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SpotTheDifferenceRun,
                          ::testing::Values(Case{1280, 800, "en-US", false}, Case{2560, 1600, "de", false}, Case{1280, 800, "de", true},
-                                           Case{2560, 1600, "en-US", true}),
+                                           Case{2560, 1600, "en-US", true}, Case{1280, 800, "en-US", false, 2, 7}),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.Name(); });
 
 }  // namespace

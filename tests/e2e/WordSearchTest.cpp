@@ -1,4 +1,5 @@
-// The word search through the binary: the level opened with --scene makes its grid from its seed
+// The word search through the binary: the level opened with --scene (or the second one, named by
+// --minigame-level) makes its grid from its seed
 // and its word list (English, or German when the player's settings say so), and every word is dragged from one
 // end to the other (one of them backwards), with the mouse or, on a phone, a finger, to the win;
 // a hint before them costs nothing; the win dialog is closed and the stored progress holds the
@@ -30,10 +31,12 @@ struct Case {
   int height;
   std::string language;
   bool touch;
+  int level = 1;
   std::string Name() const {
     return std::to_string(width) + "x" + std::to_string(height) + "_" + (language == "de" ? "German" : "English") +
-           (touch ? "_Touch" : "_Mouse");
+           (touch ? "_Touch" : "_Mouse") + (level == 1 ? "" : "_Level" + std::to_string(level));
   }
+  std::string LevelPath() const { return "Levels.SE/Main/wordsearch/wordsearch_level_" + std::to_string(level); }
 };
 
 // The screen's default level as the rules make it for a language.
@@ -48,8 +51,8 @@ std::vector<std::string> WordsOf(const Json& list) {
   return out;
 }
 
-Level ReadLevel(const std::string& language) {
-  std::ifstream in(fs::path(SEEKSCAPE_CONTENT_DIR) / "Resources/Levels.SE/Main/wordsearch/wordsearch_level_1.json");
+Level ReadLevel(const std::string& path, const std::string& language) {
+  std::ifstream in(fs::path(SEEKSCAPE_CONTENT_DIR) / "Resources" / (path + ".json"));
   const Json file = Json::parse(in);
   Level level;
   level.spec.maxRows = file["maxRows"];
@@ -70,7 +73,7 @@ class WordSearchRun : public ::testing::TestWithParam<Case> {};
 
 TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
   const Case c = GetParam();
-  const Level level = ReadLevel(c.language);
+  const Level level = ReadLevel(c.LevelPath(), c.language);
   const Ws::Rules rules(level.spec, level.seed);
   ASSERT_TRUE(rules.Dropped().empty());
   ASSERT_EQ(rules.Words().size(), 8u);
@@ -118,6 +121,8 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
   o.args = {"--offscreen", "--scene", "wordsearch", "--seed", "3", "--log-level", "Debug", "-screen-width", std::to_string(c.width),
             "-screen-height", std::to_string(c.height)};
   if (c.touch) o.args.push_back("--mobile");
+  // Another level than the screen's own through the game argument.
+  if (c.level != 1) o.args.insert(o.args.end(), {"--minigame-level", c.LevelPath()});
   // A first moment makes the profile; its settings then choose the language the level is played in.
   {
     E2e::RunOptions first = o;
@@ -149,7 +154,7 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, WordSearchRun,
                          ::testing::Values(Case{1280, 800, "en-US", false}, Case{2560, 1600, "de", false}, Case{1280, 800, "de", true},
-                                           Case{2560, 1600, "en-US", true}),
+                                           Case{2560, 1600, "en-US", true}, Case{1280, 800, "de", false, 2}),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.Name(); });
 
 }  // namespace
