@@ -245,6 +245,15 @@ void SpotTheDifference::PlayFoundFx(Game::Scene* copy, const std::string& name) 
 void SpotTheDifference::ShowFound(Game::Item& item) {
   const std::string name = item.Owner()->Name();
   PlaySfx("item_found");
+  // The points float up where the player tapped: at the item's place in that picture, whichever
+  // copy shows it.
+  const bool isLeftTapped = spotTheDifferenceCursorRegion && spotTheDifferenceCursorRegion->GetIsLeftTapped();
+  Game::Scene* tapped = isLeftTapped ? leftScene_ : rightScene_;
+  Engine::Camera* camera = isLeftTapped ? leftCamera.Get() : rightCamera.Get();
+  if (Game::Item* there = tapped ? tapped->GetItemById(name) : nullptr; there && camera) {
+    const Engine::Vector3 at = camera->WorldToScreenPoint(there->GetTransform()->Position());
+    ShowScoreFloat(itemScore, {at.x, at.y, 0});
+  }
   score += itemScore;
   viewBase->ShowScore(score, true);
   log->Information("item {ItemName} position {Position}", name,

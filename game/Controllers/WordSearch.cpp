@@ -303,6 +303,7 @@ void WordSearch::CreateGridLineFound(const std::string& selected) {
 
 void WordSearch::OnWordFound(const std::string& word) {
   log->ForMethodContext("OnWordFound")->Information("word found {Word}", word);
+  if (startTile_) ShowScoreFloat(foundScore, startTile_->Owner()->GetTransform()->Position());
   score += foundScore;
   viewBase->ShowScore(score, true);
   PlaySfx("QEV_item_found");

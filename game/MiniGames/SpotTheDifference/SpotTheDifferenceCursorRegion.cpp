@@ -27,11 +27,11 @@ void SpotTheDifferenceCursorRegion::UpdateCursor(Engine::Vector2 pointer) {
   if (!rect) return;
   const Engine::Rect area = rect->WorldRect();
   const MirroredPoints points = Mirror({pointer.x, pointer.y}, area.x + area.width / 2, ScreenOffset());
+  isLeftTapped_ = pointer.x < area.x + area.width / 2;
   leftScreenPosition_ = {points.left.x, points.left.y};
   rightScreenPosition_ = {points.right.x, points.right.y};
   if (Engine::LayoutRect* mark = cursor.Get()) {
-    const bool isLeft = pointer.x < area.x + area.width / 2;
-    const Engine::Vector2 at = isLeft ? rightScreenPosition_ : leftScreenPosition_;
+    const Engine::Vector2 at = isLeftTapped_ ? rightScreenPosition_ : leftScreenPosition_;
     mark->Owner()->SetActive(true);
     mark->SetPosition({at.x, at.y, 0});
   }

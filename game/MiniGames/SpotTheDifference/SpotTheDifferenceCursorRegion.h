@@ -24,6 +24,8 @@ class SpotTheDifferenceCursorRegion : public Panekit::UIBehaviour,
   void HideCursor();
   Engine::Vector2 LeftScreenPosition() const { return leftScreenPosition_; }
   Engine::Vector2 RightScreenPosition() const { return rightScreenPosition_; }
+  // Whether the last pointer point was in the left picture (else in the right one).
+  bool GetIsLeftTapped() const { return isLeftTapped_; }
 
   void OnPointerDown(Engine::UI::PointerEventData& eventData) override;
   void OnPointerUp(Engine::UI::PointerEventData& eventData) override;
@@ -46,6 +48,7 @@ class SpotTheDifferenceCursorRegion : public Panekit::UIBehaviour,
 
   bool isMousePresent_ = false;
   bool isOver_ = false;
+  bool isLeftTapped_ = false;
   Engine::Vector2 leftScreenPosition_;
   Engine::Vector2 rightScreenPosition_;
 };
