@@ -18,7 +18,7 @@ struct Arity {
 };
 constexpr Arity kArity[] = {{"click", 2, 3}, {"down", 2, 3}, {"up", 2, 3}, {"move", 2, 2}, {"drag", 5, 6},
                             {"key", 1, 1},   {"keydown", 1, 1}, {"keyup", 1, 1}, {"text", 1, 99}, {"wheel", 2, 2},
-                            {"tap", 2, 3},   {"swipe", 5, 6}, {"screenshot", 1, 1}, {"quit", 0, 0}};
+                            {"tap", 2, 3},   {"swipe", 5, 6},   {"screenshot", 1, 1}, {"quit", 0, 0}};
 
 // Past these a script is broken, not slow: a drag's moves are made one a frame up front, and
 // positions, buttons and fingers have small ranges.
@@ -47,9 +47,9 @@ std::string CheckArguments(const InputScriptCommand& c) {
   }
   if (c.verb == "drag" || c.verb == "swipe") {
     if (!(v[4] >= 0 && v[4] <= kMaxDragSeconds))
-      return fmt::format("a {} lasts 0 to {:g} seconds, not {}", c.verb, kMaxDragSeconds, c.args[4]);
-    if (c.verb == "drag" && v.size() > 5 && !IsWhole(v[5], kMaxButton)) return fmt::format("the button is 0 to {}", kMaxButton);
-    if (c.verb == "swipe" && v.size() > 5 && !IsWhole(v[5], kMaxFinger)) return fmt::format("the finger is 0 to {}", kMaxFinger);
+      return fmt::format("a drag lasts 0 to {:g} seconds, not {}", kMaxDragSeconds, c.args[4]);
+    const int most = c.verb == "swipe" ? kMaxFinger : kMaxButton;
+    if (v.size() > 5 && !IsWhole(v[5], most)) return fmt::format("the {} is 0 to {}", c.verb == "swipe" ? "finger" : "button", most);
   } else if (c.verb == "tap") {
     if (v.size() > 2 && !IsWhole(v[2], kMaxFinger)) return fmt::format("the finger is 0 to {}", kMaxFinger);
   } else if (c.verb != "wheel" && c.verb != "move") {
@@ -205,7 +205,7 @@ void InputScriptPlayer::Run(const InputScriptCommand& c) {
                           if (asMouse) push(InputEvent::Type::MouseUp, p, 0);
                         }});
   } else if (c.verb == "swipe") {
-    // A finger's drag: the touch moves one step a frame, as `drag` moves the mouse.
+    // A finger's drag, as a touch through the backend: the first finger also moves mouse button 0.
     const Vector2 a = ToScreen(num(0), num(1)), b = ToScreen(num(2), num(3));
     const float duration = num(4);
     const int finger = c.args.size() > 5 ? static_cast<int>(num(5)) : 0;

@@ -341,6 +341,20 @@ void ResourceSystem::StartDecode(const std::string& path) {
                               .share());
 }
 
+std::shared_ptr<SpriteTexture> ResourceSystem::ReadPixels(const Sprite& sprite) {
+  const std::shared_ptr<SpriteTexture>& own = sprite.SharedTexture();
+  if (own && !own->colorsDropped && !own->pixels.empty()) return own;
+  for (const auto& [path, entry] : entries_) {
+    const auto* picture = dynamic_cast<const Sprite*>(entry.object.get());
+    if (!picture || picture->SharedTexture() != own) continue;
+    std::string why;
+    std::shared_ptr<SpriteTexture> decoded = DecodePicture(folder_ / (path + ".png"), why);
+    if (!decoded) Report::Warning("cannot read the picture " + Quoted(path) + " again: " + why);
+    return decoded;
+  }
+  return nullptr;
+}
+
 std::shared_ptr<SpriteTexture> ResourceSystem::TakeDecoded(const std::string& path, std::string& why) {
   auto it = decoding_.find(path);
   if (it == decoding_.end()) return nullptr;

@@ -28,6 +28,7 @@
 namespace Engine {
 
 class ResourceSystem;
+class Sprite;
 class ThreadPool;
 struct SpriteTexture;
 namespace Authoring {
@@ -154,6 +155,10 @@ class ResourceSystem final : public IRuntimeSystem {
   std::size_t LoadedCount() const { return entries_.size(); }
   // Bytes of decoded pixels the loaded pictures keep in memory.
   std::size_t PixelBytesHeld() const;
+  // The colours of a loaded picture (or of a sub-sprite of one): its own pixels while it has them,
+  // else its file decoded again, since the renderer keeps only the alpha once it has the texture.
+  // None when the sprite is no loaded picture or its file cannot be read (logged).
+  std::shared_ptr<SpriteTexture> ReadPixels(const Sprite& sprite);
 
   // Decodes on worker threads, ahead of their load, the pictures that `find` names (resource paths;
   // it runs on a worker too). Returns how far that has come, 0..1 (main thread).

@@ -185,6 +185,7 @@ void BlockSlide::UpdateExit() {
 void BlockSlide::OnKeyExit() {
   log->Debug("EXIT");
   PlaySfx("unlock");
+  if (Views::BlockSlide* view = blockSlideView.Get()) ShowScoreFloat(exitScore, view->Owner()->GetTransform()->Position());
   score += exitScore;
   if (Views::BlockSlide* view = blockSlideView.Get()) view->ShowScore(score, true);
   SetIsInteractable(false);

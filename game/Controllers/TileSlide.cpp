@@ -281,6 +281,8 @@ void TileSlide::OnComplete() {
   SetIsInteractable(false);
   for (Tile* tile : tiles) tile->ClearHighlight();
   if (!isHintUsed_) {
+    if (Views::TileSlide* view = tileSlideView.Get(); view && view->Grid())
+      ShowScoreFloat(completionScore, view->Grid()->Owner()->GetTransform()->Position());
     score += completionScore;
     if (Views::TileSlide* view = tileSlideView.Get()) view->ShowScore(score, false);
   }

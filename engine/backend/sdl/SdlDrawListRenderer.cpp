@@ -211,7 +211,10 @@ void SdlDrawListRenderer::DrawTriangles(const Render::DrawList& list, const Rend
     const Render::Vertex& v = list.vertices[c.firstVertex + i];
     scratch_[i] = SDL_Vertex{{v.position.x, h - v.position.y}, ToSdlColor(v.color), {v.uv.x, 1.0f - v.uv.y}};
   }
-  if (software_ && tex) SplitLargeTriangles(tex);
+  if (software_ && tex) {
+    SplitLargeTriangles(tex);
+    BreakTurnedQuad();
+  }
   SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
 }
 
@@ -265,6 +268,33 @@ void SdlDrawListRenderer::SplitLargeTriangles(SDL_Texture* tex) {
       todo.push_back({{a, b, c}, d});
     }
   }
+  scratch_.swap(split_);
+}
+
+void SdlDrawListRenderer::BreakTurnedQuad() {
+  // SDL's software renderer draws a lone textured quad that lies square on the screen as a plain
+  // copy of its texture, which loses a turn or a flip of the texture: such a quad goes as three
+  // triangles, which it draws as they are.
+  if (scratch_.size() != 6) return;
+  const SDL_Vertex* t = scratch_.data();
+  const float e1x = t[1].position.x - t[0].position.x, e1y = t[1].position.y - t[0].position.y;
+  const float e2x = t[2].position.x - t[0].position.x, e2y = t[2].position.y - t[0].position.y;
+  const float f1u = t[1].tex_coord.x - t[0].tex_coord.x, f1v = t[1].tex_coord.y - t[0].tex_coord.y;
+  const float f2u = t[2].tex_coord.x - t[0].tex_coord.x, f2v = t[2].tex_coord.y - t[0].tex_coord.y;
+  const float det = f1u * f2v - f2u * f1v;
+  if (std::fabs(det) < 1e-12f) return;
+  // Screen steps per unit of u (ax, ay) and of v (bx, by).
+  const float ax = (e1x * f2v - e2x * f1v) / det, ay = (e1y * f2v - e2y * f1v) / det;
+  const float bx = (e2x * f1u - e1x * f2u) / det, by = (e2y * f1u - e1y * f2u) / det;
+  const bool square = std::fabs(ay) <= 1e-3f * std::fabs(ax) && std::fabs(bx) <= 1e-3f * std::fabs(by);
+  if (square && ax > 0 && by > 0) return;
+  const SDL_Vertex a = t[0], b = t[1], c = t[2];
+  SDL_Vertex m = a;
+  m.position = {(b.position.x + c.position.x) / 2, (b.position.y + c.position.y) / 2};
+  m.tex_coord = {(b.tex_coord.x + c.tex_coord.x) / 2, (b.tex_coord.y + c.tex_coord.y) / 2};
+  m.color = b.color;
+  split_.assign({a, b, m, a, m, c});
+  split_.insert(split_.end(), scratch_.begin() + 3, scratch_.end());
   scratch_.swap(split_);
 }
 

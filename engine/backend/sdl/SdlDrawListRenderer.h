@@ -117,6 +117,8 @@ class SdlDrawListRenderer {
   void DrawTriangles(const Render::DrawList& list, const Render::DrawCommand& command);
   // Cuts the triangles in scratch_ that SDL's software rasterizer can't take whole into pieces.
   void SplitLargeTriangles(SDL_Texture* texture);
+  // A lone quad whose texture is turned or flipped, cut so SDL does not draw it as a plain copy.
+  void BreakTurnedQuad();
   // Whether SDL's software rasterizer would overflow on the triangle.
   static bool GetIsTooLarge(const SDL_Vertex* triangle, int textureW, int textureH);
   // Halvings of a triangle's sides at the most (pieces 4096 times smaller across).

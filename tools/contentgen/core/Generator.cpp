@@ -15,6 +15,7 @@
 #include "tools/contentgen/core/Error.h"
 #include "tools/contentgen/core/Fields.h"
 #include "tools/contentgen/core/FileWriter.h"
+#include "tools/contentgen/core/JigsawCut.h"
 #include "tools/contentgen/core/Location.h"
 #include "tools/contentgen/core/LocationFiles.h"
 #include "tools/contentgen/core/Shapes.h"
@@ -839,6 +840,38 @@ class Generator::Kinds {
       if (f.Has(key)) f.Raw(key);
   }
 
+  // A jigsaw level: its pieces' pictures (mask, shadow, overlay, hint) and the level asset that
+  // places them on the board.
+  static void JigsawKind(Generator& g, Fields& f, const std::string& path) {
+    JigsawCutRecipe recipe;
+    recipe.cols = f.Int("cols", 3, 2, 12);
+    recipe.rows = f.Int("rows", 2, 1, 12);
+    std::tie(recipe.boardWidth, recipe.boardHeight) = f.Size("board", {1536, 960}, 4096);
+    recipe.knob = static_cast<float>(f.Number("knob", 0.2, 0.05, 0.3));
+    recipe.seed = static_cast<uint32_t>(f.Int("seed", 1, 0, 1 << 30));
+    const std::string layout = f.String("layout");
+    const double rotationWeight = f.Number("rotationWeight", 0.0, 0.0, 1.0);
+    const double rotationStep = f.Number("rotationStep", 90.0, 1.0, 180.0);
+    const std::string pictures = f.String("pictures", "MiniGames/Jigsaw/" + LastSegment(path));
+    if (!GetIsResourcePath(pictures) || !GetIsResourcePath(layout)) f.Fail("\"pictures\" and \"layout\" must be resource paths");
+    Json infos = Json::array();
+    std::vector<JigsawPieceImages> pieces = CutJigsaw(recipe);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const std::string number = std::to_string(i + 1);
+      const std::string base = pictures + "/piece" + (number.size() < 2 ? "0" : "") + number;
+      g.EmitPicture(base + "_mask", std::move(pieces[i].mask), Sidecar{}, false);
+      g.EmitPicture(base + "_shadow", std::move(pieces[i].shadow), Sidecar{}, false);
+      g.EmitPicture(base + "_overlay", std::move(pieces[i].overlay), Sidecar{}, false);
+      g.EmitPicture(base + "_hint", std::move(pieces[i].hint), Sidecar{}, false);
+      infos.push_back({{"maskSprite", base + "_mask"}, {"shadowSprite", base + "_shadow"}, {"overlaySprite", base + "_overlay"},
+                       {"hintSprite", base + "_hint"}, {"position", {pieces[i].x, pieces[i].y}}});
+    }
+    const Json asset = {{"$type", "MiniGames.Jigsaw.JigsawPieces"}, {"layout", layout},
+                        {"boardSize", {recipe.boardWidth, recipe.boardHeight}}, {"cols", recipe.cols}, {"rows", recipe.rows},
+                        {"rotationWeight", rotationWeight}, {"rotationStep", rotationStep}, {"jigsawPieceInfos", infos}};
+    g.EmitText("Resources/" + path + ".json", asset.dump(1) + "\n");
+  }
+
   struct Info {
     const char* name;
     std::vector<const char*> suffixes;  // one output per suffix, appended to the entry's path
@@ -871,6 +904,7 @@ class Generator::Kinds {
         {"location", {""}, LocationKind},
         {"levelset", {""}, LevelSetKind},
         {"usstates", {""}, UsStatesKind},
+        {"jigsaw", {""}, JigsawKind},
     };
     for (const Info& kind : kinds) {
       if (name == kind.name) return &kind;

@@ -1,0 +1,42 @@
+#include "game/MiniGames/Jigsaw/JigsawPieces.h"
+
+#include "engine/authoring/ReadContext.h"
+#include "engine/authoring/Registry.h"
+#include "engine/resources/Template.h"
+#include "game/MiniGames/Jigsaw/Rules.h"
+
+SEEKSCAPE_REGISTER_ASSET(MiniGames::Jigsaw::JigsawPieces, "MiniGames.Jigsaw.JigsawPieces");
+
+namespace MiniGames::Jigsaw {
+
+std::optional<std::string> JigsawPieces::GetProblem(std::optional<int> trayCount) const {
+  if (!layout) return "the level has no board template";
+  for (const JigsawPieceInfo& info : jigsawPieceInfos)
+    if (!info.maskSprite) return "a piece has no mask";
+  if (!(boardSize.x > 0 && boardSize.y > 0)) return "the board has no size";
+  return Validate(static_cast<int>(jigsawPieceInfos.size()), trayCount.value_or(1), rotationWeight, rotationStep);
+}
+
+void JigsawPieces::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
+  DataAsset::Deserialize(data, ctx);
+  ctx.ReadAsset(data, "layout", layout);
+  ctx.Read(data, "boardSize", boardSize);
+  ctx.Read(data, "cols", cols);
+  ctx.Read(data, "rows", rows);
+  ctx.Read(data, "rotationWeight", rotationWeight);
+  ctx.Read(data, "rotationStep", rotationStep);
+  jigsawPieceInfos.clear();
+  if (auto it = data.find("jigsawPieceInfos"); it != data.end() && it->is_array()) {
+    for (const nlohmann::json& entry : *it) {
+      JigsawPieceInfo info;
+      ctx.ReadAsset(entry, "maskSprite", info.maskSprite);
+      ctx.ReadAsset(entry, "shadowSprite", info.shadowSprite);
+      ctx.ReadAsset(entry, "overlaySprite", info.overlaySprite);
+      ctx.ReadAsset(entry, "hintSprite", info.hintSprite);
+      ctx.Read(entry, "position", info.position);
+      jigsawPieceInfos.push_back(info);
+    }
+  }
+}
+
+}  // namespace MiniGames::Jigsaw
