@@ -173,6 +173,19 @@ void MiniGameBase::ShowFirstRunHelp() {
   dialogHelp->Open(0);
 }
 
+void MiniGameBase::ShowNotice(const std::string& titleTerm, const std::string& bodyTerm, float delay, std::function<void()> onClose) {
+  if (!dialogNotification) {
+    if (onClose) onClose();
+    return;
+  }
+  dialogNotification->Load();
+  dialogNotification->SetTitle(UI::Localize::GetText(titleTerm)).SetBody(UI::Localize::GetText(bodyTerm));
+  dialogNotification->OnAfterClose([onClose = std::move(onClose)](DialogNotification&) {
+    if (onClose) onClose();
+  });
+  dialogNotification->Open(delay);
+}
+
 void MiniGameBase::BeginPlay() {
   if (!session_ || session_->GetHasBegun()) return;
   session_->Begin();

@@ -162,6 +162,9 @@ class MiniGameBase : public UI::ControllerBase {
   // turning up); it calls `begin` when play may start. By default play starts at once.
   virtual void ShowOpening(std::function<void()> begin) { begin(); }
   void BeginPlay();
+  // The notification dialog with the texts of two terms, opened after `delay`; `onClose` runs when
+  // it has closed (the level's end when the game is lost).
+  void ShowNotice(const std::string& titleTerm, const std::string& bodyTerm, float delay, std::function<void()> onClose);
   void Pause();
   void Resume();
   // The play mode's name, or the game's own when no mode is current (a screen opened directly).

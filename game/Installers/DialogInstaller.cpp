@@ -32,6 +32,7 @@
 #include "game/Controllers/DialogSettingsDifficultySet1.h"
 #include "game/Controllers/DialogSettingsDifficultySet2.h"
 #include "game/Controllers/DialogSkip.h"
+#include "game/Controllers/DialogMatchThreeGoal.h"
 
 SEEKSCAPE_REGISTER_ASSET(Installers::DialogInstaller, "Installers.DialogInstaller");
 

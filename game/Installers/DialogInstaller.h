@@ -43,7 +43,8 @@
   X(DialogHighScores, dialogHighScores)                          \
   X(DialogAchievementUnlocked, dialogAchievementUnlocked)        \
   X(DialogAchievements, dialogAchievements)                      \
-  X(BadgeAchievementUnlocked, badgeAchievementUnlocked)
+  X(BadgeAchievementUnlocked, badgeAchievementUnlocked)        \
+  X(DialogMatchThreeGoal, dialogMatchThreeGoal)
 
 namespace Controllers {
 #define SEEKSCAPE_DIALOG_DECLARE(Type, field) class Type;
