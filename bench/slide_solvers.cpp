@@ -1,5 +1,5 @@
 // The two slide puzzles' solvers: the greedy sliding-tile search on 3 x 3 and 4 x 4 scrambles and
-// the breadth-first block-slide search on the pack's hardest level and on a board with a long answer.
+// the breadth-first block-slide search on the pack's hardest level (17 slides).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -71,16 +71,6 @@ void BlockSlideSolve(benchmark::State& state, std::vector<BS::BlockPlacement> bl
   state.counters["states/s"] = benchmark::Counter(static_cast<double>(stats.statesExpanded), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-using O = BS::Block::Orientation;
-// A crowded board whose answer takes many slides.
-const std::vector<BS::BlockPlacement> kCrowded = {
-    {3, 0, 2, 1, O::Horizontal, true}, {0, 2, 1, 2, O::Vertical, false},  {2, 0, 2, 1, O::Horizontal, false},
-    {2, 5, 1, 2, O::Vertical, false},  {4, 3, 2, 1, O::Horizontal, false}, {5, 3, 2, 1, O::Horizontal, false},
-    {2, 3, 1, 2, O::Vertical, false},  {0, 4, 2, 1, O::Horizontal, false}, {1, 3, 2, 1, O::Horizontal, false},
-    {5, 0, 2, 1, O::Horizontal, false}, {4, 5, 1, 2, O::Vertical, false},  {0, 0, 1, 2, O::Vertical, false},
-    {2, 2, 1, 2, O::Vertical, false}};
-
 BENCHMARK_CAPTURE(BlockSlideSolve, HardestPackLevel, PackLevel(3))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BlockSlideSolve, CrowdedBoard, kCrowded)->Unit(benchmark::kMillisecond);
 
 }  // namespace
