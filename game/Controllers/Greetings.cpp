@@ -28,9 +28,7 @@ void Greetings::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadC
 }
 
 void Greetings::Start() {
-  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
-  services.busyIndicator = busyIndicator;
-  ScreenSwitch::Guard(services, "Greetings", Sequence()).Forget();
+  ScreenSwitch::Guard(ScreenSwitch::Services::From(container, busyIndicator), "Greetings", Sequence()).Forget();
 }
 
 void Greetings::OnLoading(float progress) {

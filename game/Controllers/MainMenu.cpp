@@ -69,10 +69,7 @@ void MainMenu::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
 }
 
 ScreenSwitch::Services MainMenu::Switch() const {
-  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
-  services.busyIndicator = busyIndicator;
-  services.backKeyHandler = backKeyHandler;
-  return services;
+  return ScreenSwitch::Services::From(container, busyIndicator, backKeyHandler);
 }
 
 void MainMenu::Run(const char* flow, Engine::Task<void> work) {

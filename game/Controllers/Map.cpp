@@ -77,10 +77,7 @@ void Map::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext
 }
 
 ScreenSwitch::Services Map::Switch() const {
-  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
-  services.busyIndicator = busyIndicator.Get();
-  services.backKeyHandler = backKeyHandler;
-  return services;
+  return ScreenSwitch::Services::From(container, busyIndicator.Get(), backKeyHandler);
 }
 
 void Map::Run(const char* flow, Engine::Task<void> work) { ScreenSwitch::Guard(Switch(), flow, std::move(work)).Forget(); }

@@ -26,9 +26,7 @@ void Postcard::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
 }
 
 void Postcard::Start() {
-  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
-  services.busyIndicator = busyIndicator_;
-  ScreenSwitch::Guard(services, "Postcard", Sequence()).Forget();
+  ScreenSwitch::Guard(ScreenSwitch::Services::From(container, busyIndicator_), "Postcard", Sequence()).Forget();
 }
 
 std::string Postcard::LevelScene() const {

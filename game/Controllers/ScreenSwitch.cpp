@@ -51,6 +51,14 @@ ScreenSwitch::Services ScreenSwitch::Services::From(Engine::Di::Container& conta
   return services;
 }
 
+ScreenSwitch::Services ScreenSwitch::Services::From(Engine::Di::Container* container, UI::BusyIndicator* busyIndicator,
+                                                   Core::BackKeyHandler* backKeyHandler) {
+  Services services = container ? From(*container) : Services{};
+  if (busyIndicator) services.busyIndicator = busyIndicator;
+  if (backKeyHandler) services.backKeyHandler = backKeyHandler;
+  return services;
+}
+
 bool ScreenSwitch::GetIsSceneAvailable(const std::string& sceneName) {
   if (!Engine::Runtime::HasCurrent() || !Engine::ResourceSystem::GetIsValidPath(sceneName)) return false;
   const std::filesystem::path resources = Engine::Runtime::Current().System<Engine::ResourceSystem>().ResourcesFolder();

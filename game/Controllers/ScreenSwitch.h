@@ -56,6 +56,10 @@ class ScreenSwitch {
     Game::GameManager* gameManager = nullptr;
 
     static Services From(Engine::Di::Container& container);
+    // A screen's own: the container's services where it has one, with the screen's own busy
+    // indicator and back key where it holds them.
+    static Services From(Engine::Di::Container* container, UI::BusyIndicator* busyIndicator = nullptr,
+                         Core::BackKeyHandler* backKeyHandler = nullptr);
   };
 
   // Whether the content pack has a scene of that name (screens that come later are requests
