@@ -57,8 +57,7 @@ void Finale::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCont
 }
 
 void Finale::Start() {
-  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
-  services.backKeyHandler = backKeyHandler;
+  const ScreenSwitch::Services services = ScreenSwitch::Services::From(container, nullptr, backKeyHandler);
   ScreenSwitch::Guard(services, "Finale.Start", StartFlow()).Forget();
 }
 
@@ -226,16 +225,14 @@ void Finale::ReturnToMainMenu(bool /*isSkipped*/) {
   if (isReturning_) return;
   PlaySfx("click");
   SetInteractable(false);
-  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
-  services.backKeyHandler = backKeyHandler;
+  const ScreenSwitch::Services services = ScreenSwitch::Services::From(container, nullptr, backKeyHandler);
   ScreenSwitch::Guard(services, "Finale.ReturnToMainMenu", Return()).Forget();
 }
 
 Engine::Task<void> Finale::Return() {
   if (isReturning_) co_return;
   isReturning_ = true;
-  ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
-  services.backKeyHandler = backKeyHandler;
+  const ScreenSwitch::Services services = ScreenSwitch::Services::From(container, nullptr, backKeyHandler);
   Engine::Task<void> leave = ScreenSwitch::Leave(services, Engine::Ref<UI::UIControllerView>(finaleView.Get()),
                                                  Screens::Finale, Screens::MainMenu, false);
   co_await leave;
@@ -252,8 +249,7 @@ void Finale::Finish() {
   log->Information("finale score {Score} correct {Correct} of {Total} total {TotalScore}",
                    {quiz_->Score(), quiz_->Correct(), quiz_->Total(), playerProgress ? playerProgress->TotalScore() : quiz_->Score()});
   const auto leave = [this] {
-    ScreenSwitch::Services services = container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{};
-    services.backKeyHandler = backKeyHandler;
+    const ScreenSwitch::Services services = ScreenSwitch::Services::From(container, nullptr, backKeyHandler);
     ScreenSwitch::Guard(services, "Finale.Return", Return()).Forget();
   };
   if (!dialogNotification) {

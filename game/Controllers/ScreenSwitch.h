@@ -56,9 +56,9 @@ class ScreenSwitch {
     Game::GameManager* gameManager = nullptr;
 
     static Services From(Engine::Di::Container& container);
-    // The container's (none without one), with a screen's own busy indicator and back-key
-    // handler in their place where it has them.
-    static Services From(Engine::Di::Container* container, UI::BusyIndicator* busyIndicator,
+    // A screen's own: the container's services where it has one, with the screen's own busy
+    // indicator and back key where it holds them.
+    static Services From(Engine::Di::Container* container, UI::BusyIndicator* busyIndicator = nullptr,
                          Core::BackKeyHandler* backKeyHandler = nullptr);
   };
 

@@ -132,7 +132,10 @@ TEST_F(DemoPack, EachLocationHasLevelsInEveryModeAndARealStateCard) {
     EXPECT_NE(infos->GetMapInfo(name)->ThumbSprite(), nullptr);
   }
   EXPECT_EQ(states.size(), names.size()) << "a state per location";
-  EXPECT_EQ(puzzles, (std::set<std::string>{"memorymatch", "matchone"})) << "both mini-games stand in the main game";
+  EXPECT_EQ(puzzles, (std::set<std::string>{"memorymatch", "matchone", "tileswap", "tilerotation", "tileneighbour",
+                                             "tileslide", "blockslide", "solitaire", "solitairematch", "mahjong",
+                                             "jigsaw", "match3", "std", "wordsearch"}))
+      << "every mini-game stands in the main game";
   ExpectNoWarnings();
 }
 
