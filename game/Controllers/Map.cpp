@@ -148,8 +148,9 @@ Engine::Task<void> Map::StartSequence() {
   if (!self) co_return;
   if (cardSequence_.GetIsPlaying()) {
     Engine::Task<bool> cards = Engine::Tasks::ToTask(cardSequence_);
-    co_await cards;
-    if (!self) co_return;
+    const bool played = co_await cards;
+    // Killed: the map is going (its OnDestroy ends the cards), so nothing of it may run on.
+    if (!self || !played) co_return;
   }
   Engine::Task<void> update = UpdateMap();
   co_await update;
