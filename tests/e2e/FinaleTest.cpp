@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PngCompare.h"
+#include "MiniGameRun.h"
 #include "RunBinary.h"
 #include "game/Game/FinaleQuiz.h"
 
@@ -82,21 +83,8 @@ std::vector<Game::FinaleQuizQuestion> PackQuestions() {
   return questions;
 }
 
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "finale";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
-
 void ExpectAPicture(const fs::path& shot, const Size& size) {
-  E2e::Image image;
-  std::string error;
-  ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
-  EXPECT_EQ(image.width, size.width);
-  EXPECT_EQ(image.height, size.height);
-  Keep(shot);
+  E2e::ExpectAPicture(shot, size.width, size.height, "finale");
 }
 
 class FinaleRun : public ::testing::TestWithParam<std::tuple<Size, std::string>> {};

@@ -34,14 +34,6 @@ struct Case {
   std::string Name() const { return std::to_string(width) + "x" + std::to_string(height) + (touch ? "_touch" : ""); }
 };
 
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "jigsaw";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
-
 E2e::RunResult RunJigsaw(const fs::path& data, const Case& c, const std::string& script, const std::string& seconds,
                          const fs::path& content = {}) {
   E2e::RunOptions o;
@@ -205,7 +197,7 @@ void ExpectPictures(const std::vector<fs::path>& shots, const Case& c) {
     std::string error;
     ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
     EXPECT_EQ(image.width, c.width);
-    Keep(shot);
+    E2e::KeepShot(shot, "jigsaw");
   }
 }
 

@@ -28,14 +28,6 @@ struct Case {
   std::string Name() const { return level + "_" + std::to_string(width) + "x" + std::to_string(height); }
 };
 
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "match3";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
-
 E2e::RunResult RunMatch3(const fs::path& data, const Case& c, const std::string& script, const std::string& seconds) {
   E2e::RunOptions o;
   o.dataDir = data;
@@ -113,7 +105,7 @@ TEST_P(Match3Run, TheLevelIsPlayedToItsWinAndTheScoreIsStored) {
     std::string error;
     ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
     EXPECT_EQ(image.width, c.width);
-    Keep(shot);
+    E2e::KeepShot(shot, "match3");
   }
 }
 

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PngCompare.h"
+#include "MiniGameRun.h"
 #include "RunBinary.h"
 #include "game/MiniGames/Tile/Board.h"
 
@@ -33,21 +34,8 @@ struct Size {
   std::string Name() const { return std::to_string(width) + "x" + std::to_string(height) + (touch ? "_touch" : ""); }
 };
 
-void Keep(const fs::path& shot) {
-  const char* dir = std::getenv("SEEKSCAPE_SHOTS_DIR");
-  if (!dir || !*dir || !fs::exists(shot)) return;
-  const fs::path out = fs::path(dir) / "picturetiles";
-  fs::create_directories(out);
-  fs::copy_file(shot, out / shot.filename(), fs::copy_options::overwrite_existing);
-}
-
 void ExpectAPicture(const fs::path& shot, const Size& size) {
-  E2e::Image image;
-  std::string error;
-  ASSERT_TRUE(E2e::LoadPng(shot, image, &error)) << shot << ": " << error;
-  EXPECT_EQ(image.width, size.width);
-  EXPECT_EQ(image.height, size.height);
-  Keep(shot);
+  E2e::ExpectAPicture(shot, size.width, size.height, "picturetiles");
 }
 
 Json ReadLevel(const std::string& game) {
