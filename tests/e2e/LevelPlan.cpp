@@ -1,6 +1,9 @@
 #include "tests/e2e/LevelPlan.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -11,18 +14,105 @@ namespace E2e {
 
 using Json = nlohmann::json;
 
+namespace {
+
+using Point = std::pair<float, float>;
+
+bool Inside(const std::vector<Point>& ring, Point p) {
+  bool in = false;
+  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const auto [xi, yi] = ring[i];
+    const auto [xj, yj] = ring[j];
+    if ((yi > p.second) != (yj > p.second) && p.first < (xj - xi) * (p.second - yi) / (yj - yi) + xi) in = !in;
+  }
+  return in;
+}
+
+float EdgeDistance(const std::vector<Point>& ring, Point p) {
+  float best = 1e30f;
+  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const float dx = ring[i].first - ring[j].first, dy = ring[i].second - ring[j].second;
+    const float length = dx * dx + dy * dy;
+    float t = length > 0 ? ((p.first - ring[j].first) * dx + (p.second - ring[j].second) * dy) / length : 0;
+    t = std::clamp(t, 0.0f, 1.0f);
+    best = std::min(best, std::hypot(p.first - ring[j].first - t * dx, p.second - ring[j].second - t * dy));
+  }
+  return best;
+}
+
+// The point of a picture's outline deepest inside it (pixels, origin bottom-left): a tap at the
+// middle of the box misses a thin, slanted object whose middle is see-through.
+std::optional<Point> DeepestPoint(const std::vector<Point>& ring) {
+  if (ring.size() < 3) return std::nullopt;
+  float left = 1e30f, right = -1e30f, bottom = 1e30f, top = -1e30f;
+  for (const auto& [x, y] : ring) {
+    left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+  }
+  std::optional<Point> best;
+  float depth = -1;
+  constexpr int kSteps = 32;
+  for (int i = 0; i <= kSteps; ++i)
+    for (int j = 0; j <= kSteps; ++j) {
+      const Point p{left + (right - left) * static_cast<float>(i) / kSteps, bottom + (top - bottom) * static_cast<float>(j) / kSteps};
+      if (!Inside(ring, p)) continue;
+      if (const float d = EdgeDistance(ring, p); d > depth) depth = d, best = p;
+    }
+  return best;
+}
+
+// A PNG's size from its header.
+std::optional<Point> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+  const auto word = [&](int at) {
+    return static_cast<float>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
+  };
+  return Point{word(16), word(20)};
+}
+
+// Where on an object a tap lands inside its outline, in world units; its position without an
+// outline.
+Point TapPoint(const std::filesystem::path& resources, const std::string& sprite, Point position, float degrees) {
+  const std::filesystem::path picture = resources / (sprite + ".png");
+  std::ifstream in(picture.string() + ".json");
+  const auto size = PngSize(picture);
+  if (!in || !size) return position;
+  const Json sidecar = Json::parse(in);
+  std::vector<Point> ring;
+  for (const Json& p : sidecar.value("outline", Json::array())) ring.emplace_back(p.at(0).get<float>(), p.at(1).get<float>());
+  const auto deepest = DeepestPoint(ring);
+  if (!deepest) return position;
+  const float perUnit = sidecar.value("pixelsPerUnit", 100.0f);
+  const Json pivot = sidecar.value("pivot", Json::array({0.5, 0.5}));
+  const float x = (deepest->first - pivot.at(0).get<float>() * size->first) / perUnit;
+  const float y = (deepest->second - pivot.at(1).get<float>() * size->second) / perUnit;
+  const float a = degrees * 3.14159265f / 180.0f;
+  return {position.first + x * std::cos(a) - y * std::sin(a), position.second + x * std::sin(a) + y * std::cos(a)};
+}
+
+}  // namespace
+
 LevelLayout ReadLevelLayout(const std::filesystem::path& content, const std::string& location) {
   LevelLayout layout;
-  std::ifstream in(content / "Resources" / "Scenes" / (location + ".json"));
+  const std::filesystem::path resources = content / "Resources";
+  std::ifstream in(resources / "Scenes" / (location + ".json"));
   const Json file = Json::parse(in);
   std::function<void(const Json&)> walk = [&](const Json& node) {
     for (const Json& child : node.value("children", Json::array())) {
+      std::optional<Point> position;
+      float rotation = 0;
+      std::string sprite;
       for (const Json& component : child.value("components", Json::array())) {
-        if (component.value("type", "") == "Transform" && component.contains("position"))
-          layout.positions[child.at("name")] = {component["position"][0].get<float>(), component["position"][1].get<float>()};
-        if (component.value("type", "") == "Game.InteractiveStartItem")
-          layout.endItems[child.at("name")] = component.value("endItemId", "");
+        const std::string type = component.value("type", "");
+        if (type == "Transform" && component.contains("position")) {
+          position = Point{component["position"][0].get<float>(), component["position"][1].get<float>()};
+          rotation = component.value("rotation", 0.0f);
+        }
+        if (type == "SpriteRenderer") sprite = component.value("sprite", "");
+        if (type == "Game.InteractiveStartItem") layout.endItems[child.at("name")] = component.value("endItemId", "");
       }
+      if (position) layout.positions[child.at("name")] = sprite.empty() ? *position : TapPoint(resources, sprite, *position, rotation);
       walk(child);
     }
   };

@@ -302,13 +302,20 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
 // Not run yet: on this pack it stops at the canyon, whose remaining shields the generator put under
 // the display's bottom bar (the level then waits for one the player cannot tap), and the fixed
 // click times race the map's loading on a busy machine.
-TEST(WholeGame, DISABLED_EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
+// The whole main game of the demo pack through the binary, one level a run: the location the
+// stored progress is at, its card, the entry dialog (puzzle levels are skipped: their own runs
+// play them), the level by taps computed from a first run's log, back through the postcard to the
+// map and its completion decision; then the unlocks, and a level of the unlimited map entered
+// from the main menu. The simulated publisher answers at once, so a loaded machine changes no
+// click's moment: the device's answers come in wall time.
+TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   const Size size{1280, 800};
   const fs::path content = SEEKSCAPE_CONTENT_DIR;
   const fs::path data = PreparedPlayer("whole-game-data", "en-US");
   fs::path profile;
   for (const auto& entry : fs::directory_iterator(data))
     if (entry.is_directory()) profile = entry.path();
+  ASSERT_FALSE(profile.empty());
   auto readJson = [](const fs::path& file) {
     std::ifstream in(file);
     return nlohmann::json::parse(in);
@@ -317,9 +324,8 @@ TEST(WholeGame, DISABLED_EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   const nlohmann::json infos = readJson(content / "Resources/Levels.SE/Scenes/scene_infos.json");
   for (const auto& info : infos.at("sceneInfos")) locations.push_back(info.at("name"));
   ASSERT_EQ(locations.size(), 8u);
-  ASSERT_FALSE(profile.empty());
 #ifdef __SANITIZE_ADDRESS__
-  // Under the address sanitizer a few locations show the same road in a few minutes.
+  // Under the address sanitizer two locations show the same road in a few minutes.
   locations.resize(2);
 #endif
   // The main-game levels of a location in list order: their modes.
@@ -333,15 +339,35 @@ TEST(WholeGame, DISABLED_EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   auto isPuzzle = [&](const std::string& mode) {
     return readJson(content / "Resources" / (mode + ".json")).value("gameModeType", 0) != 0;
   };
-  const std::vector<std::string> args = {"--offscreen", "--scene", "map", "--seed", "5", "--fixed-dt", "0.05", "--log-level", "Information"};
-  auto run = [&](const fs::path& folder, float seconds, const std::string& script) {
-    std::vector<std::string> a = args;
-    a.insert(a.end(), {"--seconds", std::to_string(seconds)});
-    return RunAt(folder, a, script, size);
+  auto run = [&](const fs::path& folder, const std::string& scene, float seconds, const std::string& script) {
+    return RunAt(folder,
+                 {"--offscreen", "--scene", scene, "--seed", "5", "--fixed-dt", "0.05", "--tmsdk", "simulator",
+                  "--log-level", "Information", "--seconds", std::to_string(seconds)},
+                 script, size);
   };
+  // `enter` reaches the level's play button at `playAt`: a probe run on a copy logs the level's
+  // sets, the real run taps them, and the back key closes what follows the result.
+  auto playLevel = [&](const std::string& scene, const std::string& location, const std::string& enter, float playAt) {
+    const fs::path probeData = E2e::FreshFolder("whole-game-probe");
+    fs::copy(data, probeData, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const auto probe = run(probeData, scene, playAt + 6, enter);
+    fs::remove_all(probeData);
+    EXPECT_EQ(probe.exitCode, 0) << probe.output;
+    EXPECT_TRUE(probe.GetHasOutput("selected sets ")) << probe.output;
+    const E2e::LevelPlan plan = E2e::TapsFor(content, location, probe.output, false, playAt + 7);
+    std::ostringstream after;
+    for (float extra = 8; extra <= 20; extra += 2) after << plan.endsAt + extra << " key Escape\n";
+    const auto r = run(data, scene, plan.endsAt + 22, enter + plan.script + after.str());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
+    EXPECT_TRUE(r.GetHasOutput("ReturnToMap outcome Completed")) << plan.script << r.output;
+    return r;
+  };
+
   const int kSlots[4][2] = {{447, 245}, {832, 245}, {447, 535}, {832, 535}};
-  int levelsPlayed = 0;
-  for (int round = 0; round < 200; ++round) {
+  int levelsPlayed = 0, levelsSkipped = 0;
+  bool unlockNoticeShown = false;
+  for (int round = 0; round < 200 && !HasFailure(); ++round) {
     const nlohmann::json progress = readJson(profile / "player_progress.json");
     const nlohmann::json scenes = progress.value("scenes", nlohmann::json::object());
     int index = -1;
@@ -349,15 +375,14 @@ TEST(WholeGame, DISABLED_EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
       if (!scenes.value(locations[i], nlohmann::json::object()).value("isComplete", false)) index = static_cast<int>(i);
     if (index < 0) break;
     const std::string location = locations[static_cast<std::size_t>(index)];
-    const nlohmann::json scene = scenes.value(location, nlohmann::json::object());
     const std::vector<std::string> modes = mainLevels(location);
-    int level = scene.value("levelIndex", 0);
+    int level = scenes.value(location, nlohmann::json::object()).value("levelIndex", 0);
     SCOPED_TRACE(location + " level " + std::to_string(level));
     ASSERT_LT(level, static_cast<int>(modes.size())) << "the map ends a pass before its index runs past the list";
 
     // To the location's page and its card.
     std::ostringstream enter;
-    float t = 9;
+    float t = 4;
     const int page = index / 4;
     for (int p = progress.value("mapGroup", 0); p != page; p += p < page ? 1 : -1, t += 2.5f)
       enter << t << " click " << (p < page ? At(size, 1130, 745) : At(size, 950, 745)) << "\n";
@@ -369,38 +394,48 @@ TEST(WholeGame, DISABLED_EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
       enter << t << " click " << At(size, 475, 693) << "\n";
       t += 2;
       ++level;
+      ++levelsSkipped;
     }
     if (level >= static_cast<int>(modes.size())) {
-      // The skipped level was the last: the map decides the end of the pass; its dialogs close.
-      enter << t + 1 << " key Escape\n" << t + 3 << " key Escape\n" << t + 5 << " key Escape\n";
-      ASSERT_EQ(run(data, t + 7, enter.str()).exitCode, 0);
+      // The skipped level was the last: the map decides the end of the pass, and the back key
+      // closes its dialogs (the levels completed, then any unlock notice, which leads to the menu).
+      for (int k = 1; k <= 9; k += 2) enter << t + static_cast<float>(k) << " key Escape\n";
+      const auto r = run(data, "map", t + 11, enter.str());
+      ASSERT_EQ(r.exitCode, 0) << r.output;
+      EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
+      EXPECT_TRUE(r.GetHasOutput(location + " outcome LevelsCompleted")) << r.output;
+      unlockNoticeShown = unlockNoticeShown || r.GetHasOutput("notice UNLOCKED_");
       continue;
     }
     enter << t << " click " << At(size, 805, 693) << "\n";
-    const float playAt = t;
-
-    const fs::path probeData = E2e::FreshFolder("whole-game-probe");
-    fs::copy(data, probeData, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    const auto probe = run(probeData, playAt + 7, enter.str());
-    ASSERT_EQ(probe.exitCode, 0) << probe.output;
-    ASSERT_TRUE(probe.GetHasOutput("selected sets ")) << probe.output;
-    const E2e::LevelPlan plan = E2e::TapsFor(content, location, probe.output, false, playAt + 8);
-    std::ostringstream after;
-    for (float extra = 8; extra <= 20; extra += 2) after << plan.endsAt + extra << " key Escape\n";
-    const auto r = run(data, plan.endsAt + 22, enter.str() + plan.script + after.str());
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
-    ASSERT_TRUE(r.GetHasOutput("ReturnToMap outcome Completed")) << plan.script << r.output;
+    const auto r = playLevel("map", location, enter.str(), t);
+    unlockNoticeShown = unlockNoticeShown || r.GetHasOutput("notice UNLOCKED_");
     ++levelsPlayed;
   }
+  ASSERT_FALSE(HasFailure());
   const nlohmann::json progress = readJson(profile / "player_progress.json");
-  for (const std::string& location : locations)
-    EXPECT_TRUE(progress.at("scenes").at(location).value("isComplete", false)) << location;
-  EXPECT_GE(levelsPlayed, static_cast<int>(locations.size()) * 8);
-  if (locations.size() == 8) {
-    EXPECT_TRUE(progress.value("isUnlimitedModeUnlocked", false)) << progress.dump();
-    EXPECT_TRUE(progress.value("isBonusMiniGamesUnlocked", false)) << progress.dump();
+  for (const std::string& location : locations) {
+    const nlohmann::json& scene = progress.at("scenes").at(location);
+    EXPECT_TRUE(scene.value("isComplete", false)) << location;
+    EXPECT_EQ(scene.at("levelProgress").size(), mainLevels(location).size()) << location << ": every level has its result";
   }
+  EXPECT_GE(levelsPlayed, static_cast<int>(locations.size()) * 8);
+  EXPECT_GE(levelsSkipped, static_cast<int>(locations.size()));
+  if (locations.size() < 8) return;
+
+  // Every shield and robot found: both unlocks, announced on the map and stored.
+  EXPECT_TRUE(unlockNoticeShown);
+  EXPECT_TRUE(progress.value("isUnlimitedModeUnlocked", false)) << progress.dump();
+  EXPECT_TRUE(progress.value("isBonusMiniGamesUnlocked", false)) << progress.dump();
+  // The main menu's unlimited mode opens the unlimited map; its first card's level is played.
+  const std::string enter = "4 click " + At(size, 320, 475) + "\n9 click " + At(size, kSlots[0][0], kSlots[0][1]) +
+                            "\n11 click " + At(size, 805, 693) + "\n";
+  const auto r = playLevel("mainMenu", locations[0], enter, 11);
+  EXPECT_TRUE(r.GetHasOutput("map ready: UnlimitedMode")) << r.output;
+  const nlohmann::json after = readJson(profile / "player_progress.json");
+  const nlohmann::json& first = after.at("scenes").at(locations[0]);
+  EXPECT_EQ(first.value("unlimitedModeLevelIndex", 0), 1) << first.dump();
+  EXPECT_EQ(first.value("levelIndex", 0), progress.at("scenes").at(locations[0]).value("levelIndex", 0)) << "the main game's place stays";
 }
 
 class NavigationShots : public ::testing::TestWithParam<std::tuple<Size, std::string>> {};

@@ -51,6 +51,13 @@ TEST(LocationPlacer, FindableItemsStayApartInsideThePictureAndCoversHideOnlyAPar
     EXPECT_GE(p.x - p.size / 2.0f, 90 - 1);
     EXPECT_LE(p.x + p.size / 2.0f, 2560 - 90 + 1);
     EXPECT_GE(p.y - p.size / 2.0f, 150 - 1);
+    if (p.kind == PieceKind::Special) {
+      // Inside the band every display shows.
+      EXPECT_GE(p.x - p.size / 2.0f, 250 - 1) << p.name;
+      EXPECT_LE(p.x + p.size / 2.0f, 2560 - 250 + 1) << p.name;
+      EXPECT_GE(p.y - p.size / 2.0f, 280 - 1) << p.name;
+      EXPECT_LE(p.y + p.size / 2.0f, 1600 - 400 + 1) << p.name;
+    }
     for (size_t j = i + 1; j < pieces.size(); ++j) {
       const Piece& q = pieces[j];
       if (q.kind == PieceKind::Cover) continue;

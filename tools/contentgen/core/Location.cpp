@@ -25,6 +25,10 @@ namespace {
 
 bool Findable(const Piece& p) { return p.kind != PieceKind::Cover; }
 
+bool IsExtra(const Piece& p) {
+  return p.kind == PieceKind::Special || p.kind == PieceKind::Bonus || p.kind == PieceKind::Hidden;
+}
+
 // Sizes drawn for pieces without one: the listed items vary most; the collectibles are smaller
 // but never tiny.
 int DrawSize(Dice& dice, PieceKind kind) {
@@ -54,14 +58,18 @@ void PlacePieces(std::vector<Piece>& pieces, const PlaceOptions& options) {
   for (size_t index : order) {
     Piece& p = pieces[index];
     const float radius = static_cast<float>(p.size) * 0.5f;
+    const bool extra = IsExtra(p);
+    const float left = static_cast<float>(extra ? options.extrasSide : options.margin) + radius;
+    const float right = static_cast<float>(options.width - (extra ? options.extrasSide : options.margin)) - radius;
+    const float top = static_cast<float>(extra ? options.extrasTop : options.topMargin) + radius;
+    const float bottom = static_cast<float>(options.height - (extra ? options.extrasBottom : options.margin)) - radius;
+    if (left > right || top > bottom) throw Error("no room left in the picture for \"" + p.name + "\"");
     bool done = false;
     for (int attempt = 0; attempt < 20000 && !done; ++attempt) {
       // Later attempts accept a little more closeness, never an overlap of the pictures' cores.
       const float slack = attempt < 8000 ? 1.0f : 0.85f;
-      const float x = dice.Range(static_cast<float>(options.margin) + radius,
-                                 static_cast<float>(options.width - options.margin) - radius);
-      const float y = dice.Range(static_cast<float>(options.topMargin) + radius,
-                                 static_cast<float>(options.height - options.margin) - radius);
+      const float x = dice.Range(left, right);
+      const float y = dice.Range(top, bottom);
       const bool free = std::none_of(placed.begin(), placed.end(), [&](size_t other) {
         const Piece& q = pieces[other];
         const float need = (radius + static_cast<float>(q.size) * 0.5f) * 0.9f * slack;

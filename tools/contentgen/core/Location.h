@@ -31,6 +31,12 @@ struct PlaceOptions {
   int margin = 90;      // from the left, right and bottom edges
   int topMargin = 150;  // the heads-up display's strip
   uint32_t seed = 1;
+  // The shields, robots and characters must be found for a level to end, so they stay where every
+  // display shows them: clear of the phone's bars on a 16:9 screen (which crops the picture's top
+  // and bottom) and of the sides a 4:3 screen crops.
+  int extrasSide = 250;
+  int extrasTop = 280;
+  int extrasBottom = 400;
 };
 
 // Places the pieces (their kind, name, glyph and size set; a size of 0 is drawn at random) so that
