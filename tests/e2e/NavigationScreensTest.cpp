@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LevelPlan.h"
+#include "MemoryTaps.h"
 #include "PngCompare.h"
 #include "RunBinary.h"
 
@@ -303,8 +304,9 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
 // the display's bottom bar (the level then waits for one the player cannot tap), and the fixed
 // click times race the map's loading on a busy machine.
 // The whole main game of the demo pack through the binary, one level a run: the location the
-// stored progress is at, its card, the entry dialog (puzzle levels are skipped: their own runs
-// play them), the level by taps computed from a first run's log, back through the postcard to the
+// stored progress is at, its card, the entry dialog (Memory levels are won from their logged deal,
+// the other puzzle levels skipped: their own runs win them), the level by taps computed from a
+// first run's log, back through the postcard to the
 // map and its completion decision; then the unlocks, and a level of the unlimited map entered
 // from the main menu. The simulated publisher answers at once, so a loaded machine changes no
 // click's moment: the device's answers come in wall time.
@@ -339,20 +341,25 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   auto isPuzzle = [&](const std::string& mode) {
     return readJson(content / "Resources" / (mode + ".json")).value("gameModeType", 0) != 0;
   };
-  auto run = [&](const fs::path& folder, const std::string& scene, float seconds, const std::string& script) {
+  auto run = [&](const fs::path& folder, const std::string& scene, float seconds, const std::string& script,
+                 const std::string& logLevel = "Information") {
     return RunAt(folder,
                  {"--offscreen", "--scene", scene, "--seed", "5", "--fixed-dt", "0.05", "--tmsdk", "simulator",
-                  "--log-level", "Information", "--seconds", std::to_string(seconds)},
+                  "--log-level", logLevel, "--seconds", std::to_string(seconds)},
                  script, size);
+  };
+  auto probeRun = [&](const std::string& scene, float seconds, const std::string& script, const std::string& logLevel) {
+    const fs::path probeData = E2e::FreshFolder("whole-game-probe");
+    fs::copy(data, probeData, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    auto probe = run(probeData, scene, seconds, script, logLevel);
+    fs::remove_all(probeData);
+    EXPECT_EQ(probe.exitCode, 0) << probe.output;
+    return probe;
   };
   // `enter` reaches the level's play button at `playAt`: a probe run on a copy logs the level's
   // sets, the real run taps them, and the back key closes what follows the result.
   auto playLevel = [&](const std::string& scene, const std::string& location, const std::string& enter, float playAt) {
-    const fs::path probeData = E2e::FreshFolder("whole-game-probe");
-    fs::copy(data, probeData, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    const auto probe = run(probeData, scene, playAt + 6, enter);
-    fs::remove_all(probeData);
-    EXPECT_EQ(probe.exitCode, 0) << probe.output;
+    const auto probe = probeRun(scene, playAt + 6, enter, "Information");
     EXPECT_TRUE(probe.GetHasOutput("selected sets ")) << probe.output;
     const E2e::LevelPlan plan = E2e::TapsFor(content, location, probe.output, false, playAt + 7);
     std::ostringstream after;
@@ -363,9 +370,37 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
     EXPECT_TRUE(r.GetHasOutput("ReturnToMap outcome Completed")) << plan.script << r.output;
     return r;
   };
+  // A Memory level: its deal from a probe's log, each pair turned, then the win dialog's button.
+  auto winMemory = [&](const std::string& enter, float playAt) {
+    const auto probe = probeRun("map", playAt + 4, enter, "Debug");
+    const auto pairs = E2e::MemoryPairs(probe.output);
+    const std::string level = E2e::LineAfter(probe.output, "Map \u25BA puzzle level ");
+    EXPECT_FALSE(pairs.empty() || level.empty()) << probe.output;
+    const E2e::MemoryGeometry geometry = E2e::ReadMemoryGeometry(level.substr(level.rfind('/') + 1));
+    std::ostringstream script;
+    script << enter;
+    float t = playAt + 8;
+    for (const auto& [match, cards] : pairs) {
+      for (const auto& [row, col] : cards) {
+        const auto [x, y] = geometry.At(row, col, size.width, size.height);
+        script << t << " click " << x << " " << y << "\n";
+        t += 0.5f;
+      }
+      t += 0.8f;
+    }
+    script << t + 2.5f << " click " << size.width / 2 << " " << size.height / 2 + 150 << "\n";
+    for (float extra = 10; extra <= 16; extra += 2) script << t + extra << " key Escape\n";
+    const auto r = run(data, "map", t + 18, script.str());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
+    EXPECT_TRUE(E2e::InOrder(r.output, {"MiniGameBase \u25BA completed score", "App \u25BA sceneLoaded postcard",
+                                        "Map \u25BA map ready"}))
+        << script.str() << r.output;
+    return r;
+  };
 
   const int kSlots[4][2] = {{447, 245}, {832, 245}, {447, 535}, {832, 535}};
-  int levelsPlayed = 0, levelsSkipped = 0;
+  int levelsPlayed = 0, levelsSkipped = 0, memoryWon = 0;
   bool unlockNoticeShown = false;
   for (int round = 0; round < 200 && !HasFailure(); ++round) {
     const nlohmann::json progress = readJson(profile / "player_progress.json");
@@ -390,7 +425,8 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
     enter << t << " click " << At(size, slot[0], slot[1]) << "\n";
     t += 2;
     // A puzzle level is skipped; the dialog then offers the next level.
-    while (level < static_cast<int>(modes.size()) && isPuzzle(modes[static_cast<std::size_t>(level)])) {
+    auto modeAt = [&](int i) { return modes[static_cast<std::size_t>(i)]; };
+    while (level < static_cast<int>(modes.size()) && isPuzzle(modeAt(level)) && modeAt(level) != "GameModes/memorymatch") {
       enter << t << " click " << At(size, 475, 693) << "\n";
       t += 2;
       ++level;
@@ -408,19 +444,30 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
       continue;
     }
     enter << t << " click " << At(size, 805, 693) << "\n";
+    if (modeAt(level) == "GameModes/memorymatch") {
+      const auto r = winMemory(enter.str(), t);
+      unlockNoticeShown = unlockNoticeShown || r.GetHasOutput("notice UNLOCKED_");
+      ++memoryWon;
+      continue;
+    }
     const auto r = playLevel("map", location, enter.str(), t);
     unlockNoticeShown = unlockNoticeShown || r.GetHasOutput("notice UNLOCKED_");
     ++levelsPlayed;
   }
   ASSERT_FALSE(HasFailure());
   const nlohmann::json progress = readJson(profile / "player_progress.json");
+  int memoryResults = 0;
   for (const std::string& location : locations) {
     const nlohmann::json& scene = progress.at("scenes").at(location);
     EXPECT_TRUE(scene.value("isComplete", false)) << location;
     EXPECT_EQ(scene.at("levelProgress").size(), mainLevels(location).size()) << location << ": every level has its result";
+    for (const nlohmann::json& result : scene.at("levelProgress"))
+      if (result.value("gameMode", "") == "memorymatch" && !result.value("isSkipped", false)) ++memoryResults;
   }
+  EXPECT_EQ(memoryResults, memoryWon) << "a won Memory level stores its result";
   EXPECT_GE(levelsPlayed, static_cast<int>(locations.size()) * 8);
   EXPECT_GE(levelsSkipped, static_cast<int>(locations.size()));
+  EXPECT_GE(memoryWon, 1);
   if (locations.size() < 8) return;
 
   // Every shield and robot found: both unlocks, announced on the map and stored.

@@ -118,5 +118,34 @@ TEST(LocationDescription, MistakesNameWhatIsWrong) {
   }
 }
 
+// The game counts a main level from the list's start and an unlimited one from the first unlimited
+// level, so a level put "at" a place stays among the levels of its kind, past their end included.
+TEST(LocationDescription, ALevelPutAtAPlaceStaysAmongTheLevelsOfItsKind) {
+  const nlohmann::ordered_json levelSet = nlohmann::ordered_json::parse(R"({"levelset": "Levels.SE",
+      "languages": ["en-US"], "maxSpecialItemsInScene": 1, "maxBonusItemsInScene": 1, "maxHiddenItemsInScene": 0,
+      "levels": [{"mode": "word"}, {"mode": "riddle"}, {"mode": "word_unlimited", "unlimited": true},
+                 {"mode": "riddle_unlimited", "unlimited": true},
+                 {"mode": "memorymatch", "at": 1}, {"mode": "wordsearch", "at": 40},
+                 {"mode": "jigsaw", "at": 40, "locations": ["ranch"]},
+                 {"mode": "scramble_unlimited", "unlimited": true, "at": 1}]})");
+  const auto recipe = nlohmann::ordered_json::parse(R"({"location": "harbor", "title": "Harbor",
+      "state": {"name": "Maine", "motto": "Dirigo", "capital": "Augusta", "largestCity": "Portland",
+                "admitted": "March 15, 1820", "emblem": "x", "color": "#336699"},
+      "items": [{"name": "anchor", "char": "x", "en-US": "Anchor", "riddle": "It holds a ship."}]})");
+  Fields f(recipe, "harbor");
+  f.String("location");
+  const LocationRecipe location = ReadLocation(f, "harbor", levelSet);
+  nlohmann::json list;
+  for (const auto& [file, text] : LocationFiles(location))
+    if (file == "Resources/Levels.SE/Scenes/harbor_levels.json") list = nlohmann::json::parse(text);
+  std::vector<std::string> modes;
+  for (const auto& level : list.at("levelInfos"))
+    modes.push_back(level.at("gameMode").get<std::string>() + (level.at("isUnlimited").get<bool>() ? " U" : ""));
+  const std::vector<std::string> expected = {"GameModes/word", "GameModes/memorymatch", "GameModes/riddle",
+                                             "GameModes/wordsearch", "GameModes/word_unlimited U",
+                                             "GameModes/scramble_unlimited U", "GameModes/riddle_unlimited U"};
+  EXPECT_EQ(modes, expected);
+}
+
 }  // namespace
 }  // namespace ContentGen

@@ -292,9 +292,11 @@ Json EngineScene(const LocationRecipe& recipe) {
                                    SceneController(recipe)})}};
 }
 
-// A plan entry with "at" is one location level placed at that position of the list (after the
-// entries without one; past the end it comes last), for every location or, with "locations",
-// only those; the others play in every location in plan order.
+// A plan entry with "at" is one location level placed at that position among the list's levels of
+// its kind, main or unlimited (after the entries without one; past their end it comes after the
+// last of them), for every location or, with "locations", only those; the others play in every
+// location in plan order. The game finds a main level by its index from the list's start and an
+// unlimited one from the first unlimited level, so the kinds must not mix.
 bool GetIsForLocation(const Json& plan, const std::string& location) {
   if (!plan.contains("locations")) return true;
   for (const Json& name : plan.at("locations"))
@@ -315,8 +317,16 @@ Json LevelList(const LocationRecipe& recipe) {
     if (!plan.contains("at") && GetIsForLocation(plan, recipe.name)) levels.push_back(LevelRecord(plan));
   for (const Json& plan : recipe.levels) {
     if (!plan.contains("at") || !GetIsForLocation(plan, recipe.name)) continue;
-    const std::size_t at = std::min(static_cast<std::size_t>(std::max(0, plan.at("at").get<int>())), levels.size());
-    levels.insert(levels.begin() + static_cast<std::ptrdiff_t>(at), LevelRecord(plan));
+    const Json record = LevelRecord(plan);
+    const bool unlimited = record.at("isUnlimited").get<bool>();
+    std::vector<std::size_t> ofKind;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+      if (levels[i].at("isUnlimited").get<bool>() == unlimited) ofKind.push_back(i);
+    const auto wanted = static_cast<std::size_t>(std::max(0, plan.at("at").get<int>()));
+    std::size_t at = unlimited ? levels.size() : 0;
+    if (wanted < ofKind.size()) at = ofKind[wanted];
+    else if (!ofKind.empty()) at = ofKind.back() + 1;
+    levels.insert(levels.begin() + static_cast<std::ptrdiff_t>(at), record);
   }
   const std::string folder = "Locations/" + recipe.name + "/";
   Json state = {{"stateName", recipe.stateName}, {"moto", recipe.motto}, {"stateCapital", recipe.capitalName},
