@@ -281,9 +281,10 @@ void Jigsaw::Release() {
   }
   overTray_ = -1;
   const auto joins = rules_->Drop(index);
+  // The pieces still lie where they were dropped: each join floats where its piece was let go.
   for (const auto& join : joins) {
-    (void)join;
     PlaySfx("jigsaw_group");
+    ShowScoreFloat(join.points, table[static_cast<std::size_t>(join.piece1)]->Owner()->GetTransform()->Position());
   }
   if (!joins.empty()) {
     score = rules_->Score();

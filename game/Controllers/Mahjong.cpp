@@ -312,7 +312,8 @@ void Mahjong::OnMatch(int a, int b, int points) {
   Mj::Tile* tb = TileAt(b);
   log->Debug("matched {TileA} - {TileB}", rules_->Describe(a), rules_->Describe(b));
   PlaySfx("mahjong_matched");
-  Engine::Vector2 at{0, 0};
+  // Halfway between the two tiles, in the world the floats rise in.
+  Engine::Vector3 at{0, 0, 0};
   for (Mj::Tile* t : {ta, tb}) {
     if (!t) continue;
     // The leaving tiles draw above every other tile.
@@ -321,14 +322,15 @@ void Mahjong::OnMatch(int a, int b, int points) {
     t->ClearHighlight();
     t->ShowShadow(false);
     t->OnMatched();
-    at = at + t->gridPosition * 0.5f;
+    at = at + t->Owner()->GetTransform()->Position() * 0.5f;
   }
   if (Views::Mahjong* view = mahjongView.Get()) view->MatchSelected();
-  UpdateScore({at.x, at.y, 0}, points);
+  UpdateScore(at, points);
 }
 
 void Mahjong::UpdateScore(Engine::Vector3 position, int points) {
   AddSpeedBonus(position);
+  ShowScoreFloat(points, position);
   score += points;
   if (viewBase) viewBase->ShowScore(score, true);
 }

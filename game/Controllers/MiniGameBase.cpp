@@ -277,6 +277,10 @@ void MiniGameBase::ShowPenaltyFloat(int points, Engine::Vector3 position) {
   if (scoreFloatManager) scoreFloatManager->ShowPenalty(points, position);
 }
 
+void MiniGameBase::ShowComboBonusFloat(int points, Engine::Vector3 position) {
+  if (scoreFloatManager) scoreFloatManager->ShowComboBonus(points, position);
+}
+
 bool MiniGameBase::CanHandleBackKey() const { return viewBase && viewBase->GetIsInteractable() && GetIsPlaying(); }
 
 void MiniGameBase::OnHelpButtonClicked() {

@@ -101,6 +101,8 @@ class MiniGameBase : public UI::ControllerBase {
   // float manager on the screen.
   void ShowScoreFloat(int points, Engine::Vector3 position);
   void ShowPenaltyFloat(int points, Engine::Vector3 position);
+  // A combo's extra points, in the bonus colour beside the score they came with.
+  void ShowComboBonusFloat(int points, Engine::Vector3 position);
 
   // Play runs: begun, not paused, not ended, not on the way out. Game input counts only then.
   bool GetIsPlaying() const;

@@ -213,6 +213,9 @@ void Solitaire::OnCardSelected(Card& card) {
     if (result.outcome != MiniGames::Solitaire::Rules::Outcome::Played) return;
     log->Information("play {Slot} {Card} points {Points}", card.id, card.Info().ToString(), result.matchScore + result.comboBonus);
     ClearHints();
+    // Where the card lay, before it leaves for the waste pile.
+    ShowScoreFloat(result.matchScore, WorldPosition(card));
+    if (result.comboBonus > 0) ShowComboBonusFloat(result.comboBonus, WorldPosition(card));
     const float angle = SlotAngle({Pile::Tableau, card.id});
     ApplyOrder();
     MoveCard(card, viewCards->wastePosition, 0, 0, angle == 0);
@@ -248,6 +251,8 @@ void Solitaire::OnUndoButtonClicked() {
   const auto undone = rules_->Undo();
   if (!undone) return;
   log->Information("undo {Card} points {Points}", rules_->CardAt(undone->card).ToString(), undone->points);
+  // A draw earned nothing, so its undo shows nothing.
+  if (undone->points > 0) ShowScoreFloat(-undone->points, BoardToWorld(viewCards->wastePosition));
   Card* card = CardOf(undone->card);
   if (card) {
     const bool isTableau = undone->card.pile == Pile::Tableau;
@@ -308,7 +313,8 @@ void Solitaire::OnComplete() {
   // The reserve cards left count one after another.
   float delay = 0;
   for (int r = rules_->ReserveTop().value_or(static_cast<int>(reserve_.size())); r < static_cast<int>(reserve_.size()); ++r) {
-    reserve_[static_cast<std::size_t>(r)]->DoScale(0, moveDuration, delay);
+    Card* card = reserve_[static_cast<std::size_t>(r)];
+    card->DoScale(0, moveDuration, delay, [this, card] { ShowScoreFloat(scoring.remainScore, WorldPosition(*card)); });
     delay += remainDelay;
   }
   score = rules_->Score() + rules_->RemainBonus();

@@ -86,6 +86,16 @@ void SolitaireBase::ShowScore(int points) {
   if (viewBase) viewBase->ShowScore(score, true);
 }
 
+Engine::Vector3 SolitaireBase::BoardToWorld(Engine::Vector2 at) const {
+  const Engine::LayoutRect* board = viewCards ? viewCards->Board() : nullptr;
+  if (!board) return {at.x, at.y, 0};
+  // Cards are anchored at the board's centre.
+  const Engine::Vector2 local = board->GetRect().Center() + at;
+  return board->TransformPoint({local.x, local.y, 0});
+}
+
+Engine::Vector3 SolitaireBase::WorldPosition(const Card& card) { return card.Owner()->GetTransform()->Position(); }
+
 SolitaireBase::Card* SolitaireBase::CreateCard(MiniGames::SolitaireBase::DeckInfo info, MiniGames::SolitaireBase::CardTypes type,
                                                int id) {
   Engine::LayoutRect* board = viewCards ? viewCards->Board() : nullptr;

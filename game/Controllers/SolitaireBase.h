@@ -85,6 +85,9 @@ class SolitaireBase : public MiniGameBase {
   void ClearHints();
   // The score the rules count now, counted up on the view.
   void ShowScore(int points);
+  // A place on the board, in the units of a card's position, in the world: where a float rises.
+  Engine::Vector3 BoardToWorld(Engine::Vector2 at) const;
+  static Engine::Vector3 WorldPosition(const Card& card);
 
   // A card for a dealt entry, face down, under the board.
   Card* CreateCard(MiniGames::SolitaireBase::DeckInfo info, MiniGames::SolitaireBase::CardTypes type, int id);

@@ -160,6 +160,8 @@ void SolitaireMatch::OnCardSelected(Card& card) {
   }
   log->Information("match! {SelectedCard1} <-> {Card} points {Points}", TableCard(result.first)->Info().ToString(),
                    card.Info().ToString(), result.points);
+  // One number for the pair, where the second card lay.
+  ShowScoreFloat(result.points, WorldPosition(card));
   taken_.emplace_back(result.first, result.second);
   ApplyOrder();
   for (const auto& [slot, isFirst] : {std::pair{result.first, true}, std::pair{result.second, false}})
@@ -180,6 +182,7 @@ void SolitaireMatch::OnUndoButtonClicked() {
   if (!undone) return;
   log->Information("undo {First} {Second} points {Points}", undone->pair.First(), undone->pair.Second(), undone->points);
   if (!taken_.empty()) taken_.pop_back();
+  if (undone->points > 0) ShowScoreFloat(-undone->points, BoardToWorld(layout->undoBoxPosition));
   for (int slot : {undone->pair.First(), undone->pair.Second()})
     if (Card* card = TableCard(slot)) {
       card->ShowShadow(true);

@@ -196,6 +196,7 @@ void TileBase::OnLanded(const std::vector<int>& movedTiles) {
     const int bonus = AddSpeedBonus(locked.front()->Owner()->GetTransform()->Position());
     if (bonus > 0) GameLog()->Debug("speed bonus {SpeedBonus}", bonus);
     for (MiniGames::Tile::TileBase* tile : locked) {
+      ShowScoreFloat(LockPoints(), tile->Owner()->GetTransform()->Position());
       score += LockPoints();
       GameLog()->Information("locked {TileName} score {Score}", tile->Owner()->Name(), score);
     }

@@ -1,5 +1,7 @@
 #include "game/MiniGames/SolitaireBase/Card.h"
 
+#include <utility>
+
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/LayoutRect.h"
@@ -121,9 +123,10 @@ void Card::Place(Engine::Vector2 position, float angle) {
   }
 }
 
-void Card::DoScale(float scale, float duration, float delay) {
+void Card::DoScale(float scale, float duration, float delay, std::function<void()> onComplete) {
   scale_.Kill();
   scale_ = Tw::DoScale(Owner()->GetTransform(), Engine::Vector3{scale, scale, 1}, duration).SetDelay(delay).SetTarget(this);
+  if (onComplete) scale_.OnComplete(std::move(onComplete));
 }
 
 void Card::DoShake() {

@@ -46,7 +46,7 @@ class Card : public Panekit::UIBehaviour, public Engine::UI::IPointerClickHandle
               std::function<void()> onComplete = nullptr);
   // Straight to `position`, no animation (a running move ends there too).
   void Place(Engine::Vector2 position, float angle);
-  void DoScale(float scale, float duration, float delay);
+  void DoScale(float scale, float duration, float delay, std::function<void()> onComplete = nullptr);
   // The refusal; a running shake is not started again.
   void DoShake();
   // Ends a running move and flip at their ends now (their callbacks run).

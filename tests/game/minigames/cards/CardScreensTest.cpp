@@ -1,11 +1,12 @@
 // The card screens on the frame stepper with the content pack: a card that lands while a dialog is
 // open is judged once the dialog closes (the win is never lost), an undo before a card lands, the
-// one-time notice of a refused tap, and the solitaire countdown standing still while the game is
-// paused.
+// one-time notice of a refused tap, the solitaire countdown standing still while the game is
+// paused, and the points both games float over their plays, pairs and undos.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/authoring/SceneBuilder.h"
 #include "engine/core/Scene.h"
@@ -13,10 +14,13 @@
 #include "game/Controllers/DialogMenu.h"
 #include "game/Controllers/DialogNotification.h"
 #include "game/Controllers/Solitaire.h"
+#include "game/Controllers/SolitaireMatch.h"
 #include "game/Game/GameManager.h"
 #include "game/MiniGames/Solitaire/SolitaireLayout.h"
 #include "game/Player/PlayerProgress.h"
+#include "testkit/ParamName.h"
 #include "testkit/SandboxRun.h"
+#include "testkit/ScoreFloats.h"
 
 namespace {
 
@@ -33,17 +37,18 @@ class CardScreens : public Testkit::SandboxRun {
     Engine::Di::ProjectContext::Install(stepper.Runtime());
   }
 
-  // Opens the solitaire screen on a level and steps until play runs (the goal notice closed).
-  Solitaire& Open(const std::string& level) {
+  // Opens a card screen on a level and steps until play runs (the goal notice closed).
+  template <class Screen = Solitaire>
+  Screen& Open(const std::string& level, const std::string& scene = "solitaire") {
     if (auto* game = Project().TryResolve<Game::GameManager>()) game->SetResourcePath(level);
-    stepper.Runtime().Scenes().LoadSceneAsync("solitaire", Engine::LoadSceneMode::Single);
-    Solitaire* found = nullptr;
+    stepper.Runtime().Scenes().LoadSceneAsync(scene, Engine::LoadSceneMode::Single);
+    Screen* found = nullptr;
     EXPECT_TRUE(StepUntil(
         [&] {
-          const Engine::Scene* scene = stepper.Runtime().Scenes().GetActiveScene();
-          if (!scene) return false;
-          for (Engine::SceneObject* root : scene->GetRootObjects())
-            if (auto* s = root->GetComponentInChildren<Solitaire>()) found = s;
+          const Engine::Scene* active = stepper.Runtime().Scenes().GetActiveScene();
+          if (!active) return false;
+          for (Engine::SceneObject* root : active->GetRootObjects())
+            if (auto* s = root->GetComponentInChildren<Screen>()) found = s;
           return found && found->GetRules();
         },
         600));
@@ -57,6 +62,9 @@ class CardScreens : public Testkit::SandboxRun {
     stepper.Seconds(1.5f);
     return *found;
   }
+
+  // The floats shown now, after the earlier ones have gone.
+  std::vector<std::string> Floats() { return Testkit::FloatTexts(*stepper.Runtime().Scenes().GetActiveScene()); }
 
   void Play(Solitaire& game, const MiniGames::Solitaire::SolutionStep& step) {
     const CardRef ref{step.isTableau ? CardRef::Pile::Tableau : CardRef::Pile::Reserve, step.index};
@@ -161,5 +169,82 @@ TEST_F(CardScreens, TheCountdownStandsStillWhileTheGameIsPaused) {
   stepper.Seconds(2);
   EXPECT_LT(game.TimeLeft(), running - 1);
 }
+
+// A run of the level's stored steps, then one more step or an undo, and the floats that last move
+// shows. The screen scores 500 a play, 50 more for each play in a row, 250 a reserve card left.
+struct SolitaireFloatCase {
+  const char* name;
+  int stepsBefore;  // negative: all but the last
+  bool isUndo;
+  float wait;
+  std::vector<std::string> floats;
+};
+
+class SolitaireFloats : public CardScreens, public ::testing::WithParamInterface<SolitaireFloatCase> {};
+
+TEST_P(SolitaireFloats, TheLastMoveFloatsItsPoints) {
+  const SolitaireFloatCase& c = GetParam();
+  Solitaire& game = Open("Levels.SE/Main/solitaire/solitaire_level_1");
+  const auto& steps = game.Layout()->steps;
+  const std::size_t before = c.stepsBefore < 0 ? steps.size() - 1 : static_cast<std::size_t>(c.stepsBefore);
+  ASSERT_LT(before, steps.size());
+  for (std::size_t i = 0; i < before; ++i) {
+    Play(game, steps[i]);
+    stepper.Frames(2);
+  }
+  stepper.Seconds(3);
+  ASSERT_TRUE(Floats().empty());
+  if (c.isUndo) game.OnUndoButtonClicked();
+  else Play(game, steps[before]);
+  stepper.Seconds(c.wait);
+  EXPECT_EQ(Floats(), c.floats);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolitaireFloats,
+    ::testing::Values(SolitaireFloatCase{"ADrawFloatsNothing", 0, false, 0.3f, {}},
+                      SolitaireFloatCase{"APlayFloatsItsPoints", 1, false, 0.3f, {"+500"}},
+                      SolitaireFloatCase{"APlayInARowFloatsItsComboBonusBeside", 2, false, 0.3f, {"+500", "+50"}},
+                      SolitaireFloatCase{"UndoingAPlayFloatsThePointsTakenBack", 3, true, 0.3f, {"-550"}},
+                      SolitaireFloatCase{"UndoingADrawFloatsNothing", 1, true, 0.3f, {}},
+                      SolitaireFloatCase{"TheWinFloatsEachReserveCardLeft", -1, false, 1.1f, {"+500", "+250", "+250", "+250", "+250", "+250"}}),
+    Testkit::NameBy([](const SolitaireFloatCase& c) { return std::string(c.name); }));
+
+// The pair game: a pair floats 2 x 100 once, at its second card; an undo takes it back at the box.
+struct PairFloatCase {
+  const char* name;
+  int cardsTapped;  // of the first matching pair: 1 selects, 2 match
+  bool undo;
+  std::vector<std::string> floats;
+};
+
+class PairFloats : public CardScreens, public ::testing::WithParamInterface<PairFloatCase> {};
+
+TEST_P(PairFloats, TheLastMoveFloatsItsPoints) {
+  const PairFloatCase& c = GetParam();
+  auto& game = Open<Controllers::SolitaireMatch>("Levels.SE/Main/solitairematch/solitairematch_level_1", "solitairematch");
+  const auto hints = game.GetRules()->GetHints();
+  ASSERT_FALSE(hints.empty());
+  const auto tap = [&](int slot) {
+    auto* card = game.Cards()[static_cast<std::size_t>(slot)];
+    card->Finish();
+    game.OnCardSelected(*card);
+  };
+  tap(hints[0].First());
+  if (c.cardsTapped > 1) tap(hints[0].Second());
+  if (c.undo) {
+    stepper.Seconds(3);
+    ASSERT_TRUE(Floats().empty());
+    game.OnUndoButtonClicked();
+  }
+  stepper.Seconds(0.3f);
+  EXPECT_EQ(Floats(), c.floats);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PairFloats,
+                         ::testing::Values(PairFloatCase{"OneCardFloatsNothing", 1, false, {}},
+                                           PairFloatCase{"APairFloatsItsPointsOnce", 2, false, {"+200"}},
+                                           PairFloatCase{"UndoingAPairFloatsThePointsTakenBack", 2, true, {"-200"}}),
+                         Testkit::NameBy([](const PairFloatCase& c) { return std::string(c.name); }));
 
 }  // namespace

@@ -1,10 +1,16 @@
 // The Mahjong screen of the pack, loaded as the binary loads it, on the frame stepper: the faces of
 // a fly-in board fade in as each tile lands, a leaving tile takes no second press, the hint walks
 // the pairs and the menu hides its shine, the reshuffle button re-deals and gives the board back,
-// and a dead end with no clearable re-deal holds the board under its notice and ends the level.
+// a dead end with no clearable re-deal holds the board under its notice and ends the level, and a
+// pair floats its points, after the speed bonus when it came soon after the last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/di/ProjectContext.h"
 #include "engine/resources/Resources.h"
@@ -20,6 +26,8 @@
 #include "game/Playkit/Random.h"
 #include "game/Views/Mahjong.h"
 #include "testkit/DialogSceneFixture.h"
+#include "testkit/ParamName.h"
+#include "testkit/ScoreFloats.h"
 
 namespace {
 
@@ -253,5 +261,60 @@ TEST_F(MahjongScreen, ADeadEndWithAClearableReDealReshufflesAfterItsNoticeAndPla
   for (int tile : Rules().Board().GetAll()) EXPECT_EQ(TileOf(tile).value, Rules().ValueOf(tile)) << tile;
   EXPECT_FALSE(screen->Session()->GetIsReturning());
 }
+
+// Two free tiles on the board that match, or none.
+std::optional<std::pair<int, int>> FreePair(const Mj::Rules& rules) {
+  const auto& tiles = rules.Tiles();
+  for (int a = 0; a < static_cast<int>(tiles.size()); ++a)
+    for (int b = a + 1; b < static_cast<int>(tiles.size()); ++b)
+      if (rules.GetIsFree(a) && rules.GetIsFree(b) && Mj::GetIsMatch(tiles[static_cast<std::size_t>(a)].face, tiles[static_cast<std::size_t>(b)].face))
+        return std::pair{a, b};
+  return std::nullopt;
+}
+
+struct PairFloatCase {
+  const char* name;
+  float secondsBetween;  // before the second pair; none when negative
+  bool speedBonus;
+};
+
+class MahjongFloats : public MahjongScreen, public ::testing::WithParamInterface<PairFloatCase> {};
+
+TEST_P(MahjongFloats, APairFloatsItsPointsAfterTheSpeedBonusItEarned) {
+  const PairFloatCase& c = GetParam();
+  Load();
+  const auto take = [&] {
+    const auto pair = FreePair(Rules());
+    EXPECT_TRUE(pair.has_value());
+    if (!pair) return 0;
+    const int points = std::max(Rules().SetOf(pair->first).scoring, Rules().SetOf(pair->second).scoring);
+    TileOf(pair->first).Press();
+    TileOf(pair->second).Press();
+    return points;
+  };
+  int points = take();
+  if (c.secondsBetween >= 0) {
+    stepper.Seconds(c.secondsBetween);
+    // Only the floats the second pair adds.
+    const std::vector<std::string> before = Testkit::FloatTexts(*screen->Owner()->GetScene());
+    points = take();
+    std::vector<std::string> after = Testkit::FloatTexts(*screen->Owner()->GetScene());
+    ASSERT_GE(after.size(), before.size());
+    ASSERT_TRUE(std::equal(before.begin(), before.end(), after.begin()));
+    after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before.size()));
+    std::vector<std::string> expected;
+    if (c.speedBonus) expected.push_back(Term("SPEEDBONUS") + "\n+" + std::to_string(screen->speedBonus));
+    expected.push_back("+" + std::to_string(points));
+    EXPECT_EQ(after, expected);
+    return;
+  }
+  EXPECT_GT(points, 0);
+  EXPECT_EQ(Testkit::FloatTexts(*screen->Owner()->GetScene()), std::vector<std::string>{"+" + std::to_string(points)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MahjongFloats,
+                         ::testing::Values(PairFloatCase{"TheFirstPair", -1, false}, PairFloatCase{"ASecondPairSoonAfter", 0.5f, true},
+                                           PairFloatCase{"ASecondPairLongAfter", 4, false}),
+                         Testkit::NameBy([](const PairFloatCase& c) { return std::string(c.name); }));
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The picture-tile screens on the frame stepper with the pack's own scenes and levels: for tile
 // rotation the speed bonus between locking taps, the hint's floor of free tiles, and the peek,
 // which hides the layers and gives input back; for tile swap the selection and the exchange; for
-// tile neighbour the moves a tap makes.
+// tile neighbour the moves a tap makes; in all three a float of the points over each tile a move
+// locks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/authoring/SceneBuilder.h"
@@ -22,6 +26,7 @@
 #include "game/MiniGames/TileSwap/Tile.h"
 #include "game/Views/TileRotation.h"
 #include "testkit/SandboxRun.h"
+#include "testkit/ScoreFloats.h"
 
 namespace {
 
@@ -221,5 +226,86 @@ TEST_F(TileNeighbourPlay, ATapSelectsTheNextTurnsAndATapOnAPartnerExchanges) {
   EXPECT_EQ(controller->GetTileAt(-1, 0), nullptr);
   EXPECT_EQ(controller->GetTileAt(layout.maxRows, 0), nullptr);
 }
+
+// Each screen's way of bringing a tile home; `move` makes one tap or exchange and lets it land.
+struct LockCase {
+  const char* scene;
+  std::function<void(Controllers::TileBase&, int tile, const std::function<void(std::function<void()>)>& move)> lock;
+};
+
+class TileFloats : public TilePlay<Controllers::TileBase>, public ::testing::WithParamInterface<LockCase> {
+ protected:
+  void SetUp() override { Open(GetParam().scene); }
+  int LockedCount() const {
+    int n = 0;
+    for (int t = 0; t < static_cast<int>(controller->Tiles().size()); ++t) n += controller->GetBoard()->GetIsLocked(t) ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_P(TileFloats, EveryMoveFloatsThePointsOfEachTileItLocks) {
+  int tile = 0;
+  while (controller->GetBoard()->GetIsLocked(tile)) ++tile;
+  int moves = 0;
+  const auto move = [&](const std::function<void()>& make) {
+    // Earlier floats gone, and too late for the speed bonus.
+    stepper.Seconds(controller->speedBonusTime + 1.5f);
+    ASSERT_TRUE(Testkit::FloatTexts(*controller->Owner()->GetScene()).empty());
+    const int before = LockedCount();
+    make();
+    stepper.Seconds(0.4f);
+    const std::vector<std::string> expected(static_cast<std::size_t>(LockedCount() - before), "+100");
+    EXPECT_EQ(Testkit::FloatTexts(*controller->Owner()->GetScene()), expected) << "move " << moves;
+    ++moves;
+  };
+  GetParam().lock(*controller, tile, move);
+  EXPECT_TRUE(controller->GetBoard()->GetIsLocked(tile));
+  EXPECT_GT(moves, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TileFloats,
+    ::testing::Values(
+        LockCase{"tilerotation",
+                 [](Controllers::TileBase& c, int tile, const auto& move) {
+                   auto& game = dynamic_cast<Controllers::TileRotation&>(c);
+                   while (!c.GetBoard()->GetIsLocked(tile)) move([&] { game.OnTileMouseDown(*c.Tiles()[static_cast<std::size_t>(tile)]); });
+                 }},
+        LockCase{"tileswap",
+                 [](Controllers::TileBase& c, int tile, const auto& move) {
+                   auto& game = dynamic_cast<Controllers::TileSwap&>(c);
+                   const int there = *c.GetBoard()->TileAt(c.GetBoard()->HomeOf(tile));
+                   const auto at = [&](int t) -> MiniGames::TileSwap::Tile& { return *dynamic_cast<MiniGames::TileSwap::Tile*>(c.Tiles()[static_cast<std::size_t>(t)]); };
+                   move([&] {
+                     game.OnTileSelected(at(there));
+                     game.OnTileSelected(at(tile));
+                   });
+                 }},
+        LockCase{"tileneighbour",
+                 [](Controllers::TileBase& c, int tile, const auto& move) {
+                   auto& game = dynamic_cast<Controllers::TileNeighbour&>(c);
+                   const MiniGames::Tile::Board& board = *c.GetBoard();
+                   const auto at = [&](int t) -> MiniGames::Tile::TileBase& { return *c.Tiles()[static_cast<std::size_t>(t)]; };
+                   const auto distance = [](MiniGames::Tile::Cell a, MiniGames::Tile::Cell b) { return std::abs(a.row - b.row) + std::abs(a.col - b.col); };
+                   // Exchanges with the partner nearest its home, then turns until it is upright.
+                   for (int tries = 0; board.CellOf(tile) != board.HomeOf(tile); ++tries) {
+                     ASSERT_LT(tries, 50) << "no way home";
+                     const std::vector<int> partners = MiniGames::Tile::GetPartners(board, game.Layout()->maxRows, game.Layout()->maxCols, tile);
+                     ASSERT_FALSE(partners.empty());
+                     int best = partners[0];
+                     for (int p : partners)
+                       if (distance(board.CellOf(p), board.HomeOf(tile)) < distance(board.CellOf(best), board.HomeOf(tile))) best = p;
+                     move([&] {
+                       if (game.Selected() != tile) game.OnTileMouseDown(at(tile));
+                       game.OnTileMouseDown(at(best));
+                     });
+                   }
+                   while (!board.GetIsLocked(tile))
+                     move([&] {
+                       if (game.Selected() != tile) game.OnTileMouseDown(at(tile));
+                       game.OnTileMouseDown(at(tile));
+                     });
+                 }}),
+    [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.scene); });
 
 }  // namespace
