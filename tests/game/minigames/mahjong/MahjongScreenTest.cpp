@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/di/ProjectContext.h"
 #include "engine/resources/Resources.h"
 #include "engine/core/Scene.h"
 #include "game/Controllers/DialogMenu.h"
@@ -20,49 +19,23 @@
 #include "game/Controllers/Mahjong.h"
 #include "game/MiniGames/Mahjong/Tile.h"
 #include "game/MiniGames/Mahjong/TileLayout.h"
-#include "game/Player/PlayerProfiles.h"
-#include "game/Player/PlayerProgress.h"
-#include "game/Player/PlayerSettings.h"
 #include "game/Playkit/Random.h"
 #include "game/Views/Mahjong.h"
-#include "testkit/DialogSceneFixture.h"
 #include "testkit/ParamName.h"
 #include "testkit/ScoreFloats.h"
+#include "tests/game/minigames/base/PackScreen.h"
 
 namespace {
 
 namespace Mj = MiniGames::Mahjong;
 
-class MahjongScreen : public Testkit::DialogSceneFixture {
+class MahjongScreen : public MiniGameTest::PackScreen<Controllers::Mahjong> {
  protected:
-  MahjongScreen() : DialogSceneFixture(SEEKSCAPE_CONTENT_DIR) {}
-
-  // The screen loaded; `before` changes the controller before its start runs.
+  // The screen loaded and its board taking presses; `before` changes the controller before its
+  // start runs.
   void Load(const std::function<void(Controllers::Mahjong&)>& before = nullptr) {
-    UseDataFolder("mahjong-screen");
-    ASSERT_GT(UseTerms("en-US", true), 0);
-    profiles = SetUpPlayers(settings, progress);
-    ASSERT_NE(profiles, nullptr);
-    profiles->Owner()->DontDestroyOnLoad();
-    auto& project = Engine::Di::ProjectContext::Install(stepper.Runtime(), Engine::SceneObject::CreateDetached("ProjectContext"));
-    project.Container().Bind<Player::PlayerSettings>().FromInstance(&settings);
-    project.Container().Bind<Player::PlayerProgress>().FromInstance(&progress);
-    project.Container().Bind<Player::PlayerProfiles>().FromInstance(profiles);
-    project.Container().Bind<UI::ISfxPlayer>().FromInstance(&sfx);
-    // The controller is changed when its scene has loaded, before it starts.
-    Engine::SceneManager& scenes = stepper.Runtime().Scenes();
-    scenes.sceneLoaded.Add(this, [this, before](Engine::Scene& scene, Engine::LoadSceneMode) {
-      for (Engine::SceneObject* root : scene.GetRootObjects())
-        if (auto* found = root->GetComponent<Controllers::Mahjong>()) screen = found;
-      if (!screen) return;
-      screen->skipDialogs = true;
-      startedEarly = screen->GetRules() != nullptr;
-      if (before) before(*screen);
-    });
-    scenes.LoadSceneAsync("mahjong", Engine::LoadSceneMode::Single);
-    stepper.Frames(3);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_FALSE(startedEarly) << "the screen started before the test could change it";
+    LoadScreen("mahjong", before);
+    if (HasFatalFailure()) return;
     for (int i = 0; i < 400 && !screen->GetIsBoardInteractable(); ++i) stepper.Frames(1);
     ASSERT_TRUE(screen->GetIsBoardInteractable());
   }
@@ -71,12 +44,6 @@ class MahjongScreen : public Testkit::DialogSceneFixture {
   Mj::Tile& TileOf(int index) const { return *screen->TileAt(index); }
   static float FaceAlpha(const Mj::Tile& tile) { return tile.face->GetColor().a; }
 
-  Player::PlayerSettings settings;
-  Player::PlayerProgress progress;
-  Player::PlayerProfiles* profiles = nullptr;
-  Testkit::RecordingSfx sfx;
-  Controllers::Mahjong* screen = nullptr;
-  bool startedEarly = false;
   // A level made here outlives the screen that plays it.
   std::unique_ptr<Mj::TileLayout> trap;
 };
