@@ -41,12 +41,9 @@ void BlockSlide::Deserialize(const nlohmann::json& data, Engine::Authoring::Read
   ctx.Read(data, "exitScore", exitScore);
 }
 
-HelpInfo::HelpMenu* BlockSlide::GetHelpMenu() const { return gameManager ? gameManager->GetHelpMenu(HelpId) : nullptr; }
+HelpInfo::HelpMenu* BlockSlide::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
 
-std::string BlockSlide::LevelType() const {
-  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : std::string(HelpId);
-}
+std::string BlockSlide::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void BlockSlide::Start() { StartFlow().Forget(); }
 

@@ -50,12 +50,9 @@ void Jigsaw::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCont
   boundsTolerance = std::clamp(boundsTolerance, 0.0f, 1.0f);
 }
 
-HelpInfo::HelpMenu* Jigsaw::GetHelpMenu() const { return gameManager ? gameManager->GetHelpMenu(HelpId) : nullptr; }
+HelpInfo::HelpMenu* Jigsaw::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
 
-std::string Jigsaw::LevelType() const {
-  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : std::string(HelpId);
-}
+std::string Jigsaw::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void Jigsaw::Start() { StartFlow().Forget(); }
 

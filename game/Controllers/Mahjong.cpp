@@ -52,12 +52,9 @@ void Mahjong::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCon
   ctx.Read(data, "numAttempts", numAttempts);
 }
 
-HelpInfo::HelpMenu* Mahjong::GetHelpMenu() const { return gameManager ? gameManager->GetHelpMenu(HelpId) : nullptr; }
+HelpInfo::HelpMenu* Mahjong::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
 
-std::string Mahjong::LevelType() const {
-  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : std::string(HelpId);
-}
+std::string Mahjong::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 bool Mahjong::GetIsHintAvailable() const { return rules_ && !rules_->MatchingPairs().empty(); }
 

@@ -112,17 +112,14 @@ void Match3::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCont
   s.blastWaveSize = std::clamp(s.blastWaveSize, 0, 8);
 }
 
-HelpInfo::HelpMenu* Match3::GetHelpMenu() const { return gameManager ? gameManager->GetHelpMenu(HelpId) : nullptr; }
+HelpInfo::HelpMenu* Match3::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
 
 bool Match3::GetCanShowHelpDialog(const std::string& helpId) const {
   // A tutorial level shows its help at every start.
   return (layout && layout->tutorialHint) || MiniGameBase::GetCanShowHelpDialog(helpId);
 }
 
-std::string Match3::LevelType() const {
-  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : std::string(HelpId);
-}
+std::string Match3::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 bool Match3::GetIsHintAvailable() const { return rules_ && !rules_->AvailableMatches().empty(); }
 

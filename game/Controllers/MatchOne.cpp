@@ -47,12 +47,9 @@ void MatchOne::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
   ctx.Read(data, "dropDelay", dropDelay);
 }
 
-HelpInfo::HelpMenu* MatchOne::GetHelpMenu() const { return gameManager ? gameManager->GetHelpMenu(HelpId) : nullptr; }
+HelpInfo::HelpMenu* MatchOne::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
 
-std::string MatchOne::LevelType() const {
-  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : std::string(HelpId);
-}
+std::string MatchOne::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void MatchOne::Start() { StartFlow().Forget(); }
 

@@ -41,12 +41,9 @@ void MemoryMatch::Deserialize(const nlohmann::json& data, Engine::Authoring::Rea
   ctx.Read(data, "showDebugItems", showDebugItems);
 }
 
-HelpInfo::HelpMenu* MemoryMatch::GetHelpMenu() const { return gameManager ? gameManager->GetHelpMenu(HelpId) : nullptr; }
+HelpInfo::HelpMenu* MemoryMatch::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
 
-std::string MemoryMatch::LevelType() const {
-  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : std::string(HelpId);
-}
+std::string MemoryMatch::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void MemoryMatch::Start() { StartFlow().Forget(); }
 

@@ -277,6 +277,15 @@ void MiniGameBase::ShowPenaltyFloat(int points, Engine::Vector3 position) {
   if (scoreFloatManager) scoreFloatManager->ShowPenalty(points, position);
 }
 
+HelpInfo::HelpMenu* MiniGameBase::HelpMenuNamed(const std::string& helpId) const {
+  return gameManager ? gameManager->GetHelpMenu(helpId) : nullptr;
+}
+
+std::string MiniGameBase::CurrentModeNameOr(const std::string& helpId) const {
+  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
+  return mode ? mode->Name() : helpId;
+}
+
 void MiniGameBase::ShowComboBonusFloat(int points, Engine::Vector3 position) {
   if (scoreFloatManager) scoreFloatManager->ShowComboBonus(points, position);
 }

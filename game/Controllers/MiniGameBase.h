@@ -171,6 +171,10 @@ class MiniGameBase : public UI::ControllerBase {
   void Resume();
   // The play mode's name, or the game's own when no mode is current (a screen opened directly).
   virtual std::string LevelType() const = 0;
+  // What most games answer for the two above: the help menu the game state keeps under `helpId`,
+  // and the current mode's name with `helpId` before a mode is set.
+  HelpInfo::HelpMenu* HelpMenuNamed(const std::string& helpId) const;
+  std::string CurrentModeNameOr(const std::string& helpId) const;
 
   void Update() override;
   void OnDestroy() override;

@@ -33,12 +33,9 @@ void SolitaireBase::Deserialize(const nlohmann::json& data, Engine::Authoring::R
   ctx.Read(data, "stepDelay", stepDelay);
 }
 
-HelpInfo::HelpMenu* SolitaireBase::GetHelpMenu() const { return gameManager ? gameManager->GetHelpMenu(HelpId()) : nullptr; }
+HelpInfo::HelpMenu* SolitaireBase::GetHelpMenu() const { return HelpMenuNamed(HelpId()); }
 
-std::string SolitaireBase::LevelType() const {
-  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : std::string(HelpId());
-}
+std::string SolitaireBase::LevelType() const { return CurrentModeNameOr(HelpId()); }
 
 void SolitaireBase::Update() {
   MiniGameBase::Update();

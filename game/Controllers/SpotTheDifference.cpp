@@ -68,12 +68,9 @@ void SpotTheDifference::Deserialize(const nlohmann::json& data, Engine::Authorin
   ctx.Read(data, "tolerance", tolerance);
 }
 
-HelpInfo::HelpMenu* SpotTheDifference::GetHelpMenu() const { return gameManager ? gameManager->GetHelpMenu(HelpId) : nullptr; }
+HelpInfo::HelpMenu* SpotTheDifference::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
 
-std::string SpotTheDifference::LevelType() const {
-  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : std::string(HelpId);
-}
+std::string SpotTheDifference::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void SpotTheDifference::Start() { StartFlow().Forget(); }
 

@@ -36,10 +36,7 @@ HelpInfo::HelpMenu* TileBase::GetHelpMenu() const {
   return helpMenu;
 }
 
-std::string TileBase::LevelType() const {
-  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : HelpId();
-}
+std::string TileBase::LevelType() const { return CurrentModeNameOr(HelpId()); }
 
 void TileBase::Start() { StartFlow().Forget(); }
 

@@ -42,12 +42,9 @@ void TileSlide::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadC
   ctx.Read(data, "easing", easing);
 }
 
-HelpInfo::HelpMenu* TileSlide::GetHelpMenu() const { return gameManager ? gameManager->GetHelpMenu(HelpId) : nullptr; }
+HelpInfo::HelpMenu* TileSlide::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
 
-std::string TileSlide::LevelType() const {
-  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : std::string(HelpId);
-}
+std::string TileSlide::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void TileSlide::Start() { StartFlow().Forget(); }
 

@@ -71,12 +71,9 @@ void WordSearch::Deserialize(const nlohmann::json& data, Engine::Authoring::Read
   ctx.Read(data, "foundScore", foundScore);
 }
 
-HelpInfo::HelpMenu* WordSearch::GetHelpMenu() const { return gameManager ? gameManager->GetHelpMenu(HelpId) : nullptr; }
+HelpInfo::HelpMenu* WordSearch::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
 
-std::string WordSearch::LevelType() const {
-  const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : std::string(HelpId);
-}
+std::string WordSearch::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void WordSearch::Start() { StartFlow().Forget(); }
 

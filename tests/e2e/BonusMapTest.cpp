@@ -25,11 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-struct Size {
-  int width;
-  int height;
-  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
-};
+using Size = E2e::ScreenSize;
 
 
 Json ReadJson(const fs::path& file) {

@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "DialogRun.h"
+#include "RunBinary.h"
 
 namespace {
 
-struct Size {
-  int width, height;
-};
+using Size = E2e::ScreenSize;
 
 const std::vector<std::string> kShots = {"enter",    "enter_word",       "complete",    "complete_first",
                                          "all_robots", "all_shields",    "first_shield", "first_character"};

@@ -28,11 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-struct Size {
-  int width;
-  int height;
-  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
-};
+using Size = E2e::ScreenSize;
 
 constexpr int kStartTotal = 1234567;
 constexpr float kFinaleClick = 6.5f;

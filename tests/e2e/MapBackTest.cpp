@@ -21,9 +21,7 @@ const char* const kVisited[] = {"ME", "AZ", "LA", "WA", "TX", "NJ", "MI", "FL"};
 // The darkest channel: a full colour has one well down, a dimmed pastel none.
 int Darkest(const unsigned char* p) { return std::min({p[0], p[1], p[2]}); }
 
-struct Size {
-  int width, height;
-};
+using Size = E2e::ScreenSize;
 
 class MapBackShot : public ::testing::TestWithParam<Size> {};
 

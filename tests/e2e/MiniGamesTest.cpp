@@ -26,11 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-struct Size {
-  int width;
-  int height;
-  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
-};
+using Size = E2e::ScreenSize;
 
 void ExpectAPicture(const fs::path& shot, const Size& size) { E2e::ExpectAPicture(shot, size.width, size.height, "minigames"); }
 

@@ -87,11 +87,7 @@ void ExpectAPicture(const fs::path& shot, int width, int height) {
   E2e::KeepShot(shot, "navigation");
 }
 
-struct Size {
-  int width;
-  int height;
-  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
-};
+using Size = E2e::ScreenSize;
 
 // The privacy notice's accept button on a screen of `size`.
 std::string AcceptAt(double seconds, Size size) {

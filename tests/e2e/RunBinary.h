@@ -10,6 +10,15 @@
 
 namespace E2e {
 
+// A window's size in pixels, as the runs ask for it (`-screen-width`, `-screen-height`).
+struct ScreenSize {
+  int width;
+  int height;
+  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+  // Pixels per unit of the 2560 x 1600 canvas, which matches the window's height.
+  float Scale() const { return static_cast<float>(height) / 1600.0f; }
+};
+
 struct RunOptions {
   std::vector<std::string> args;
   // The persistent-data folder; empty: a fresh one is made. Not passed when args name one.

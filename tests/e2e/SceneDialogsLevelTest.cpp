@@ -17,14 +17,13 @@
 #include <nlohmann/json.hpp>
 
 #include "DialogRun.h"
+#include "RunBinary.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Size {
-  int width, height;
-};
+using Size = E2e::ScreenSize;
 
 // A seed whose shield lies clear of the display on every window shape: the shield order takes no
 // account of the display, and a shield at the picture's top edge sits under a 16:9 top bar.

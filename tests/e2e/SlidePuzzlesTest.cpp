@@ -24,12 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-struct Size {
-  int width;
-  int height;
-  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
-  float Scale() const { return height / 1600.0f; }
-};
+using Size = E2e::ScreenSize;
 
 E2e::RunResult RunTileSlide(const fs::path& data, const Size& size, const std::string& script, const std::string& seconds) {
   E2e::RunOptions o;
