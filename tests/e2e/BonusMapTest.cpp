@@ -200,16 +200,10 @@ TEST(BonusMapRoad, AMemoryCardIsPlayedToItsWinAndTheBonusMapShowsItsBadge) {
   ASSERT_EQ(pairs.size(), 6u) << probe.output;
 
   const E2e::MemoryGeometry geometry = E2e::ReadMemoryGeometry();
+  const E2e::MemoryPlay play = E2e::PairClicks(pairs, geometry, size.width, size.height, 30);
   std::ostringstream script;
-  script << enter;
-  float t = 30;
-  for (const auto& [match, cards] : pairs) {
-    for (const auto& [row, col] : cards) {
-      script << Click(t, geometry.At(row, col, size.width, size.height));
-      t += 0.5f;
-    }
-    t += 0.8f;
-  }
+  script << enter << play.script;
+  const float t = play.endsAt;
   // The win dialog's button, then the bonus map again.
   script << Click(t + 2.5f, {size.width / 2, size.height / 2 + 150});
   const fs::path shots = E2e::FreshFolder("bonus-road-shots");

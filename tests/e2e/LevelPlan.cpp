@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <vector>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "tests/e2e/PngCompare.h"
 
 namespace E2e {
 
@@ -60,33 +62,23 @@ std::optional<Point> DeepestPoint(const std::vector<Point>& ring) {
   return best;
 }
 
-// A PNG's size from its header.
-std::optional<Point> PngSize(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  unsigned char header[24] = {};
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
-  const auto word = [&](int at) {
-    return static_cast<float>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
-  };
-  return Point{word(16), word(20)};
-}
-
 // Where on an object a tap lands inside its outline, in world units; its position without an
 // outline.
 Point TapPoint(const std::filesystem::path& resources, const std::string& sprite, Point position, float degrees) {
   const std::filesystem::path picture = resources / (sprite + ".png");
   std::ifstream in(picture.string() + ".json");
-  const auto size = PngSize(picture);
-  if (!in || !size) return position;
+  if (!in) return position;
   const Json sidecar = Json::parse(in);
   std::vector<Point> ring;
   for (const Json& p : sidecar.value("outline", Json::array())) ring.emplace_back(p.at(0).get<float>(), p.at(1).get<float>());
   const auto deepest = DeepestPoint(ring);
-  if (!deepest) return position;
+  Image image;
+  if (!deepest || !LoadPng(picture, image)) return position;
+  const Point size{static_cast<float>(image.width), static_cast<float>(image.height)};
   const float perUnit = sidecar.value("pixelsPerUnit", 100.0f);
   const Json pivot = sidecar.value("pivot", Json::array({0.5, 0.5}));
-  const float x = (deepest->first - pivot.at(0).get<float>() * size->first) / perUnit;
-  const float y = (deepest->second - pivot.at(1).get<float>() * size->second) / perUnit;
+  const float x = (deepest->first - pivot.at(0).get<float>() * size.first) / perUnit;
+  const float y = (deepest->second - pivot.at(1).get<float>() * size.second) / perUnit;
   const float a = degrees * 3.14159265f / 180.0f;
   return {position.first + x * std::cos(a) - y * std::sin(a), position.second + x * std::sin(a) + y * std::cos(a)};
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,21 @@ std::map<int, std::vector<std::pair<int, int>>> MemoryPairs(const std::string& o
   for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
     pairs[std::stoi((*it)[3])].push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
   return pairs;
+}
+
+MemoryPlay PairClicks(const std::map<int, std::vector<std::pair<int, int>>>& pairs, const MemoryGeometry& geometry,
+                      int width, int height, float startAt) {
+  std::ostringstream script;
+  float t = startAt;
+  for (const auto& [match, cards] : pairs) {
+    for (const auto& [row, col] : cards) {
+      const auto [x, y] = geometry.At(row, col, width, height);
+      script << t << " click " << x << " " << y << "\n";
+      t += 0.5f;
+    }
+    t += 0.8f;
+  }
+  return {script.str(), t};
 }
 
 }  // namespace E2e

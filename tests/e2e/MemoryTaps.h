@@ -23,4 +23,13 @@ MemoryGeometry ReadMemoryGeometry(const std::string& level = "memorymatch_level_
 // The deal a run logged at Debug level: match index to the (row, col) of its two cards.
 std::map<int, std::vector<std::pair<int, int>>> MemoryPairs(const std::string& output);
 
+// Clicks that turn each pair of the deal in turn from `startAt` seconds on (half a second apart,
+// a pause between pairs), on a screen of width x height; `endsAt` is when the last pair is turned.
+struct MemoryPlay {
+  std::string script;
+  float endsAt = 0;
+};
+MemoryPlay PairClicks(const std::map<int, std::vector<std::pair<int, int>>>& pairs, const MemoryGeometry& geometry,
+                      int width, int height, float startAt);
+
 }  // namespace E2e

@@ -373,17 +373,10 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
     const std::string level = E2e::LineAfter(probe.output, "Map \u25BA puzzle level ");
     EXPECT_FALSE(pairs.empty() || level.empty()) << probe.output;
     const E2e::MemoryGeometry geometry = E2e::ReadMemoryGeometry(level.substr(level.rfind('/') + 1));
+    const E2e::MemoryPlay play = E2e::PairClicks(pairs, geometry, size.width, size.height, playAt + 8);
     std::ostringstream script;
-    script << enter;
-    float t = playAt + 8;
-    for (const auto& [match, cards] : pairs) {
-      for (const auto& [row, col] : cards) {
-        const auto [x, y] = geometry.At(row, col, size.width, size.height);
-        script << t << " click " << x << " " << y << "\n";
-        t += 0.5f;
-      }
-      t += 0.8f;
-    }
+    script << enter << play.script;
+    const float t = play.endsAt;
     script << t + 2.5f << " click " << size.width / 2 << " " << size.height / 2 + 150 << "\n";
     for (float extra = 10; extra <= 16; extra += 2) script << t + extra << " key Escape\n";
     const auto r = run(data, "map", t + 18, script.str());
