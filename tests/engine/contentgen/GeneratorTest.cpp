@@ -66,6 +66,58 @@ TEST(Generator, SameDescriptionsGiveTheSameBytes) {
   }
 }
 
+// A level set and two small locations (a little of each kind of object, scenery, decoys, covers).
+std::string TwoLocations() {
+  std::string out = R"([{"levelset": "Levels.SE", "languages": ["en-US"], "maxSpecialItemsInScene": 1,
+      "maxBonusItemsInScene": 1, "maxHiddenItemsInScene": 1, "levels": [{"mode": "word", "sets": 3}],
+      "findArea": [220, 360, 2120, 765], "findCuts": [[0, 845, 380, 755]]})";
+  for (const char* name : {"pier", "dune"}) {
+    out += std::string(R"(, {"location": ")") + name + R"(", "seed": 5, "title": "T",
+      "state": {"name": "Maine", "motto": "M", "capital": "C", "largestCity": "L", "admitted": "A",
+                "emblem": "🦞", "color": "#336699"},
+      "background": {"colors": [[0, "#8ec5ee"], [0.3, "#e0f0fa"], [0.31, "#c9a86a"], [1, "#8a6a3a"]],
+                     "shapes": [{"ridge": [420, 60, 400, 3], "fill": ["#7a9a8a", "#5a7a6a"], "rim": [20, 0.3]}]},
+      "light": {"color": "#fff0d0", "strength": 0.3, "toward": [0.7, -0.7], "shade": 0.3, "haze": "#d0e0f0aa", "hazeRange": [380, 600]},
+      "scenery": [{"chars": ["🏠", "⛪"], "at": [[400, 400], [1800, 410]], "size": 90, "flip": false}],
+      "clutter": [{"chars": ["📦", "🪵", "🧺", "🥾"], "count": 120, "area": [0, 450, 2560, 1100], "size": [50, 120]}],
+      "coverShare": 0.5,
+      "items": [{"name": "anchor", "char": "⚓", "en-US": "Anchor", "riddle": "r"},
+                {"name": "key", "char": "🔑", "en-US": "Key", "riddle": "r"},
+                {"name": "hat", "char": "🎩", "en-US": "Hat", "riddle": "r"},
+                {"name": "clock", "char": "⏰", "en-US": "Clock", "riddle": "r"}],
+      "triples": [{"name": "coins", "char": "🪙", "en-US": ["Coin", "Coins"], "riddle": "r"}],
+      "covers": [{"char": "🪨", "over": "anchor"}],
+      "drag": {"name": "fish", "char": "🐟", "target": "bucket", "targetChar": "🪣", "en-US": "Fish", "riddle": "r"}})";
+  }
+  return out + "]";
+}
+
+// The entries are made on several threads; a picture drawn from another entry waits for it. The
+// files come out the same, byte for byte, on one thread and on six.
+TEST(Generator, TheBytesDoNotDependOnTheNumberOfThreads) {
+  Json entries = Json::parse(kEveryKind);
+  for (const Json& e : Json::parse(TwoLocations())) entries.push_back(e);
+  // One more picture drawn from a location's own, and one from that, so entries wait on each other.
+  entries.push_back(Json::parse(R"({"greyed": "Cards/pier_state", "of": "Locations/pier/state"})"));
+  entries.push_back(Json::parse(R"({"disc": "Cards/pier_round", "of": "Cards/pier_state"})"));
+  const auto run = [&](const TempFolder& out, unsigned threads) {
+    Generator generator({out.Path(), kDefaultEmojiFont, threads});
+    generator.AddEntries(entries, "test.json");
+    return generator.Run();
+  };
+  TempFolder one, six;
+  const std::vector<std::string> first = run(one, 1);
+  const std::vector<std::string> second = run(six, 6);
+  ASSERT_EQ(first, second);
+  EXPECT_NE(std::find(first.begin(), first.end(), "Resources/Cards/pier_round.png"), first.end());
+  EXPECT_NE(std::find(first.begin(), first.end(), "Resources/Locations/dune/picture.png"), first.end());
+  for (const std::string& file : first) {
+    const std::string bytes = ReadFile(one / file);
+    ASSERT_FALSE(bytes.empty()) << file;
+    ASSERT_EQ(bytes, ReadFile(six / file)) << file;
+  }
+}
+
 TEST(Generator, WritesPicturesAndSoundsAtTheirResourcePaths) {
   TempFolder out;
   const std::vector<std::string> files = Generate(out.Path(), kEveryKind);
@@ -187,6 +239,7 @@ TEST(Generator, BadDescriptionsNameTheEntryAndTheFault) {
       {R"([{"button": "UI/b"}, {"panel": "UI/b_pressed"}])", "already made by"},
       {R"([{"silhouette": "A", "of": "Missing"}])", "no entry makes the picture \"Missing\""},
       {R"([{"silhouette": "A", "of": "A"}])", "depends on itself"},
+      {R"([{"silhouette": "A", "of": "B"}, {"outline": "B", "of": "A"}])", "depends on itself"},
       {R"([{"tone": "Audio/t", "note": "A4"}, {"outline": "B", "of": "Audio/t"}])", "is a sound, not a picture"},
       {R"([{"tone": "Audio/t", "note": "H9"}])", "bad note"},
       {R"([{"loop": "Audio/l", "chords": "C:4 Cm9:4"}])", "unknown chord \"Cm9\""},

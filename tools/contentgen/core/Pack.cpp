@@ -151,7 +151,7 @@ PackResult BuildPack(const PackOptions& options) {
   const std::filesystem::path old = output.string() + ".old-" + suffix;
   std::filesystem::create_directories(temporary);
   try {
-    Generator generator({temporary, options.emojiFont});
+    Generator generator({temporary, options.emojiFont, options.threads});
     generator.AddFolder(options.descriptions);
     result.files = generator.Run().size();
     std::ofstream stamp(temporary / kStampFile, std::ios::trunc);

@@ -15,6 +15,7 @@ struct PackOptions {
   std::filesystem::path emojiFont = kDefaultEmojiFont;
   std::vector<std::filesystem::path> sources;  // the generator's own sources, part of the stamp
   bool force = false;
+  unsigned threads = 0;  // 0: one per core; the output does not depend on it
 };
 
 struct PackResult {
