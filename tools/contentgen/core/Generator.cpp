@@ -1148,6 +1148,12 @@ struct Stopped {};
 
 std::vector<std::string> Generator::Run() {
   const unsigned threads = std::clamp(options_.threads ? options_.threads : std::thread::hardware_concurrency(), 1u, 64u);
+  // SDL keeps an error text per thread, which a thread it did not start never frees: the font is
+  // opened here, so a missing one fails on the calling thread, not on a worker.
+  if (std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.kind == "emoji" || e.kind == "location"; })) {
+    std::lock_guard lock(fontMutex_);
+    if (!font_) font_ = std::make_unique<EmojiFont>(options_.emojiFont);
+  }
   FileWriter writer(threads);
   writer_ = &writer;
   {
