@@ -289,6 +289,32 @@ TEST_F(MapRun, TheWordNoticeOfALaterPassIsNotShownAgainOnAVisitFromTheMainMenu) 
   EXPECT_NE(Dialog<Controllers::DialogNotification>().State(), UI::DialogBaseCore::States::Open);
 }
 
+TEST_F(MapRun, AddingAShieldToALocationAtItsLimitAddsNoneAndRunsNoCompletionCheck) {
+  ASSERT_TRUE(OpenMap());
+  const int limit = Game().MaxSpecialItemsInScene();
+  const struct Case {
+    const char* what;
+    int before;  // shields the harbor holds
+    int after;
+    int checks;  // completion checks the command starts
+  } cases[] = {
+      {"none found", 0, 1, 1},
+      {"one short of the limit", limit - 1, limit, 1},
+      {"at the limit", limit, limit, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Progress().GePlayerItemCountForSpecialItems("harbor").Clear();
+    for (int i = 0; i < c.before; ++i) Map()->AddSpecialItem("harbor", limit, false);
+    ASSERT_EQ(Progress().GetSpecialItemCount("harbor"), c.before);
+    const int checksBefore = Count("Map", "sceneName harbor specialItemCount");
+    Map()->AddSpecialItem("harbor");
+    stepper.Frames(10);
+    EXPECT_EQ(Progress().GetSpecialItemCount("harbor"), c.after);
+    EXPECT_EQ(Count("Map", "sceneName harbor specialItemCount") - checksBefore, c.checks);
+  }
+}
+
 TEST_F(MapRun, TheDeveloperLevelCommandsMoveTheIndexAndIgnoreANegativeOne) {
   ASSERT_TRUE(OpenMap());
   Map()->SetSceneLevel("keys", 2);
