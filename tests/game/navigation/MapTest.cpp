@@ -199,6 +199,23 @@ TEST_F(MapRun, PlayGoesThroughTheLoadingCardIntoTheLevelAndThePostcardBringsTheM
   EXPECT_THAT(LoadedScenes(), ElementsAre("main", "mapBack", "map"));
 }
 
+TEST_F(MapRun, TheMapAndTheEntryDialogAskWhetherAdsAreSupportedAndThePostcardAsksForAnInterstitial) {
+  ASSERT_TRUE(OpenMap());
+  // The simulated publisher's authored default: ads enabled.
+  EXPECT_EQ(Count("Map", "isAdSupported True"), 1) << "once as the map starts";
+  ClickCard("harbor");
+  ASSERT_TRUE(WaitOpen<Controllers::DialogSceneEnter>());
+  EXPECT_EQ(Count("DialogSceneEnter", "isAdSupported True"), 1) << "as the dialog opens";
+  Dialog<Controllers::DialogSceneEnter>().DialogView()->PlayButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return GetIsLoaded("harbor") && !GetIsLoaded("greetings"); }));
+  EXPECT_EQ(Count("TovimarImplAds", "canShowInterstitialAd"), 0) << "not before the postcard";
+  Controllers::ScreenSwitch::LeaveLevel(Controllers::ScreenSwitch::Services::From(Project()), State::ReturnToMap);
+  ASSERT_TRUE(StepUntil([&] { return Map() && Map()->GetIsReady() && !GetIsLoaded("postcard"); }));
+  EXPECT_EQ(Count("TovimarImplAds", "sceneName harbor isBonusMap False canShowInterstitialAd False"), 1)
+      << "the postcard names the level it follows";
+  EXPECT_EQ(Count("Map", "isAdSupported True"), 2) << "and the map it brings back asks again";
+}
+
 TEST_F(MapRun, APuzzleLevelIsEnteredByTheResourcePathOfItsModesLevel) {
   ASSERT_TRUE(OpenMap());
   Game::SceneLevels& levels = Levels("harbor");
