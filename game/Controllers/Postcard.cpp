@@ -53,12 +53,16 @@ Engine::Task<void> Postcard::Sequence() {
     throw std::logic_error("the postcard needs its view, the game state, the application and the transition state");
   // The level that asked for the postcard, while it is still the previous active scene.
   const std::string level = LevelScene();
+  // The location list gives the card's state when no level was started from a map.
+  Engine::Task<void> init = gameManager->Init();
+  co_await init;
+  if (!self) co_return;
   if (monetizationAds) {
     Engine::Task<void> interstitial = monetizationAds->ShowInterstitialAd(level, {}, gameManager->IsBonusMap());
     co_await interstitial;
     if (!self) co_return;
   }
-  view->Setup(gameManager->CurrentStateInfo());
+  view->Setup(gameManager->GetCardStateInfo());
   Engine::Task<bool> fadeIn = Engine::Tasks::ToTask(view->FadeIn());
   co_await fadeIn;
   if (!self) co_return;

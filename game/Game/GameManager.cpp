@@ -19,6 +19,7 @@
 #include "game/Game/GameMode.h"
 #include "game/Game/SceneConfig.h"
 #include "game/Game/SceneInfos.h"
+#include "game/Game/SceneLevels.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/Monetization/IMonetizationEvents.h"
 #include "game/Player/PlayerProfile.h"
@@ -142,6 +143,22 @@ bool GameManager::GetIsFinaleUnlocked(int totalScenes, bool checkIfAlreadyUnlock
   if (!sceneConfig_ || !playerProgress_) return false;
   if (checkIfAlreadyUnlocked && playerProgress_->IsFinaleUnlocked()) return false;
   return playerProgress_->GetSceneLevelsCompleteCount(true) >= totalScenes;
+}
+
+StateInfo GameManager::GetCardStateInfo() const {
+  if (!currentStateInfo_.StateName().empty()) return currentStateInfo_;
+  if (sceneInfos_) {
+    for (const SceneInfo& info : sceneInfos_->Scenes()) {
+      if (!info.IsEnabled()) continue;
+      const auto* levels = Engine::Resources::Load<SceneLevels>(LevelsFolder() + "/Scenes/" + info.Name() + "_levels");
+      if (!levels || levels->GetStateInfo().StateName().empty()) continue;
+      log->Information("no current state: the card shows {StateName}, of {SceneName}", levels->GetStateInfo().StateName(),
+                       info.Name());
+      return levels->GetStateInfo();
+    }
+  }
+  log->Warning("no current state and no location to show one of");
+  return currentStateInfo_;
 }
 
 void GameManager::StartLoad(std::string sceneName) {
