@@ -6,10 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "NavigationRun.h"
+#include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "game/Controllers/DialogNotification.h"
 #include "game/Controllers/DialogRestartSceneLevels.h"
@@ -56,22 +58,12 @@ class MapRun : public NavigationRun {
     return StepUntil([&] { return Map() && Map()->GetIsReady() && !GetIsLoaded("mainMenu"); });
   }
 
-  Controllers::Map* Map() {
-    Engine::Scene* scene = stepper.Runtime().Scenes().GetSceneByName("map");
-    Engine::SceneObject* root = scene ? scene->Find("Map") : nullptr;
-    return root ? root->GetComponent<Controllers::Map>() : nullptr;
-  }
   Views::Map& View() { return *Map()->mapView; }
 
   std::vector<std::string> CardNames() {
     std::vector<std::string> names;
     for (const auto& card : Map()->SceneCards()) names.push_back(card ? card->Owner()->Name() : "(gone)");
     return names;
-  }
-  Views::SceneCard* Card(const std::string& name) {
-    for (const auto& card : Map()->SceneCards())
-      if (card && card->Owner()->Name() == name) return card.Get();
-    return nullptr;
   }
 
   template <class T>
@@ -93,14 +85,6 @@ class MapRun : public NavigationRun {
   }
   bool WaitInteractable() {
     return StepUntil([&] { return View().GetIsInteractable(); }, 600);
-  }
-
-  // The card's click as the player makes it.
-  void ClickCard(const std::string& name) {
-    Views::SceneCard* card = Card(name);
-    ASSERT_NE(card, nullptr) << name;
-    Engine::UI::PointerEventData event;
-    reinterpret_cast<UI::UIButton*>(card->Button())->OnPointerClick(event);
   }
 
   Game::SceneLevels& Levels(const std::string& location) {
