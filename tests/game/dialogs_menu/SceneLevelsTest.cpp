@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "game/Controllers/DialogRestartSceneLevels.h"
 #include "game/Controllers/DialogSceneLevelsCompleted.h"
 #include "game/Game/GameManager.h"
+#include "testkit/LayoutChecks.h"
 #include "testkit/ParamName.h"
 
 namespace MenuTest {
@@ -85,7 +87,7 @@ class LevelsCompleted : public MenuFixture {
     Settle();
   }
   UI::UIButton* ContinueButton() {
-    Engine::SceneObject* o = View()->Owner()->Find("Panel/Continue");
+    Engine::SceneObject* o = View()->Owner()->Find("Panel/Buttons/Continue");
     return o ? o->GetComponent<UI::UIButton>() : nullptr;
   }
   // Every shield and robot of the game found, so the game-state service reports both unlocks.
@@ -158,6 +160,18 @@ TEST_F(LevelsCompleted, ReplaySetsTheFlagAndTheNextOpeningClosedOtherwiseClearsI
   EXPECT_FALSE(replay);
   EXPECT_FALSE(replayBeforeClose);
   EXPECT_EQ(StackSize(), 0u);
+}
+
+TEST_F(LevelsCompleted, WithoutReplayTheContinueButtonStandsInTheMiddle) {
+  for (const bool isReplayEnabled : {false, true}) {
+    SCOPED_TRACE(isReplayEnabled);
+    OpenCounting(isReplayEnabled, false);
+    const Engine::SceneObject* next = ContinueButton()->Owner();
+    const Engine::SceneObject* replayButton = View()->ReplayButton()->Owner();
+    EXPECT_TRUE(Testkit::StandCentred(*View()->Owner(), isReplayEnabled ? std::vector{replayButton, next} : std::vector{next}));
+    Press(ContinueButton());
+    Settle();
+  }
 }
 
 TEST_F(LevelsCompleted, AReplayNeverSurvivesIntoAnOpeningWithoutSetup) {

@@ -107,6 +107,32 @@ TEST_F(MapRun, OpensFromTheMainMenuWithTheFirstPageOfCardsAndItsCounter) {
   EXPECT_FALSE(Card("harbor")->GetIsCompletedShown());
 }
 
+TEST_F(MapRun, TheCountersKeepTheirTextsClearOfTheirPlatesEdgesAndOfEachOther) {
+  ASSERT_TRUE(OpenMap());
+  Engine::SceneObject* view = Map()->mapView->Owner();
+  auto rectOf = [&](const std::string& path) {
+    Engine::SceneObject* o = view->Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetComponent<Engine::LayoutRect>()->WorldRect() : Engine::Rect{};
+  };
+  for (const std::string counter : {"PanelTop/Shields", "PanelTop/Robots"}) {
+    SCOPED_TRACE(counter);
+    const Engine::Rect plate = rectOf(counter);
+    const Engine::Rect caption = rectOf(counter + "/Caption");
+    const Engine::Rect count = rectOf(counter + "/Count");
+    const Engine::Rect icons = rectOf(counter + "/Icons");
+    // A twelfth of the plate's height at least between a text and the plate's edges it faces.
+    const float pad = plate.height / 12;
+    EXPECT_GE(caption.x - plate.x, pad);
+    EXPECT_GE(plate.Max().y - caption.Max().y, pad);
+    EXPECT_GE(plate.Max().x - count.Max().x, pad);
+    EXPECT_GE(plate.Max().y - count.Max().y, pad);
+    EXPECT_LE(caption.Max().x, count.x) << "the caption and the count side by side";
+    EXPECT_LE(icons.Max().y, std::min(caption.y, count.y)) << "the icons below the texts";
+    EXPECT_GE(icons.y - plate.y, pad / 2);
+  }
+}
+
 TEST_F(MapRun, PagingKeepsEachBuiltPageAndStoresTheCurrentOne) {
   ASSERT_TRUE(OpenMap());
   Views::SceneCard* harbor = Card("harbor");
