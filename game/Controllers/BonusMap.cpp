@@ -27,6 +27,7 @@
 #include "game/Game/SceneInfos.h"
 #include "game/Game/SceneLevels.h"
 #include "game/Game/SceneLevelsCache.h"
+#include "game/Monetization/AdSupport.h"
 #include "game/Monetization/IMonetizationStartup.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
@@ -94,6 +95,9 @@ Engine::Task<void> BonusMap::StartSequence() {
   // the progress and the totals: everything below reads them.
   Engine::Task<void> startUp = AwaitStartUp();
   co_await startUp;
+  if (!self) co_return;
+  Engine::Task<bool> adSupport = Monetization::AskIsAdSupported(monetizationAds, log);
+  co_await adSupport;
   if (!self) co_return;
   Engine::Task<void> load = Load();
   co_await load;

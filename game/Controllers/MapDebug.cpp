@@ -42,8 +42,9 @@ bool Map::AddSpecialItemTo(const std::string& sceneName, int maxSpecialItems) {
 }
 
 void Map::AddSpecialItem(const std::string& sceneName, int maxSpecialItems, bool isChecked) {
-  AddSpecialItemTo(sceneName, maxSpecialItems);
-  if (isChecked) Run("Map.CheckIfSceneComplete", CheckIfSceneComplete(sceneName));
+  // A location at its limit is left alone: no item and no check, so no dialog of a real find.
+  if (AddSpecialItemTo(sceneName, maxSpecialItems) && isChecked)
+    Run("Map.CheckIfSceneComplete", CheckIfSceneComplete(sceneName));
 }
 
 void Map::AddSpecialItem(const std::string& sceneName) {
