@@ -22,6 +22,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/QuitSignals.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ int main(int argc, char** argv) {
   Loomlog::LogManager::Initialize(std::move(logOptions));
   Engine::Paths::SetConsoleLogPath(Loomlog::LogManager::GetLogFilePath());
 
+  Engine::QuitSignals::Install();
   Engine::Host host(std::move(config));
   Engine::Runtime& rt = host.GetRuntime();
 
@@ -223,6 +225,13 @@ int main(int argc, char** argv) {
   Clock::time_point last = Clock::now();
   long frames = 0;
   while (!rt.GetIsQuitRequested()) {
+    if (const int signal = Engine::QuitSignals::Received()) {
+      // Quits as the game's own quit does: the frame loop ends, then the quit path runs.
+      Loomlog::LogManager::GetLogger("App")->Information("quitting on {Signal}",
+                                                         std::string(Engine::QuitSignals::Name(signal)));
+      rt.RequestQuit();
+      break;
+    }
     if (o.frames && frames >= *o.frames) break;
     // The run's clock, not scaled game time: a paused game (time scale 0) still ends.
     if (o.seconds && Engine::Time::UnscaledTimeAsDouble() >= *o.seconds - 1e-9) break;

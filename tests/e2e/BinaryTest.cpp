@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -359,5 +360,32 @@ TEST(Binary, WithoutTheDataFoldersLockTheGameWritesNothingSaysWhyAndExits1) {
     EXPECT_NE(r.out.find("not starting"), std::string::npos) << "said in the log too: " << r.output;
     for (const char* file : {"profiles.json", "prefs.json", "console.log"})
       EXPECT_FALSE(std::filesystem::exists(folder / file)) << file;
+  }
+}
+
+TEST(Binary, SigtermAndSigintQuitThroughTheQuitPathInEveryMode) {
+  struct Case {
+    std::vector<std::string> mode;
+    int signal;
+    const char* name;
+  };
+  const Case cases[] = {{{"--headless"}, SIGTERM, "SIGTERM"},
+                        {{"--headless"}, SIGINT, "SIGINT"},
+                        {{"--offscreen"}, SIGTERM, "SIGTERM"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode.front() + " " + c.name);
+    E2e::RunOptions o;
+    o.args = c.mode;
+    o.args.insert(o.args.end(), {"--seconds", "1000000000"});
+    o.env = NoDisplay;
+    o.timeoutSeconds = 60;
+    // Once the player is loaded the run is well under way.
+    o.signalOnOutput = {"changing player from", c.signal};
+    const auto r = E2e::Run(o);
+    EXPECT_FALSE(r.timedOut) << r.output;
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.out.find(std::string("quitting on ") + c.name), std::string::npos) << r.output;
+    // The quit path flushed the log file with the line in it.
+    EXPECT_NE(r.DataFile("console.log").find(std::string("quitting on ") + c.name), std::string::npos);
   }
 }
