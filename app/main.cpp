@@ -22,6 +22,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/QuitSignals.h"
 
 namespace {
 
@@ -124,26 +125,35 @@ int main(int argc, char** argv) {
   }
 
   // One game per data folder, taken before anything reads or writes there (the log file included).
-  const std::filesystem::path dataDir =
+  // Without the lock nothing is written: two games on one folder would drop each other's players.
+  const std::filesystem::path givenDataDir =
       o.dataDir.empty() ? Engine::Paths::DefaultPersistentDataPath() : std::filesystem::path(o.dataDir);
-  const Engine::DataFolderLock dataLock(dataDir);
-  if (dataLock.GetState() == Engine::DataFolderLock::State::Busy) {
+  const Engine::DataFolderLock dataLock(givenDataDir);
+  if (dataLock.GetState() != Engine::DataFolderLock::State::Held) {
     Loomlog::LogOptions consoleOnly;
     consoleOnly.commandLine = args;
     consoleOnly.isMobile = o.mobile;
     consoleOnly.engineVersion = std::string(Engine::Application::EngineVersion);
     Loomlog::LogManager::Initialize(std::move(consoleOnly));
     Loomlog::LogManager::GetLogger("App")->Error(std::runtime_error(dataLock.Error()), "not starting: {Message} {DataPath}",
-                                                 dataLock.Error(), dataDir.string());
-    std::fprintf(stderr, "seekscape: %s; close that game first (or give another one with --data-dir DIR)\n",
-                 dataLock.Error().c_str());
+                                                 dataLock.Error(), givenDataDir.string());
+    if (dataLock.GetState() == Engine::DataFolderLock::State::Busy)
+      std::fprintf(stderr, "seekscape: %s; close that game first (or give another one with --data-dir DIR)\n",
+                   dataLock.Error().c_str());
+    else
+      std::fprintf(stderr,
+                   "seekscape: %s; not starting without the data folder's lock (give another folder with --data-dir "
+                   "DIR)\n",
+                   dataLock.Error().c_str());
     return 1;
   }
+  // The folder as resolved once: a linked data folder is played where the link leads.
+  const std::filesystem::path& dataDir = dataLock.Folder();
 
   Engine::HostConfig config;
   config.args = args;
   config.contentDir = content;
-  config.dataDir = o.dataDir;
+  config.dataDir = dataDir;
   config.mobile = o.mobile;
   config.seed = o.seed;
   config.sound = !o.headless && !o.offscreen;
@@ -179,9 +189,8 @@ int main(int argc, char** argv) {
   logOptions.engineVersion = std::string(Engine::Application::EngineVersion);
   Loomlog::LogManager::Initialize(std::move(logOptions));
   Engine::Paths::SetConsoleLogPath(Loomlog::LogManager::GetLogFilePath());
-  if (dataLock.GetState() == Engine::DataFolderLock::State::Failed)
-    Loomlog::LogManager::GetLogger("App")->Warning("playing without the data folder's lock: {Message}", dataLock.Error());
 
+  Engine::QuitSignals::Install();
   Engine::Host host(std::move(config));
   Engine::Runtime& rt = host.GetRuntime();
 
@@ -216,6 +225,13 @@ int main(int argc, char** argv) {
   Clock::time_point last = Clock::now();
   long frames = 0;
   while (!rt.GetIsQuitRequested()) {
+    if (const int signal = Engine::QuitSignals::Received()) {
+      // Quits as the game's own quit does: the frame loop ends, then the quit path runs.
+      Loomlog::LogManager::GetLogger("App")->Information("quitting on {Signal}",
+                                                         std::string(Engine::QuitSignals::Name(signal)));
+      rt.RequestQuit();
+      break;
+    }
     if (o.frames && frames >= *o.frames) break;
     // The run's clock, not scaled game time: a paused game (time scale 0) still ends.
     if (o.seconds && Engine::Time::UnscaledTimeAsDouble() >= *o.seconds - 1e-9) break;

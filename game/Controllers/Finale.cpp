@@ -19,6 +19,7 @@
 #include "game/Game/ScoreFloatManager.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
+#include "game/Playkit/Saturating.h"
 #include "game/UI/Localize.h"
 #include "game/UI/PopupMiniGame.h"
 #include "game/Views/Finale.h"
@@ -243,7 +244,7 @@ void Finale::Finish() {
   isFinished_ = true;
   SetInteractable(false);
   if (playerProgress) {
-    playerProgress->SetTotalScore(playerProgress->TotalScore() + quiz_->Score());
+    playerProgress->SetTotalScore(Playkit::Saturating::Add(playerProgress->TotalScore(), quiz_->Score()));
     if (playerProfiles) playerProgress->Save(playerProfiles->GetPlayerProfileDataPath());
   }
   log->Information("finale score {Score} correct {Correct} of {Total} total {TotalScore}",

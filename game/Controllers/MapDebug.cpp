@@ -12,6 +12,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Playkit/Random.h"
+#include "game/Playkit/Saturating.h"
 
 namespace Controllers {
 
@@ -259,7 +260,8 @@ void Map::IncrementSceneLevel(const std::string& sceneName) {
 }
 
 void Map::DecrementSceneLevel(const std::string& sceneName) {
-  if (playerProgress) SetSceneLevel(sceneName, playerProgress->GetLevelIndex(sceneName, isUnlimitedMode_) - 1);
+  if (playerProgress)
+    SetSceneLevel(sceneName, Playkit::Saturating::Subtract(playerProgress->GetLevelIndex(sceneName, isUnlimitedMode_), 1));
 }
 
 void Map::SetSceneLevel(const std::string& sceneName, int levelIndex) {

@@ -26,6 +26,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Playkit/Saturating.h"
 #include "game/UI/BusyIndicator.h"
 #include "game/UI/Localize.h"
 #include "game/Views/MiniGameBase.h"
@@ -352,10 +353,10 @@ void MiniGameBase::ShowMiniGameCompleteDialog() {
   int total = score;
   if (playerProgress) {
     if (IsBonusMap()) {
-      playerProgress->SetTotalBonusScore(playerProgress->TotalBonusScore() + score);
+      playerProgress->SetTotalBonusScore(Playkit::Saturating::Add(playerProgress->TotalBonusScore(), score));
       total = playerProgress->TotalBonusScore();
     } else {
-      playerProgress->SetTotalScore(playerProgress->TotalScore() + score);
+      playerProgress->SetTotalScore(Playkit::Saturating::Add(playerProgress->TotalScore(), score));
       total = playerProgress->TotalScore();
     }
   }

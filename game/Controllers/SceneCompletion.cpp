@@ -22,6 +22,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Playkit/Saturating.h"
 #include "game/UI/Localize.h"
 
 namespace Controllers {
@@ -190,7 +191,7 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
   const Game::EndBonuses bonuses = Game::ComputeEndBonuses(in, values);
   accuracy = bonuses.accuracy;
   score += bonuses.Total();
-  if (playerProgress) playerProgress->SetTotalScore(playerProgress->TotalScore() + score);
+  if (playerProgress) playerProgress->SetTotalScore(Playkit::Saturating::Add(playerProgress->TotalScore(), score));
   log->Information("bonuses hint {HintBonus} time {TimeBonus} accuracy {AccuracyBonus} score {Score}",
                    {bonuses.hintBonus, bonuses.timeBonus, bonuses.accuracyBonus, score});
 

@@ -11,6 +11,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Playkit/Saturating.h"
 #include "game/UI/Localize.h"
 
 namespace Controllers {
@@ -154,7 +155,8 @@ void Scene::ShowInactiveDialog() {
   dialogNotification->Load();
   dialogNotification->SetTitle(UI::Localize::GetText("HINT")).SetBody(UI::Localize::GetText("TIP_HINT"));
   dialogNotification->OnAfterClose([this](DialogNotification&) {
-    playerProgress->SetDialogOpenedCount("dialog_hint", playerProgress->GetDialogOpenedCount("dialog_hint") + 1);
+    playerProgress->SetDialogOpenedCount("dialog_hint",
+                                          Playkit::Saturating::Add(playerProgress->GetDialogOpenedCount("dialog_hint"), 1));
     SaveProgress();
     PauseSequence(false);
     SetDisplayInteractable(true);

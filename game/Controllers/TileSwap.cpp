@@ -32,9 +32,7 @@ bool TileSwap::Build() {
   const Engine::Vector2 bounds = view->GetBounds();
   const auto problemOf = [bounds](const MiniGames::TileSwap::TileLayout& level) -> std::optional<std::string> {
     if (!level.tilePrefab) return std::string("no tile template");
-    const Engine::Vector2 size = level.tileSize;
-    const Tile::BoardSize board = Tile::GetSwapBoardSize({bounds.x, bounds.y}, {size.x, size.y});
-    return Tile::ValidateBoard(static_cast<int>(Tile::SwapCells(board.rows, board.cols).size()), {size.x, size.y});
+    return Tile::ValidateSwapBoard({bounds.x, bounds.y}, {level.tileSize.x, level.tileSize.y});
   };
   layout = ChooseLevel(layout, problemOf);
   if (!layout) return false;

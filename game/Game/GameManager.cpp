@@ -26,6 +26,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Playkit/Saturating.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Game::GameManager, "GameManager");
 
@@ -371,7 +372,7 @@ void GameManager::OnLevelCompletedForScene(const std::string& levelType, bool is
                                            int totalSpecialItemsFound, int totalHiddenItemsFound,
                                            int totalBonusItemsFound, bool alreadyPlayed, bool isCompleted) {
   log->Method("OnLevelCompletedForScene");
-  if (isCompleted) SetPlayedLevelsCount(GetPlayedLevelsCount() + 1);
+  if (isCompleted) SetPlayedLevelsCount(Playkit::Saturating::Add(GetPlayedLevelsCount(), 1));
   SendLevelPlayed(locationIndex + 1, locationLevel + 1, isCompleted,
                   GetSceneLevelPlayedParams(levelType, isUnlimitedMode, locationName, locationIndex + 1,
                                             locationLevel + 1, GetPlayedLevelsCount(), levelScore, totalScore,
@@ -384,7 +385,7 @@ void GameManager::OnLevelCompletedForMiniGame(const std::string& levelType, cons
                                               int locationIndex, int locationLevel, int levelScore, int totalScore,
                                               float levelTime, int hintCount, bool alreadyPlayed, bool isCompleted) {
   log->Method("OnLevelCompletedForMiniGame");
-  if (isCompleted) SetPlayedLevelsCount(GetPlayedLevelsCount() + 1);
+  if (isCompleted) SetPlayedLevelsCount(Playkit::Saturating::Add(GetPlayedLevelsCount(), 1));
   SendLevelPlayed(locationIndex + 1, locationLevel + 1, isCompleted,
                   GetMiniGameLevelPlayedParams(levelType, locationName, locationIndex + 1, locationLevel + 1,
                                                GetPlayedLevelsCount(), levelScore, totalScore, levelTime, hintCount,
@@ -416,7 +417,7 @@ void GameManager::SetPlayedLevelsCount(int count) {
 
 void GameManager::IncrementPlayedLevelsCount() {
   log->Method("IncrementPlayedLevelsCount");
-  SetPlayedLevelsCount(GetPlayedLevelsCount() + 1);
+  SetPlayedLevelsCount(Playkit::Saturating::Add(GetPlayedLevelsCount(), 1));
 }
 
 void GameManager::Update() {

@@ -91,6 +91,7 @@ RunResult Run(const RunOptions& options) {
   close(errPipe[1]);
   pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
   int openPipes = 2;
+  bool isSignalSent = options.signalOnOutput.signal == 0;
   const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                     std::chrono::duration<double>(options.timeoutSeconds));
   while (openPipes > 0) {
@@ -113,6 +114,10 @@ RunResult Run(const RunOptions& options) {
       }
       (i == 0 ? r.out : r.err).append(buf, static_cast<std::size_t>(n));
       r.output.append(buf, static_cast<std::size_t>(n));
+      if (!isSignalSent && r.output.find(options.signalOnOutput.fragment) != std::string::npos) {
+        isSignalSent = true;
+        kill(pid, options.signalOnOutput.signal);
+      }
     }
   }
   for (auto& f : fds)

@@ -33,6 +33,11 @@ struct RunOptions {
   std::vector<std::string> wrapper;
   // The run is killed past this, and reported as timed out.
   double timeoutSeconds = 120;
+  // A signal sent to the binary once its output holds `fragment` (0: none).
+  struct SignalOnOutput {
+    std::string fragment;
+    int signal = 0;
+  } signalOnOutput;
 };
 
 struct RunResult {

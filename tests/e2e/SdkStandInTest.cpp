@@ -2,6 +2,7 @@
 // on the start-up road, a level's events and the remote values, and a run with the library
 // missing or broken, which says so once and goes on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -136,4 +137,19 @@ TEST(SdkStandIn, WithoutTheLibraryOrWithABrokenOneTheGameSaysSoOnceAndRunsOn) {
     EXPECT_TRUE(r.GetHasOutput(c.reason)) << c.name << "\n" << r.output;
     EXPECT_TRUE(E2e::InOrder(r.output, {"SDK facade: the simulator", "App ► loading... title mode Additive"})) << c.name;
   }
+}
+
+TEST(SdkStandIn, ARecordFileThatIsAFifoIsRefusedOffTheGamesThreadAndTheGamePlaysOn) {
+  const auto data = E2e::FreshFolder("standin-fifo");
+  const auto fifo = data / "record.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no one ever reads it
+  const auto r = RunOverTheStandIn(data, fifo);
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.err.find("tovimarsdk stand-in: not recording to '" + fifo.string() + "': not a regular file"),
+            std::string::npos)
+      << r.output;
+  // The SDK started and the showcase's moments reached it all the same.
+  EXPECT_TRUE(E2e::InOrder(r.output, {"TmSdkManager ► Initialize", "TmSdkManager ► OnInitialized",
+                                      "TmSdkManager ► eventName level_played"}));
 }

@@ -27,6 +27,8 @@ SdlBackends CreateSdlBackends(const SdlBackendConfig& config) {
   vc.title = config.title;
   // A phone has fingers, not a mouse: with touch input a desktop mouse plays a finger.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, config.mobile ? "1" : "0");
+  // SIGTERM and SIGINT are the host's (QuitSignals), the same in every mode.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   std::shared_ptr<SdlVideo> video = SdlVideo::Open(vc, out.error, out.noDisplay);
   if (!video) return out;
 

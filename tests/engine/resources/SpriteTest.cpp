@@ -8,6 +8,7 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Template.h"
@@ -196,6 +197,17 @@ TEST_F(SpriteTest, FaultySidecarsAndPictures) {
   ASSERT_TRUE(Resources::Load<Sprite>("UI/composed"));
   EXPECT_FALSE(log.Has(LogType::Warning, "items: unknown key"));
   EXPECT_TRUE(log.Has(LogType::Warning, "oops: unknown key of a sprite's sidecar"));
+}
+
+TEST_F(SpriteTest, ASidecarPastTheContentCapIsRefusedUnread) {
+  WritePicture(Res("UI/huge.png"));
+  // Sparse: a file one byte past the cap that takes no room on the disk.
+  content.Write("Resources/UI/huge.png.json", "");
+  std::filesystem::resize_file(Res("UI/huge.png.json"), Files::kMaxContentTextBytes + 1);
+  EXPECT_FALSE(Resources::Load<Sprite>("UI/huge"));
+  EXPECT_EQ(log.Find(LogType::Error, "huge"), "Resources/UI/huge.png.json can't be read: cannot read '" +
+                                                  Res("UI/huge.png.json").string() + "': larger than " +
+                                                  std::to_string(Files::kMaxContentTextBytes) + " bytes");
 }
 
 TEST_F(SpriteTest, BordersLargerThanTheSpriteAndNumbersOutOfRangeAreRefused) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +77,20 @@ class FinaleRun : public NavigationRun {
     return text.str();
   }
 };
+
+TEST_F(FinaleRun, ATotalNearTheIntLimitStaysThereInsteadOfWrappingNegative) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  OpenFromTheMenu(kMax - 10);
+  for (int q = 0; q < Quiz()->Quiz()->Total(); ++q) {
+    Press(RightSlot());
+    ASSERT_TRUE(Settle());
+  }
+  ASSERT_TRUE(Quiz()->GetIsFinished());
+  const long long sum = static_cast<long long>(kMax - 10) + Quiz()->Quiz()->Score();
+  EXPECT_EQ(Progress().TotalScore(), static_cast<int>(std::min<long long>(sum, kMax)));
+  const std::string saved = "\"totalScore\": " + std::to_string(std::min<long long>(sum, kMax));
+  EXPECT_TRUE(StepUntil([&] { return SavedProgress().find(saved) != std::string::npos; }, 600)) << SavedProgress();
+}
 
 TEST_F(FinaleRun, EveryQuestionIsAnsweredToTheEndAndTheQuizScoreJoinsTheTotalOnce) {
   OpenFromTheMenu(1000);

@@ -33,6 +33,7 @@
 #include "game/Views/DialogSceneLevelsCompleted.h"
 #include "game/Views/Map.h"
 #include "game/Views/SceneCard.h"
+#include "game/Views/SceneProgress.h"
 
 namespace NavigationTest {
 namespace {
@@ -152,6 +153,19 @@ TEST_F(MapRun, AStoredPagePastTheLastOneShowsTheLastPage) {
   EXPECT_EQ(View().GroupsCountText(), "2 / 2");
   EXPECT_THAT(CardNames(), ElementsAre("ranch", "boardwalk", "lakeside", "keys"));
   EXPECT_EQ(Progress().GetMapGroup(false), 1);
+}
+
+TEST_F(MapRun, AStoredLevelIndexPastTheListShowsAFullMeterNotMoreThanTheList) {
+  int count = 0;
+  ASSERT_TRUE(OpenMap(false, [&] {
+    count = Levels("harbor").GetCount(false);
+    Progress().SetLevelIndex("harbor", count + 40, false);
+  }));
+  stepper.Seconds(3);
+  const Views::SceneProgress* meter = Card("harbor")->Progress();
+  ASSERT_NE(meter, nullptr);
+  EXPECT_EQ(meter->progressLevelsLabel->GetText(), std::to_string(count) + " / " + std::to_string(count));
+  EXPECT_EQ(meter->progressPercentLabel->GetText(), "100%");
 }
 
 TEST_F(MapRun, ACardOpensTheEntryDialogAndSkipRecordsASkippedResultAndOffersTheNextLevel) {

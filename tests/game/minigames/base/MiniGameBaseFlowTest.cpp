@@ -4,6 +4,7 @@
 // the win dialog with the previous best and the new-best badge, and the way back that runs once.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -281,6 +282,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, WinDialog,
                          ::testing::Values(BestCase{"NoneStored", std::nullopt, "-", false}, BestCase{"ZeroStored", 0, "0", true},
                                            BestCase{"AHighOneStored", 999999, "999,999", false}),
                          Testkit::NameBy([](const BestCase& c) { return std::string(c.name); }));
+
+TEST_F(MiniGameBaseFlow, ATotalNearTheIntLimitStaysThereInsteadOfWrappingNegative) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  Boot();
+  Progress().SetTotalScore(kMax - 5);
+  ASSERT_TRUE(OpenFromMap(3));
+  ASSERT_TRUE(StepUntil([&] { return GetIsPlaying(); }));
+  ASSERT_TRUE(PlayToTheWin());
+  const long long sum = static_cast<long long>(kMax - 5) + Game()->Score();
+  auto& win = Dialog<Controllers::DialogMiniGameComplete>();
+  ASSERT_TRUE(WaitOpen(win));
+  EXPECT_EQ(Progress().TotalScore(), static_cast<int>(std::min<long long>(sum, kMax)));
+}
 
 TEST_F(MiniGameBaseFlow, AMatchFloatsItsPointsOverBothCards) {
   Boot();
