@@ -148,6 +148,8 @@ int main(int argc, char** argv) {
   config.seed = o.seed;
   config.sound = !o.headless && !o.offscreen;
   config.decodeAhead = config.sound;
+  // Headless, offscreen and --fixed-dt runs step a virtual clock: they repeat, saves included.
+  config.saveWritesInStep = o.headless || o.offscreen || o.fixedDt.has_value();
   // A window unless told otherwise; offscreen draws the frames it writes, with no display at all.
   Engine::SdlBackend* sdl = nullptr;
   if (!o.headless) {

@@ -50,6 +50,7 @@ Host::Host(HostConfig config) {
   AttachBackend(*runtime_, *backend_);
   Authoring::InstallSceneBuilder(*runtime_, config.contentDir);
   runtime_->Scenes().SetDecodesAhead(config.decodeAhead);
+  runtime_->System<FileWriteQueue>().SetWaitsEachFrame(config.saveWritesInStep);
   auto& input = runtime_->System<InputSystem>();
   input.SetTouchSupported(config.mobile);
   // Screen changes asked for during a frame apply between frames; a quit asked for through the

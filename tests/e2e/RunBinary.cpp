@@ -147,6 +147,18 @@ void KeepShot(const std::filesystem::path& shot, const std::string& area) {
   std::filesystem::copy_file(shot, out / shot.filename(), std::filesystem::copy_options::overwrite_existing);
 }
 
+std::filesystem::path PlayerFolder(const std::filesystem::path& data) {
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(data))
+    if (entry.is_directory() && std::filesystem::exists(entry.path() / "player_settings.json")) return entry.path();
+  return {};
+}
+
+int Count(const std::string& text, const std::string& fragment) {
+  int n = 0;
+  for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+  return n;
+}
+
 int StoredTotalScore(const std::filesystem::path& data) {
   for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(data)) {
     const std::filesystem::path progress = entry.path() / "player_progress.json";

@@ -61,6 +61,12 @@ std::filesystem::path FreshFolder(const std::string& name);
 // variable names a folder.
 void KeepShot(const std::filesystem::path& shot, const std::string& area);
 
+// The folder of the first player in `data` (the one holding its settings); empty without one.
+std::filesystem::path PlayerFolder(const std::filesystem::path& data);
+
+// How often `fragment` appears in `text`.
+int Count(const std::string& text, const std::string& fragment);
+
 // "totalScore" of the first player's progress file in `data`; -1 without one.
 int StoredTotalScore(const std::filesystem::path& data);
 
