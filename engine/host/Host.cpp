@@ -35,6 +35,8 @@ Host::Host(HostConfig config) {
     platformBackend = std::make_unique<HeadlessPlatformBackend>(HeadlessPlatformBackend::Config::FromCommandLine(config.args));
   platform_ = std::make_unique<Platform>(std::move(platformBackend));
   Platform::SetCurrent(platform_.get());
+  // The quality level the player chose in an earlier run.
+  platform_->QualitySettings().Restore(*preferences_);
 
   // The pack's terms are there before any component asks for a translation.
   localization_ = std::make_unique<Text::Localization>();

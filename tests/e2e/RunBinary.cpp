@@ -153,6 +153,20 @@ std::filesystem::path PlayerFolder(const std::filesystem::path& data) {
   return {};
 }
 
+std::filesystem::path MadePlayer(const std::string& name) {
+  const std::filesystem::path data = FreshFolder(name);
+  std::ofstream(data / "prefs.json") << R"({"gdpr": 1})";
+  RunOptions o;
+  o.dataDir = data;
+  // Its window's size is kept for the runs after it.
+  o.args = {"--offscreen", "--scene", "mainMenu", "--seconds", "3", "--tmsdk", "simulator", "-screen-width", "1280",
+            "-screen-height", "800"};
+  const RunResult first = Run(o);
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_FALSE(PlayerFolder(data).empty()) << first.output;
+  return data;
+}
+
 int Count(const std::string& text, const std::string& fragment) {
   int n = 0;
   for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;

@@ -64,6 +64,11 @@ void KeepShot(const std::filesystem::path& shot, const std::string& area);
 // The folder of the first player in `data` (the one holding its settings); empty without one.
 std::filesystem::path PlayerFolder(const std::filesystem::path& data);
 
+// A fresh data folder whose player a first run of the main menu made (the privacy notice counted
+// as accepted, the simulated publisher, a window of 1280 x 800), so later runs open on the
+// screens themselves.
+std::filesystem::path MadePlayer(const std::string& name);
+
 // How often `fragment` appears in `text`.
 int Count(const std::string& text, const std::string& fragment);
 

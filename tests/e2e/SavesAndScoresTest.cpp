@@ -30,21 +30,6 @@ Json ReadJson(const fs::path& file) {
   return Json::parse(in, nullptr, false);
 }
 
-// A data folder whose player was made by a first run of the main menu (the privacy notice counts
-// as accepted), so later runs open on the screens themselves.
-fs::path MadePlayer(const std::string& name) {
-  const fs::path data = E2e::FreshFolder(name);
-  std::ofstream(data / "prefs.json") << R"({"gdpr": 1})";
-  E2e::RunOptions o;
-  o.dataDir = data;
-  o.args = {"--offscreen", "--scene", "mainMenu", "--seconds", "3", "--tmsdk", "simulator", "-screen-width", "320",
-            "-screen-height", "200"};
-  const E2e::RunResult first = E2e::Run(o);
-  EXPECT_EQ(first.exitCode, 0) << first.output;
-  EXPECT_FALSE(E2e::PlayerFolder(data).empty()) << first.output;
-  return data;
-}
-
 E2e::RunResult RunOn(const fs::path& data, const std::string& scene, const std::string& script, double seconds) {
   E2e::RunOptions o;
   o.dataDir = data;
@@ -69,7 +54,7 @@ class SaveFailed : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(SaveFailed, TheNoticeOpensOnceOnTheScreenShowingThen) {
   const Screen& screen = GetParam();
-  const fs::path data = MadePlayer(std::string("save-failed-") + screen.scene);
+  const fs::path data = E2e::MadePlayer(std::string("save-failed-") + screen.scene);
   const fs::path player = E2e::PlayerFolder(data);
   ASSERT_FALSE(player.empty());
   // The progress file can't be replaced: every save of it fails.
@@ -146,7 +131,7 @@ std::vector<Row> Rows(const std::string& output) {
 }
 
 TEST(HighScores, ThePlayersRowShowsWhatTheOpeningSaveWroteAndThePresetsFitThePack) {
-  const fs::path data = MadePlayer("high-scores");
+  const fs::path data = E2e::MadePlayer("high-scores");
   const fs::path progressFile = E2e::PlayerFolder(data) / "player_progress.json";
   const double before = ReadJson(progressFile).value("totalTime", 0.0);
 
