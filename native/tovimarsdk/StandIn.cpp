@@ -16,7 +16,8 @@
 //   received              reply: one line per call received, in order
 //   pending               reply: how many notification runs are still to send
 // A program run whole (the game's end-to-end tests) names a file in TOVIMAR_STANDIN_RECORD: each
-// call received is appended to it as a line too.
+// call received is appended to it as a line too. TOVIMAR_STANDIN_CONTROL steers such a run: its
+// commands, separated by ';', run when the library loads (e.g. "result enforce 5").
 #include "tovimarsdk.h"
 
 #include <algorithm>
@@ -80,6 +81,14 @@ class StandIn {
  public:
   StandIn() {
     if (const char* file = std::getenv("TOVIMAR_STANDIN_RECORD"); file && *file) recordFile_ = file;
+    if (const char* commands = std::getenv("TOVIMAR_STANDIN_CONTROL"); commands && *commands) {
+      std::istringstream all(commands);
+      for (std::string command; std::getline(all, command, ';');)
+        if (command.find_first_not_of(' ') != std::string::npos) {
+          const std::string answer = Control(command);
+          if (answer != "ok") std::fprintf(stderr, "TOVIMAR_STANDIN_CONTROL: %s: %s\n", command.c_str(), answer.c_str());
+        }
+    }
   }
   ~StandIn() { Cancel(); }
 

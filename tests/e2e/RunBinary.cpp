@@ -167,6 +167,24 @@ std::filesystem::path MadePlayer(const std::string& name) {
   return data;
 }
 
+std::filesystem::path PackWithFile(const std::string& name, const std::filesystem::path& relative,
+                                   const std::string& text) {
+  namespace fs = std::filesystem;
+  const fs::path out = FreshFolder("pack-" + name);
+  fs::path from(SEEKSCAPE_CONTENT_DIR), to = out;
+  // Down the folders of `relative`: each entry beside the way is linked, the way itself made.
+  for (auto part = relative.begin(); part != relative.end(); ++part) {
+    const bool last = std::next(part) == relative.end();
+    for (const fs::directory_entry& entry : fs::directory_iterator(from))
+      if (entry.path().filename() != *part) fs::create_symlink(entry.path(), to / entry.path().filename());
+    from /= *part;
+    to /= *part;
+    if (!last) fs::create_directory(to);
+  }
+  std::ofstream(to, std::ios::binary) << text;
+  return out;
+}
+
 int Count(const std::string& text, const std::string& fragment) {
   int n = 0;
   for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;

@@ -69,6 +69,11 @@ std::filesystem::path PlayerFolder(const std::filesystem::path& data);
 // screens themselves.
 std::filesystem::path MadePlayer(const std::string& name);
 
+// A pack like the built one with one file given anew: `relative` (e.g. "Resources/ProjectContext.json")
+// holds `text`, everything else is a link to the built pack's own.
+std::filesystem::path PackWithFile(const std::string& name, const std::filesystem::path& relative,
+                                   const std::string& text);
+
 // How often `fragment` appears in `text`.
 int Count(const std::string& text, const std::string& fragment);
 
