@@ -65,19 +65,28 @@ std::string CheckFirstScene(const std::filesystem::path& content, const std::str
   return {};
 }
 
-// The first window: -screen-width/-screen-height, else the size the window last had (the engine
-// keeps it in the preferences), else 1280 x 800.
-void FirstWindowSize(const App::Options& o, const std::filesystem::path& dataDir, int& width, int& height) {
+// The first window as the last run left the screen (the engine keeps it in the preferences): in
+// full screen, when it ended there, at the size it had there; else a window of the size it last
+// had, 1280 x 800 the first time. -screen-width and -screen-height give the size instead.
+void FirstScreen(const App::Options& o, const std::filesystem::path& dataDir, Engine::SdlBackendConfig& sc) {
   int w = 0, h = 0;
+  Engine::FullScreenMode mode = Engine::FullScreenMode::Windowed;
   std::error_code ec;
   if (std::filesystem::exists(dataDir / Engine::Preferences::FileName, ec)) {
     const Engine::Preferences prefs(dataDir);
-    w = prefs.GetInt(Engine::PreferenceKeys::ScreenWidthDefault);
-    h = prefs.GetInt(Engine::PreferenceKeys::ScreenHeightDefault);
+    const int stored = prefs.GetInt(Engine::PreferenceKeys::FullScreenMode, static_cast<int>(mode));
+    // A phone's screen is its own; a mode the engine does not know is a window.
+    if (!o.mobile && stored >= static_cast<int>(Engine::FullScreenMode::ExclusiveFullScreen) &&
+        stored < static_cast<int>(Engine::FullScreenMode::Windowed))
+      mode = static_cast<Engine::FullScreenMode>(stored);
+    const bool full = mode != Engine::FullScreenMode::Windowed;
+    w = prefs.GetInt(full ? Engine::PreferenceKeys::FullScreenWidth : Engine::PreferenceKeys::ScreenWidthDefault);
+    h = prefs.GetInt(full ? Engine::PreferenceKeys::FullScreenHeight : Engine::PreferenceKeys::ScreenHeightDefault);
   }
   const bool stored = w > 0 && h > 0 && w <= 16384 && h <= 16384;
-  width = o.width > 0 ? o.width : stored ? w : 1280;
-  height = o.height > 0 ? o.height : stored ? h : 800;
+  sc.mode = mode;
+  sc.width = o.width > 0 ? o.width : stored ? w : 1280;
+  sc.height = o.height > 0 ? o.height : stored ? h : 800;
 }
 
 }  // namespace
@@ -158,6 +167,8 @@ int main(int argc, char** argv) {
   config.seed = o.seed;
   config.sound = !o.headless && !o.offscreen;
   config.decodeAhead = config.sound;
+  // Headless, offscreen and --fixed-dt runs step a virtual clock: they repeat, saves included.
+  config.saveWritesInStep = o.headless || o.offscreen || o.fixedDt.has_value();
   // A window unless told otherwise; offscreen draws the frames it writes, with no display at all.
   Engine::SdlBackend* sdl = nullptr;
   if (!o.headless) {
@@ -166,7 +177,7 @@ int main(int argc, char** argv) {
     sc.drawOnlyReadFrames = true;
     sc.mobile = o.mobile;
     sc.contentDir = content;
-    FirstWindowSize(o, dataDir, sc.width, sc.height);
+    FirstScreen(o, dataDir, sc);
     Engine::SdlBackends made = Engine::CreateSdlBackends(sc);
     if (!made.backend) {
       if (made.noDisplay)

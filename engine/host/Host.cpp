@@ -35,6 +35,8 @@ Host::Host(HostConfig config) {
     platformBackend = std::make_unique<HeadlessPlatformBackend>(HeadlessPlatformBackend::Config::FromCommandLine(config.args));
   platform_ = std::make_unique<Platform>(std::move(platformBackend));
   Platform::SetCurrent(platform_.get());
+  // The quality level the player chose in an earlier run.
+  platform_->QualitySettings().Restore(*preferences_);
 
   // The pack's terms are there before any component asks for a translation.
   localization_ = std::make_unique<Text::Localization>();
@@ -50,6 +52,7 @@ Host::Host(HostConfig config) {
   AttachBackend(*runtime_, *backend_);
   Authoring::InstallSceneBuilder(*runtime_, config.contentDir);
   runtime_->Scenes().SetDecodesAhead(config.decodeAhead);
+  runtime_->System<FileWriteQueue>().SetWaitsEachFrame(config.saveWritesInStep);
   auto& input = runtime_->System<InputSystem>();
   input.SetTouchSupported(config.mobile);
   // Screen changes asked for during a frame apply between frames; a quit asked for through the

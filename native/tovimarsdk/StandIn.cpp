@@ -18,7 +18,8 @@
 // A program run whole (the game's end-to-end tests) names a file in TOVIMAR_STANDIN_RECORD: each
 // call received is appended to it as a line too, by a thread of the library's own (never the
 // caller's), and only when the name is that of a regular file: a FIFO or a device there is
-// refused, with a line on stderr, and the calls go unrecorded.
+// refused, with a line on stderr, and the calls go unrecorded. TOVIMAR_STANDIN_CONTROL steers such
+// a run: its commands, separated by ';', run when the library loads (e.g. "result enforce 5").
 #include "tovimarsdk.h"
 
 #include <fcntl.h>
@@ -170,7 +171,16 @@ std::string Hex(const void* data, std::size_t size) {
 
 class StandIn {
  public:
-  StandIn() : record_(RecordFileName()) {}
+  StandIn() : record_(RecordFileName()) {
+    if (const char* commands = std::getenv("TOVIMAR_STANDIN_CONTROL"); commands && *commands) {
+      std::istringstream all(commands);
+      for (std::string command; std::getline(all, command, ';');)
+        if (command.find_first_not_of(' ') != std::string::npos) {
+          const std::string answer = Control(command);
+          if (answer != "ok") std::fprintf(stderr, "TOVIMAR_STANDIN_CONTROL: %s: %s\n", command.c_str(), answer.c_str());
+        }
+    }
+  }
   ~StandIn() { Cancel(); }
 
   // --- state kept from calls (copies) ---

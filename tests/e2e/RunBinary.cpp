@@ -152,6 +152,50 @@ void KeepShot(const std::filesystem::path& shot, const std::string& area) {
   std::filesystem::copy_file(shot, out / shot.filename(), std::filesystem::copy_options::overwrite_existing);
 }
 
+std::filesystem::path PlayerFolder(const std::filesystem::path& data) {
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(data))
+    if (entry.is_directory() && std::filesystem::exists(entry.path() / "player_settings.json")) return entry.path();
+  return {};
+}
+
+std::filesystem::path MadePlayer(const std::string& name) {
+  const std::filesystem::path data = FreshFolder(name);
+  std::ofstream(data / "prefs.json") << R"({"gdpr": 1})";
+  RunOptions o;
+  o.dataDir = data;
+  // Its window's size is kept for the runs after it.
+  o.args = {"--offscreen", "--scene", "mainMenu", "--seconds", "3", "--tmsdk", "simulator", "-screen-width", "1280",
+            "-screen-height", "800"};
+  const RunResult first = Run(o);
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_FALSE(PlayerFolder(data).empty()) << first.output;
+  return data;
+}
+
+std::filesystem::path PackWithFile(const std::string& name, const std::filesystem::path& relative,
+                                   const std::string& text) {
+  namespace fs = std::filesystem;
+  const fs::path out = FreshFolder("pack-" + name);
+  fs::path from(SEEKSCAPE_CONTENT_DIR), to = out;
+  // Down the folders of `relative`: each entry beside the way is linked, the way itself made.
+  for (auto part = relative.begin(); part != relative.end(); ++part) {
+    const bool last = std::next(part) == relative.end();
+    for (const fs::directory_entry& entry : fs::directory_iterator(from))
+      if (entry.path().filename() != *part) fs::create_symlink(entry.path(), to / entry.path().filename());
+    from /= *part;
+    to /= *part;
+    if (!last) fs::create_directory(to);
+  }
+  std::ofstream(to, std::ios::binary) << text;
+  return out;
+}
+
+int Count(const std::string& text, const std::string& fragment) {
+  int n = 0;
+  for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+  return n;
+}
+
 int StoredTotalScore(const std::filesystem::path& data) {
   for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(data)) {
     const std::filesystem::path progress = entry.path() / "player_progress.json";

@@ -23,6 +23,7 @@ SdlBackends CreateSdlBackends(const SdlBackendConfig& config) {
   vc.offscreen = config.offscreen;
   vc.width = config.width;
   vc.height = config.height;
+  vc.mode = config.mode;
   vc.vsync = config.vsync;
   vc.title = config.title;
   // A phone has fingers, not a mouse: with touch input a desktop mouse plays a finger.
@@ -95,7 +96,7 @@ void SdlBackend::PumpEvents(Runtime& rt) {
         break;
     }
   }
-  RememberWindowSize();
+  RememberScreen();
 }
 
 void SdlBackend::HandleWindowEvent(Runtime& rt, const SDL_WindowEvent& e) {
@@ -136,18 +137,25 @@ void SdlBackend::SetPaused(Runtime& rt, bool paused) {
   if (Platform::GetHasCurrent()) Platform::Current().Application().SetPaused(paused);
 }
 
-void SdlBackend::RememberWindowSize() {
+void SdlBackend::RememberScreen() {
   if (!Preferences::GetHasCurrent()) return;
   const ScreenState s = video_->State();
-  // A full-screen window has the monitor's size, not the one the player gave the window.
-  if (s.mode != FullScreenMode::Windowed) return;
-  if (s.width == savedWidth_ && s.height == savedHeight_) return;
+  if (saved_ && *saved_ == s) return;
   Preferences& prefs = Preferences::Current();
-  if (prefs.GetInt(PreferenceKeys::ScreenWidthDefault) != s.width) prefs.SetInt(PreferenceKeys::ScreenWidthDefault, s.width);
-  if (prefs.GetInt(PreferenceKeys::ScreenHeightDefault) != s.height)
-    prefs.SetInt(PreferenceKeys::ScreenHeightDefault, s.height);
-  savedWidth_ = s.width;
-  savedHeight_ = s.height;
+  auto keep = [&prefs](std::string_view key, int value) {
+    if (!prefs.HasKey(key) || prefs.GetInt(key) != value) prefs.SetInt(key, value);
+  };
+  keep(PreferenceKeys::FullScreenMode, static_cast<int>(s.mode));
+  // A full-screen surface has the monitor's size (or the mode's), not the one the player gave the
+  // window: each is kept apart.
+  if (s.mode == FullScreenMode::Windowed) {
+    keep(PreferenceKeys::ScreenWidthDefault, s.width);
+    keep(PreferenceKeys::ScreenHeightDefault, s.height);
+  } else {
+    keep(PreferenceKeys::FullScreenWidth, s.width);
+    keep(PreferenceKeys::FullScreenHeight, s.height);
+  }
+  saved_ = s;
 }
 
 void SdlBackend::Render(Runtime& rt) {
@@ -161,6 +169,10 @@ void SdlBackend::Render(Runtime& rt) {
 
 bool SdlBackend::DrawFrame(const Render::DrawList& list) {
   if (!video_->BeginFrame()) return false;
+  if (Platform::GetHasCurrent()) {
+    const QualityLevel& quality = Platform::Current().QualitySettings().Current();
+    renderer_->SetQuality(quality.textureFilter, quality.blurPasses);
+  }
   renderer_->Draw(list, video_->Width(), video_->Height());
   video_->Present();
   return true;

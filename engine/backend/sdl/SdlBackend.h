@@ -3,10 +3,13 @@
 // the application's focus, pause and quit, the frame's draw list drawn with SDL's renderer and
 // SDL_ttf, PNG screenshots of the last frame. While it runs, the UI lays text out with its fonts.
 //
-// Each frame it also keeps the window's size in the preferences ("Screenmanager Resolution
-// Width/Height Default") while the window is not full screen, so the next run opens at that size.
+// Each frame it also keeps the screen in the preferences, so the next run opens as this one left
+// off: the mode ("Screenmanager Fullscreen mode"), the window's size while windowed
+// ("Screenmanager Resolution Width/Height Default") and the size in full screen ("Screenmanager
+// Fullscreen Width/Height").
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/Backend.h"
@@ -30,6 +33,7 @@ struct SdlBackendConfig {
   bool drawOnlyReadFrames = false;
   int width = 1280;   // the first window (or offscreen frame) size
   int height = 800;
+  FullScreenMode mode = FullScreenMode::Windowed;  // and its mode
   bool vsync = true;
   bool mobile = false;  // touch input, the phone platform
   std::string title = "Seekscape";
@@ -63,7 +67,7 @@ class SdlBackend : public IBackend {
   void HandleWindowEvent(Runtime& rt, const SDL_WindowEvent& e);
   void SetFocused(Runtime& rt, bool focused);
   void SetPaused(Runtime& rt, bool paused);
-  void RememberWindowSize();
+  void RememberScreen();
 
   std::shared_ptr<SdlVideo> video_;
   std::shared_ptr<SdlFonts> fonts_;
@@ -71,8 +75,7 @@ class SdlBackend : public IBackend {
   std::unique_ptr<SdlDrawListRenderer> renderer_;
   SdlInputMapper input_;
   Render::DrawList list_;
-  int savedWidth_ = 0;
-  int savedHeight_ = 0;
+  std::optional<ScreenState> saved_;  // the screen as last written to the preferences
   bool drawOnlyReadFrames_ = false;
   Runtime* undrawn_ = nullptr;  // the runtime whose last frame is not drawn yet
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "game/Game/SceneLocale.h"
 #include "game/Game/SpecialItem.h"
 #include "game/HelpInfo/HelpMenu.h"
+#include "game/Player/PlayerHighScoresTable.h"
 #include "testkit/Stepper.h"
 #include "testkit/TestLog.h"
 
@@ -244,6 +246,42 @@ TEST_F(DemoPack, TheBonusMiniGameAndFinaleListsAreRecords) {
   ASSERT_NE(finale, nullptr);
   EXPECT_EQ(finale->questions.size(), names.size()) << "a question per state";
   for (const auto& question : finale->questions) EXPECT_EQ(question.Answers().size(), 3u) << question.Question();
+  ExpectNoWarnings();
+}
+
+// What a player of the pack can find at the most, counted the way the progress counts it: each
+// location's shields and robots, and per character the locations hiding one of that id.
+TEST_F(DemoPack, TheHighScorePresetsCountNoMoreThanThePackLetsAPlayerFind) {
+  int shields = 0, robots = 0;
+  std::map<std::string, int> characters{{"zubbo", 0}, {"bear", 0}, {"ninja", 0}};
+  for (const auto& name : names) {
+    Game::Scene* scene = Layout(name);
+    ASSERT_NE(scene, nullptr) << name;
+    shields += static_cast<int>(scene->SpecialItems().size());
+    robots += static_cast<int>(scene->BonusItems().size());
+    for (auto& [id, count] : characters)
+      for (Game::HiddenItem* item : scene->HiddenItems())
+        if (item->Id().find(id) != std::string::npos) ++count;
+    Engine::SceneObject::DestroyImmediate(scene->Owner());
+  }
+  // The dialog's totals are the configuration's: the pack holds as many.
+  EXPECT_EQ(shields, config->MaxSpecialItemsInScene() * config->TotalScenes());
+  EXPECT_EQ(robots, config->MaxBonusItemsInScene() * config->TotalScenes());
+  for (const auto& [id, count] : characters) EXPECT_EQ(count, config->TotalScenes()) << id;
+
+  const auto* table = Engine::Resources::Load<Player::PlayerHighScoresTable>(Player::PlayerHighScoresTable::DefaultResource);
+  ASSERT_NE(table, nullptr);
+  ASSERT_FALSE(table->PlayerHighScoreInfos().empty());
+  for (const auto& row : table->PlayerHighScoreInfos()) {
+    SCOPED_TRACE(row.Name());
+    EXPECT_LE(row.SpecialItemCount(), shields);
+    EXPECT_LE(row.BonusItemCount(), robots);
+    EXPECT_LE(row.ZubboCount(), characters["zubbo"]);
+    EXPECT_LE(row.BearCount(), characters["bear"]);
+    EXPECT_LE(row.NinjaCount(), characters["ninja"]);
+    for (int count : {row.SpecialItemCount(), row.BonusItemCount(), row.ZubboCount(), row.BearCount(), row.NinjaCount()})
+      EXPECT_GE(count, 0);
+  }
   ExpectNoWarnings();
 }
 
