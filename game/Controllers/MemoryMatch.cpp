@@ -165,6 +165,9 @@ Engine::Task<void> MemoryMatch::FlipSecond(Tile* first, Tile* second) {
     second->DoFlip(flipDuration, 0, false);
     co_await Engine::Tasks::Delay(flipDuration, token);
   }
+  // Only now may a third card turn: until the two have been shown (and turned back) the rules
+  // refuse it.
+  rules_->EndTurn();
   ShowRemain();
   for (Tile* tile : {first, second}) {
     tile->SetHighlight(false);
