@@ -11,9 +11,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: contentgen --descriptions DIR --out DIR [--font FILE] [--sources DIR]... [--force | --direct]\n"
+    "usage: contentgen --descriptions DIR --out DIR [--font FILE] [--text-font FILE] [--sources DIR]... [--force | --direct]\n"
     "  Generates into DIR as a whole, under a lock, skipping when the stamp of the descriptions,\n"
-    "  the sources and the font is unchanged. --direct writes straight into DIR, no stamp or lock.\n";
+    "  the sources and the fonts is unchanged. --direct writes straight into DIR, no stamp or lock.\n";
 
 }  // namespace
 
@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     if (arg == "--descriptions") options.descriptions = value();
     else if (arg == "--out") options.output = value();
     else if (arg == "--font") options.emojiFont = value();
+    else if (arg == "--text-font") options.textFont = value();
     else if (arg == "--sources") options.sources.emplace_back(value());
     else if (arg == "--force") options.force = true;
     else if (arg == "--direct") direct = true;
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
   try {
     size_t files = 0;
     if (direct) {
-      ContentGen::Generator generator({options.output, options.emojiFont});
+      ContentGen::Generator generator({options.output, options.emojiFont, options.textFont});
       generator.AddFolder(options.descriptions);
       files = generator.Run().size();
     } else {

@@ -262,6 +262,19 @@ class Generator::Kinds {
     g.EmitPicture(path, std::move(image), std::move(sidecar), false);
   }
 
+  // One character of the text font in one colour (a Mahjong wind), fitted like an emoji.
+  static void TextGlyph(Generator& g, Fields& f, const std::string& path) {
+    const int size = f.Int("size", 128, 8, 4096);
+    const int padding = f.Int("padding", std::max(1, size / 32), 0, size / 4);
+    const Color color = f.Has("color") ? ColorIn(f, f.Raw("color"), "\"color\"") : Color{0, 0, 0, 1};
+    const std::string font = f.String("font", "brush");
+    if (font != "brush" && font != "sans") f.Fail("unknown font \"" + font + "\" (brush, sans)");
+    Image image = FitSquare(g.Text(font).Render(f.String("char"), color), size, padding);
+    Sidecar sidecar = CommonSidecar(f);
+    ApplyCollider(f, image, sidecar, false);
+    g.EmitPicture(path, std::move(image), std::move(sidecar), false);
+  }
+
   // The keys of a background, its size given.
   static BackdropRecipe ReadBackdrop(Fields& f, std::pair<int, int> size) {
     BackdropRecipe recipe;
@@ -881,6 +894,7 @@ class Generator::Kinds {
   static const Info* Find(const std::string& name) {
     static const std::vector<Info> kinds = {
         {"emoji", {""}, Emoji},
+        {"glyph", {""}, TextGlyph},
         {"background", {""}, Background},
         {"compose", {""}, Compose},
         {"silhouette", {""}, SilhouetteOf},
@@ -1091,6 +1105,12 @@ const StateOutlines* Generator::Outlines(const std::string& by) {
 const EmojiFont& Generator::Font() {
   if (!font_) font_ = std::make_unique<EmojiFont>(options_.emojiFont);
   return *font_;
+}
+
+const TextFont& Generator::Text(const std::string& name) {
+  std::unique_ptr<TextFont>& font = textFonts_[name];
+  if (!font) font = std::make_unique<TextFont>(name == "sans" ? std::filesystem::path(kSansFont) : options_.textFont);
+  return *font;
 }
 
 }  // namespace ContentGen

@@ -16,10 +16,15 @@ namespace ContentGen {
 
 class EmojiFont;
 class FileWriter;
+class TextFont;
 struct Sound;
 struct StateOutlines;
 
 inline constexpr const char* kDefaultEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+// The fonts a "glyph" entry draws with: brush-style CJK characters (Debian's fonts-arphic-ukai),
+// and a bold sans for Latin letters and digits (fonts-dejavu-core).
+inline constexpr const char* kDefaultTextFont = "/usr/share/fonts/truetype/arphic/ukai.ttc";
+inline constexpr const char* kSansFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Turns description entries into pictures, sidecars and sounds under `output`, laid out as
 // resource paths (`Resources/<path>.png`). An entry may use another entry's picture by its
@@ -29,6 +34,7 @@ class Generator {
   struct Options {
     std::filesystem::path output;
     std::filesystem::path emojiFont = kDefaultEmojiFont;
+    std::filesystem::path textFont = kDefaultTextFont;
   };
 
   explicit Generator(Options options);
@@ -81,6 +87,8 @@ class Generator {
   const nlohmann::ordered_json& LevelSet(const std::string& by) const;
   void Emit(const std::string& relative);
   const EmojiFont& Font();
+  // "brush" (the options' text font) or "sans".
+  const TextFont& Text(const std::string& name);
   // The state outlines that the one "usstates" entry names, read once; none without that entry.
   const StateOutlines* Outlines(const std::string& by);
 
@@ -94,6 +102,7 @@ class Generator {
   std::map<std::string, Glyph> glyphs_;  // by emoji path
   std::set<std::string> referenced_;  // pictures some entry draws from; only these are kept
   std::unique_ptr<EmojiFont> font_;
+  std::map<std::string, std::unique_ptr<TextFont>> textFonts_;
   std::unique_ptr<StateOutlines> outlines_;
   bool outlinesRead_ = false;
   FileWriter* writer_ = nullptr;  // during Run
