@@ -154,7 +154,9 @@ std::string PlayScript(const Board& board, const std::vector<Dealt>& deal, float
   const std::string drag = c.touch ? " swipe " : " drag ";
   const std::string click = c.touch ? " tap " : " click ";
   std::ostringstream script;
-  float t = 2.0f;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  script << "2.3 key Escape\n";
+  float t = 3.2f;
   for (std::size_t i = 0; i < deal.size(); ++i) {
     const auto from = board.TrayTop(trays[static_cast<std::size_t>(deal[i].tray)]);
     const auto place = board.PlaceOf(deal[i].piece);

@@ -74,9 +74,11 @@ TEST_P(Match3Run, TheLevelIsPlayedToItsWinAndTheScoreIsStored) {
   const fs::path playShot = shots / ("match3_play_" + c.Name() + ".png");
   const fs::path winShot = shots / ("match3_win_" + c.Name() + ".png");
   std::ostringstream script;
-  // The goal dialog's button; play has begun by `start` whatever the dialog's close takes.
-  script << "2.0 click " << c.width / 2 << " " << static_cast<int>(c.height / 2.0f + 395 * scale) << "\n";
-  const float start = 2.8f;
+  // The first-run help of a screen opened on its own (a tutorial's at every start), then the goal
+  // dialog's button; play has begun by `start` whatever the dialog's close takes.
+  script << "1.9 key Escape\n";
+  script << "4.6 click " << c.width / 2 << " " << static_cast<int>(c.height / 2.0f + 395 * scale) << "\n";
+  const float start = 5.4f;
   for (std::size_t i = 0; i < plan.moves.size(); ++i) {
     const E2e::Match3::Move& m = plan.moves[i];
     const auto [x0, y0] = screen(m.from);

@@ -91,7 +91,9 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
   const fs::path winShot = shots / ("wordsearch_win_" + c.Name() + ".png");
   const fs::path dragShot = shots / ("wordsearch_drag_" + c.Name() + ".png");
   std::ostringstream script;
-  float t = 2.5f;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  script << "2.5 key Escape\n";
+  float t = 3.4f;
   // A hint first: one word's letters pulse; it costs no points.
   script << t << (c.touch ? " tap " : " click ") << static_cast<int>(110 * scale) << " " << static_cast<int>(c.height - 95 * scale) << "\n";
   t += 0.6f;
