@@ -96,10 +96,23 @@ TEST_P(Match3Run, TheLevelIsPlayedToItsWinAndTheScoreIsStored) {
   const E2e::RunResult run = RunMatch3(data, c, script.str(), "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.GetHasOutput("Match3 ► won score " + std::to_string(plan.score) + " moves ")) << run.output;
+  // The score from the run's log: each scoring it logged (a line, a power-up, a piece a power-up
+  // took, a tapped piece) adds its entry of the level's score table.
+  int expected = 0;
+  const std::regex scored(R"(Match3 ► scored (\w+))");
+  for (std::sregex_iterator it(run.output.begin(), run.output.end(), scored), end; it != end; ++it) {
+    M3::MatchType kind = M3::MatchType::None;
+    for (int v = 0; v <= static_cast<int>(M3::MatchType::MatchShock); ++v)
+      if (M3::ToString(static_cast<M3::MatchType>(v)) == (*it)[1].str()) kind = static_cast<M3::MatchType>(v);
+    const auto entry = level.scores.find(kind);
+    ASSERT_NE(entry, level.scores.end()) << (*it)[1];
+    expected += entry->second;
+  }
+  EXPECT_EQ(expected, plan.score) << "the rules played here scored as the binary did";
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
-  EXPECT_EQ(std::stoi(completed[1]), plan.score);
-  EXPECT_EQ(StoredTotalScore(data), plan.score);
+  EXPECT_EQ(std::stoi(completed[1]), expected);
+  EXPECT_EQ(StoredTotalScore(data), expected);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
   EXPECT_FALSE(run.GetHasOutput("[ERR]")) << run.output;
   for (const fs::path& shot : {playShot, winShot}) {

@@ -443,6 +443,8 @@ void Rules::UpdateScore(float row, float col, MatchType kind) {
     e.matchType = kind;
     Emit(e);
     score_ += it->second;
+    // One line a scoring, so a run's score can be told from its log and the score table.
+    Say("scored " + std::string(ToString(kind)));
   }
   if (!MatchTypeEx::GetIsPowerUp(kind)) return;
   auto single = level_.scores.find(MatchType::MatchSingle);
@@ -458,6 +460,7 @@ void Rules::UpdateScore(float row, float col, MatchType kind) {
       e.fades = true;
       Emit(e);
       score_ += single->second;
+      Say("scored " + std::string(ToString(MatchType::MatchSingle)));
     }
 }
 
