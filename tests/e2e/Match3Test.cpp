@@ -39,15 +39,6 @@ E2e::RunResult RunMatch3(const fs::path& data, const Case& c, const std::string&
   return E2e::Run(o);
 }
 
-int StoredTotalScore(const fs::path& data) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path progress = entry.path() / "player_progress.json";
-    if (!entry.is_directory() || !fs::exists(progress)) continue;
-    return E2e::Match3::ReadJson(progress).value("totalScore", -1);
-  }
-  return -1;
-}
-
 class Match3Run : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Match3Run, TheLevelIsPlayedToItsWinAndTheScoreIsStored) {
@@ -112,7 +103,7 @@ TEST_P(Match3Run, TheLevelIsPlayedToItsWinAndTheScoreIsStored) {
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
   EXPECT_EQ(std::stoi(completed[1]), expected);
-  EXPECT_EQ(StoredTotalScore(data), expected);
+  EXPECT_EQ(E2e::StoredTotalScore(data), expected);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
   EXPECT_FALSE(run.GetHasOutput("[ERR]")) << run.output;
   for (const fs::path& shot : {playShot, winShot}) {

@@ -108,12 +108,28 @@ TEST_P(SolitaireRun, TheStoredSolutionPlaysToTheWinAndTheScoreIsStored) {
     }
     return size.Board(reserveX - spacing * static_cast<float>(step.index), reserveY);
   };
+  // A face-up card at the start that does not play on the foundation card.
+  int refused = -1;
+  {
+    MiniGames::Solitaire::Rules probe(level, {});
+    for (int slot : probe.Start()) {
+      MiniGames::Solitaire::Rules tried = probe;
+      if (tried.Play(slot).outcome == MiniGames::Solitaire::Rules::Outcome::Invalid) {
+        refused = slot;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(refused, 0) << "the deal shows a card that does not play at the start";
   // The first-run help of a screen opened on its own and the goal notice, closed as a player closes
-  // them; then the hint (the first stored step), the first step, its undo and again.
+  // them; the card that does not play, refused with its notice, closed too; then the hint (the
+  // first stored step), the first step, its undo and again.
   script << "3.9 key Escape\n";
   at(7.0f, size.Middle(274));
-  at(9.0f, size.Bottom(110, 95));
-  float t = 9.7f;
+  at(9.0f, size.Board(level.layout[static_cast<std::size_t>(refused)].x, level.layout[static_cast<std::size_t>(refused)].y));
+  at(10.6f, size.Middle(274));
+  at(11.6f, size.Bottom(110, 95));
+  float t = 12.3f;
   at(t, stepAt(level.steps[0]));
   at(t += 0.7f, size.Bottom(-850, 85));
   t += 0.7f;
@@ -134,6 +150,8 @@ TEST_P(SolitaireRun, TheStoredSolutionPlaysToTheWinAndTheScoreIsStored) {
       level.steps[0].index};
   EXPECT_TRUE(run.GetHasOutput("hint " + deal.CardAt(first).ToString())) << run.output;
   EXPECT_EQ(E2e::CountOf(run.output, "undo "), 1u);
+  // The refused card showed its notice once and was not played: the plays logged are the steps'.
+  EXPECT_EQ(E2e::StoredDialogCount(data, "solitaire_invalid"), 1);
   std::size_t plays = 0;
   for (const auto& step : level.steps) plays += step.isTableau ? 1 : 0;
   const bool firstIsPlay = level.steps[0].isTableau;
