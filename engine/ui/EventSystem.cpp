@@ -123,6 +123,18 @@ bool EventSystem::GetIsPointerOverGameObject(int pointerId) const {
   return d && d->pointerEnter.Get() != nullptr;
 }
 
+bool EventSystem::GetIsPointerOver(const SceneObject& object, int pointerId) {
+  const PointerEventData* data = GetPointerData(pointerId);
+  // The mouse counts once it has been seen; a finger only while it is down.
+  if (!data || (pointerId < 0 && !mouseSeen_)) return false;
+  std::vector<RaycastResult> hits;
+  RaycastAll(data->position, hits);
+  if (hits.empty()) return false;
+  for (const SceneObject* o = hits.front().Object(); o; o = o->Parent())
+    if (o == &object) return true;
+  return false;
+}
+
 const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
   if (pointerId < 0 && pointerId >= -3) return &mouse_[-1 - pointerId];
   auto it = touches_.find(pointerId);

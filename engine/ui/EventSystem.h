@@ -53,6 +53,10 @@ class EventSystem : public IRuntimeSystem {
 
   // Whether a pointer is over a UI object (the mouse by default, or a finger by id).
   bool GetIsPointerOverGameObject(int pointerId = -1) const;
+  // Whether the topmost graphic under a pointer (the mouse by default, or a finger that is down)
+  // is `object` or lies inside it, raycast now at the pointer's last position: a widget that
+  // moved, grew or became interactable under a pointer standing still can ask again.
+  bool GetIsPointerOver(const SceneObject& object, int pointerId = -1);
   const PointerEventData* GetPointerData(int pointerId) const;
 
   // One frame of pointer input; the frame runs it.

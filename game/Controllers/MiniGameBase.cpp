@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Random.h"
+#include "engine/resources/Resources.h"
 #include "game/Controllers/BadgeAchievementUnlocked.h"
 #include "game/Controllers/DialogHelp.h"
 #include "game/Controllers/DialogMenu.h"
@@ -168,7 +169,7 @@ void MiniGameBase::ShowFirstRunHelp() {
     return;
   }
   dialogHelp->Load();
-  dialogHelp->Show(menu, nullptr);
+  dialogHelp->Show(menu, GetHelpSubMenu());
   dialogHelp->UpdateOpenedCount(helpId);
   dialogHelp->OnAfterClose([this](DialogHelp&) { ShowOpening([this] { BeginPlay(); }); });
   dialogHelp->Open(0);
@@ -279,7 +280,11 @@ void MiniGameBase::ShowPenaltyFloat(int points, Engine::Vector3 position) {
 }
 
 HelpInfo::HelpMenu* MiniGameBase::HelpMenuNamed(const std::string& helpId) const {
-  return gameManager ? gameManager->GetHelpMenu(helpId) : nullptr;
+  if (gameManager && gameManager->CurrentGameMode()) return gameManager->GetHelpMenu(helpId);
+  // Opened on its own no play mode is current: the game's own mode, named like its help id, holds
+  // the menu.
+  const auto* mode = Engine::Resources::Load<Game::GameMode>(std::string(Game::GameMode::ResourceFolder) + helpId);
+  return mode ? mode->GetHelpMenu() : nullptr;
 }
 
 std::string MiniGameBase::CurrentModeNameOr(const std::string& helpId) const {
@@ -330,12 +335,16 @@ void MiniGameBase::OnSkipButtonClicked() {
   dialogSkip->Open(0);
 }
 
-void MiniGameBase::Win() {
-  if (!session_ || !session_->Complete()) return;
+bool MiniGameBase::EndLevel() {
+  if (!session_ || !session_->Complete()) return false;
   // The view takes no input from here on: no skip, menu or back key can leave a second time.
   if (viewBase) viewBase->SetIsInteractable(false);
   if (onPauseAction_) onPauseAction_(false);
-  ShowMiniGameCompleteDialogWithDelay().Forget();
+  return true;
+}
+
+void MiniGameBase::Win() {
+  if (EndLevel()) ShowMiniGameCompleteDialogWithDelay().Forget();
 }
 
 Engine::Task<void> MiniGameBase::ShowMiniGameCompleteDialogWithDelay() {

@@ -56,13 +56,15 @@ bool TileSwap::Build() {
   return true;
 }
 
-void TileSwap::OnFadeInComplete() { OnFadeInShuffle().Forget(); }
+// The help, when due, shows over the whole picture; the shuffle follows when it closes.
+void TileSwap::OnFadeInComplete() { ShowFirstRunHelp(); }
 
-Engine::Task<void> TileSwap::OnFadeInShuffle() {
+void TileSwap::ShowOpening(std::function<void()> begin) { OnFadeInShuffle(std::move(begin)).Forget(); }
+
+Engine::Task<void> TileSwap::OnFadeInShuffle(std::function<void()> begin) {
   Shuffle();
   co_await Engine::Tasks::Delay(shuffleDuration, Engine::GetDestroyCancellationToken(*this));
-  // The help, when due, shows over the shuffled board; play begins when it closes.
-  ShowFirstRunHelp();
+  begin();
 }
 
 void TileSwap::Shuffle() {

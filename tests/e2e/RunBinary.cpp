@@ -196,14 +196,28 @@ int Count(const std::string& text, const std::string& fragment) {
   return n;
 }
 
-int StoredTotalScore(const std::filesystem::path& data) {
+namespace {
+// The first player's progress file in `data`; null without one.
+nlohmann::json StoredProgress(const std::filesystem::path& data) {
   for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(data)) {
     const std::filesystem::path progress = entry.path() / "player_progress.json";
     if (!entry.is_directory() || !std::filesystem::exists(progress)) continue;
     std::ifstream in(progress);
-    return nlohmann::json::parse(in).value("totalScore", -1);
+    return nlohmann::json::parse(in);
   }
-  return -1;
+  return nullptr;
+}
+}  // namespace
+
+int StoredTotalScore(const std::filesystem::path& data) {
+  const nlohmann::json progress = StoredProgress(data);
+  return progress.is_object() ? progress.value("totalScore", -1) : -1;
+}
+
+int StoredDialogCount(const std::filesystem::path& data, const std::string& dialog) {
+  const nlohmann::json progress = StoredProgress(data);
+  if (!progress.is_object() || !progress.contains("openedDialogs")) return -1;
+  return progress["openedDialogs"].value(dialog, 0);
 }
 
 void UseLanguage(const std::filesystem::path& data, const std::string& code) {

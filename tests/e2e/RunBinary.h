@@ -84,6 +84,8 @@ int Count(const std::string& text, const std::string& fragment);
 
 // "totalScore" of the first player's progress file in `data`; -1 without one.
 int StoredTotalScore(const std::filesystem::path& data);
+// How often the first player in `data` was shown `dialog` ("openedDialogs"); -1 without a file.
+int StoredDialogCount(const std::filesystem::path& data, const std::string& dialog);
 
 // Sets the language of the players in the settings files a first run left in `data`; a gtest
 // failure when a settings file holds no English language code.

@@ -457,6 +457,8 @@ void Rules::UpdateScore(float row, float col, MatchType kind) {
     e.matchType = kind;
     Emit(e);
     score_ += it->second;
+    // One line a scoring, so a run's score can be told from its log and the score table.
+    Say("scored " + std::string(ToString(kind)));
   }
   if (!MatchTypeEx::GetIsPowerUp(kind)) return;
   auto single = level_.scores.find(MatchType::MatchSingle);
@@ -472,6 +474,7 @@ void Rules::UpdateScore(float row, float col, MatchType kind) {
       e.fades = true;
       Emit(e);
       score_ += single->second;
+      Say("scored " + std::string(ToString(MatchType::MatchSingle)));
     }
 }
 
@@ -598,10 +601,10 @@ void Rules::FillStep(float t) {
   if (verdict.isComplete) {
     Finish(Outcome::Won);
   } else if (verdict.isOutOfMoves) {
-    Finish(Outcome::Lost);
+    Finish(Outcome::Lost, Loss::OutOfMoves);
   } else if (availableMatches_.empty()) {
     // In tap mode a board without a power-up leaves the player nothing to do.
-    if (level_.oneClickPowerUps) Finish(Outcome::Lost);
+    if (level_.oneClickPowerUps) Finish(Outcome::Lost, Loss::NoPowerUps);
     else NoMoreMatches();
   }
 }
@@ -762,7 +765,7 @@ void Rules::Start() {
   ClearAllValidMatches();
   FindAllAvailableMatches();
   if (availableMatches_.empty() && tilesToClear_.empty()) {
-    if (level_.oneClickPowerUps) Finish(Outcome::Lost);
+    if (level_.oneClickPowerUps) Finish(Outcome::Lost, Loss::NoPowerUps);
     else NoMoreMatches();
   }
 }
@@ -788,13 +791,16 @@ void Rules::ClearHint() {
   isTutorialHint_ = false;
 }
 
-void Rules::Finish(Outcome outcome) {
+void Rules::Finish(Outcome outcome, Loss loss) {
   if (outcome_ != Outcome::Playing) return;
   outcome_ = outcome;
+  loss_ = loss;
   timers_.clear();
   selected_.reset();
   hintPair_.reset();
-  Say(outcome == Outcome::Won ? "goal complete score " + std::to_string(score_) : "out of moves score " + std::to_string(score_));
+  if (outcome == Outcome::Won) Say("goal complete score " + std::to_string(score_));
+  else if (loss == Loss::NoPowerUps) Say("no power-ups left score " + std::to_string(score_));
+  else Say("out of moves score " + std::to_string(score_));
 }
 
 }  // namespace MiniGames::Match3

@@ -125,7 +125,11 @@ TEST_F(FinaleRun, EveryQuestionIsAnsweredToTheEndAndTheQuizScoreJoinsTheTotalOnc
       EXPECT_FALSE(View().GetIsHintInteractable());
       expected += 100 * 3;
     }
-    Press(RightSlot());
+    for (int i = 0; i < View().AnswerCount(); ++i) EXPECT_FALSE(View().Answer(i)->GetIsMarkShown()) << question << " " << i;
+    const int right = RightSlot();
+    Press(right);
+    // The right answer is marked on its button, and no other is.
+    for (int i = 0; i < View().AnswerCount(); ++i) EXPECT_EQ(View().Answer(i)->GetIsMarkShown(), i == right) << question << " " << i;
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Quiz()->Quiz()->Score(), expected);
     if (q + 1 < total) {

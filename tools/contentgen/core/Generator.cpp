@@ -297,6 +297,19 @@ class Generator::Kinds {
     g.EmitPicture(path, std::move(image), std::move(sidecar), false);
   }
 
+  // One character of the text font in one colour (a Mahjong wind), fitted like an emoji.
+  static void TextGlyph(Generator& g, Fields& f, const std::string& path) {
+    const int size = f.Int("size", 128, 8, 4096);
+    const int padding = f.Int("padding", std::max(1, size / 32), 0, size / 4);
+    const Color color = f.Has("color") ? ColorIn(f, f.Raw("color"), "\"color\"") : Color{0, 0, 0, 1};
+    const std::string font = f.String("font", "brush");
+    if (font != "brush" && font != "sans") f.Fail("unknown font \"" + font + "\" (brush, sans)");
+    Image image = FitSquare(g.TextGlyph(font, f.String("char"), color), size, padding);
+    Sidecar sidecar = CommonSidecar(f);
+    ApplyCollider(f, image, sidecar, false);
+    g.EmitPicture(path, std::move(image), std::move(sidecar), false);
+  }
+
   // The keys of a background, its size given.
   static BackdropRecipe ReadBackdrop(Fields& f, std::pair<int, int> size) {
     BackdropRecipe recipe;
@@ -1042,6 +1055,7 @@ class Generator::Kinds {
   static const Info* Find(const std::string& name) {
     static const std::vector<Info> kinds = {
         {"emoji", {""}, Emoji},
+        {"glyph", {""}, TextGlyph},
         {"background", {""}, Background},
         {"compose", {""}, Compose},
         {"silhouette", {""}, SilhouetteOf},
@@ -1153,6 +1167,14 @@ std::vector<std::string> Generator::Run() {
   if (std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.kind == "emoji" || e.kind == "location"; })) {
     std::lock_guard lock(fontMutex_);
     if (!font_) font_ = std::make_unique<EmojiFont>(options_.emojiFont);
+  }
+  for (const Entry& entry : entries_) {
+    if (entry.kind != "glyph") continue;
+    const auto font = entry.recipe.find("font");
+    const std::string name = font != entry.recipe.end() && font->is_string() ? font->get<std::string>() : "brush";
+    if (name != "brush" && name != "sans") continue;  // the entry itself says what is wrong
+    std::lock_guard lock(fontMutex_);
+    OpenTextFont(name);
   }
   FileWriter writer(threads);
   writer_ = &writer;
@@ -1336,6 +1358,17 @@ const StateOutlines* Generator::Outlines(const std::string& by) {
     throw Error(found->origin + ": " + e.what());
   }
   return outlines_.get();
+}
+
+const TextFont& Generator::OpenTextFont(const std::string& name) {
+  std::unique_ptr<TextFont>& open = textFonts_[name];
+  if (!open) open = std::make_unique<TextFont>(name == "sans" ? std::filesystem::path(kSansFont) : options_.textFont);
+  return *open;
+}
+
+Image Generator::TextGlyph(const std::string& font, const std::string& utf8, Color color) {
+  std::lock_guard lock(fontMutex_);
+  return OpenTextFont(font).Render(utf8, color);
 }
 
 }  // namespace ContentGen

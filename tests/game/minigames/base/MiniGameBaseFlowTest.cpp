@@ -42,6 +42,7 @@
 #include "game/Views/MiniGameBase.h"
 #include "game/Views/MiniGameCard.h"
 #include "testkit/ParamName.h"
+#include "testkit/ScoreFloats.h"
 
 namespace MiniGameTest {
 namespace {
@@ -296,7 +297,7 @@ TEST_F(MiniGameBaseFlow, ATotalNearTheIntLimitStaysThereInsteadOfWrappingNegativ
   EXPECT_EQ(Progress().TotalScore(), static_cast<int>(std::min<long long>(sum, kMax)));
 }
 
-TEST_F(MiniGameBaseFlow, AMatchFloatsItsPointsOverBothCards) {
+TEST_F(MiniGameBaseFlow, AMatchFloatsItsPointsOnceBetweenItsCards) {
   Boot();
   ASSERT_TRUE(OpenDirectly());
   Engine::Scene* scene = stepper.Runtime().Scenes().GetSceneByName("memorymatch");
@@ -311,7 +312,9 @@ TEST_F(MiniGameBaseFlow, AMatchFloatsItsPointsOverBothCards) {
   game->OnTileSelected(*game->Tiles()[static_cast<std::size_t>(first)]);
   game->OnTileSelected(*game->Tiles()[static_cast<std::size_t>(second)]);
   ASSERT_TRUE(StepUntil([&] { return game->Score() > 0; }));
-  EXPECT_EQ(static_cast<std::size_t>(floats->ChildCount()), before + 2);
+  // The first pair of a level earns no speed bonus: the pair's points are its one float.
+  EXPECT_EQ(static_cast<std::size_t>(floats->ChildCount()), before + 1);
+  EXPECT_EQ(Testkit::FloatTexts(*scene), std::vector<std::string>{"+" + std::to_string(2 * game->matchScore)});
 }
 
 TEST_F(MiniGameBaseFlow, ThePacksMiniGameCardStandsOnAScreenWithItsTitleButtonAndBadge) {
