@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
     Engine::SdlBackendConfig sc;
     sc.offscreen = o.offscreen;
     sc.drawOnlyReadFrames = true;
+    sc.skipUnchangedFrames = true;
     sc.mobile = o.mobile;
     sc.contentDir = content;
     FirstScreen(o, dataDir, sc);
@@ -254,8 +255,9 @@ int main(int argc, char** argv) {
     }
     rt.Step(dt);
     ++frames;
-    if (realTime && !sdl->GetHasVsync()) {
-      // Without vsync nothing holds the loop back: keep to the target frame rate (60 by default).
+    if (realTime && !sdl->GetWaitedForRefresh()) {
+      // Without vsync, or on a frame left unpresented as unchanged, nothing held the loop back:
+      // keep to the target frame rate (60 by default).
       const int fps = Engine::Platform::Current().Application().TargetFrameRate();
       const auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
       std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));

@@ -141,13 +141,17 @@ bool ReadSidecar(const ResourceFile& f, const std::shared_ptr<SpriteTexture>& te
 
 std::unique_ptr<Object> LoadPng(ResourceFile& f) {
   std::string why;
-  // A picture decoded ahead on a worker (an asynchronous load) is taken as it is.
+  // A picture decoded ahead on a worker (an asynchronous load) is taken as it is; any other PNG
+  // waits in its file until its colours are needed. A file that starts as no PNG does is decoded
+  // now, for what it is or why it is none.
   std::shared_ptr<SpriteTexture> tex = f.resources ? f.resources->TakeDecoded(f.path, why) : nullptr;
+  if (!tex && why.empty()) tex = PictureInFile(f.file);
   if (!tex && why.empty()) tex = DecodePicture(f.file, why);
   if (!tex) {
     Report::Error(f.displayName + " " + why);
     return nullptr;
   }
+  tex->file = f.file;  // where the alpha is read again once the renderer has the colours
   std::unique_ptr<Sprite> sprite;
   if (!ReadSidecar(f, tex, sprite)) return nullptr;
   sprite->SetName(f.name);

@@ -10,6 +10,7 @@
 #include "engine/log/EngineLog.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -22,6 +23,7 @@
 namespace Engine {
 
 Host::Host(HostConfig config) {
+  Memory::KeepLargeBlocksApart();
   CommandLine::Set(config.args);
   Paths::SetDataPath(config.contentDir);
   Paths::SetPersistentDataPath(config.dataDir.empty() ? Paths::DefaultPersistentDataPath() : config.dataDir);

@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/resources/Sprite.h"
 
 namespace Engine {
 
@@ -44,6 +45,7 @@ SdlBackends CreateSdlBackends(const SdlBackendConfig& config) {
   b->renderer_ = std::make_unique<SdlDrawListRenderer>(video->Renderer(), b->fonts_);
   b->input_.SetTouch(config.mobile);
   b->drawOnlyReadFrames_ = config.offscreen && config.drawOnlyReadFrames;
+  b->skipUnchanged_ = config.skipUnchangedFrames;
   SDL_StartTextInput();
 
   SdlPlatformBackend::Config pc = config.platform;
@@ -86,6 +88,10 @@ void SdlBackend::PumpEvents(Runtime& rt) {
         HandleWindowEvent(rt, e.window);
         fitInput();
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        hasDrawn_ = false;  // the kept frame may be gone: draw the next one whole
+        break;
       case SDL_APP_WILLENTERBACKGROUND:
         SetPaused(rt, true);
         break;
@@ -105,6 +111,9 @@ void SdlBackend::HandleWindowEvent(Runtime& rt, const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_RESIZED:
       // The player (or the window manager) changed the size: the screen model follows.
       if (video_->Refresh() && Platform::GetHasCurrent()) Platform::Current().Screen().Refresh();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      exposed_ = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       SetFocused(rt, true);
@@ -164,10 +173,18 @@ void SdlBackend::Render(Runtime& rt) {
     return;
   }
   rt.System<Render::RenderSystem>().BuildFrame(list_, ScreenSize());
-  DrawFrame(list_);
+  presented_ = false;
+  if (skipUnchanged_ && GetIsUnchanged(list_)) {
+    ++unchangedFrames_;
+    // What the window showed was covered: the kept frame goes up again, without drawing it.
+    if (std::exchange(exposed_, false)) video_->Present();
+    return;
+  }
+  if (DrawFrame(list_) && skipUnchanged_) RememberDrawn(list_);
 }
 
 bool SdlBackend::DrawFrame(const Render::DrawList& list) {
+  hasDrawn_ = false;  // a list of a test's own is no frame of the runtime's
   if (!video_->BeginFrame()) return false;
   if (Platform::GetHasCurrent()) {
     const QualityLevel& quality = Platform::Current().QualitySettings().Current();
@@ -175,7 +192,34 @@ bool SdlBackend::DrawFrame(const Render::DrawList& list) {
   }
   renderer_->Draw(list, video_->Width(), video_->Height());
   video_->Present();
+  presented_ = true;
+  exposed_ = false;
+  ++presentedFrames_;
   return true;
+}
+
+bool SdlBackend::GetIsUnchanged(const Render::DrawList& list) {
+  if (!hasDrawn_ || drawnWidth_ != video_->Width() || drawnHeight_ != video_->Height()) return false;
+  if (!list.GetHasSameDrawing(drawn_)) return false;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const Sprite* sprite = list.commands[i].sprite;
+    if (sprite && drawnTextures_[i].lock().get() != &sprite->Texture()) return false;
+  }
+  return true;
+}
+
+void SdlBackend::RememberDrawn(const Render::DrawList& list) {
+  drawn_.vertices = list.vertices;
+  drawn_.commands = list.commands;
+  drawn_.texts = list.texts;
+  drawnTextures_.resize(list.commands.size());
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const Sprite* sprite = list.commands[i].sprite;
+    drawnTextures_[i] = sprite ? std::weak_ptr<const SpriteTexture>(sprite->SharedTexture()) : std::weak_ptr<const SpriteTexture>();
+  }
+  drawnWidth_ = video_->Width();
+  drawnHeight_ = video_->Height();
+  hasDrawn_ = true;
 }
 
 bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {

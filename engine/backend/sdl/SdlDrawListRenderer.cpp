@@ -203,6 +203,7 @@ SDL_Texture* SdlDrawListRenderer::TextureOf(const Sprite& sprite) {
     sprites_.erase(it);
   }
   const SpriteTexture& t = *shared;
+  t.Decode();  // a picture of the pack is first decoded when it is first drawn
   if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<std::size_t>(t.width) * t.height * 4) return nullptr;
   // SDL's software triangles sample only the first texel of a side exactly 2 texels long; the
   // picture doubled along that side maps the same uvs to the same texels.

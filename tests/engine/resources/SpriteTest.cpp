@@ -67,7 +67,7 @@ TEST_F(SpriteTest, PictureWithoutSidecarHasTheDefaults) {
   EXPECT_EQ(s->Name(), "key");
   EXPECT_EQ(s->Texture().width, 4);
   EXPECT_EQ(s->Texture().height, 2);
-  EXPECT_EQ(s->Texture().pixels.size(), 32u);
+  EXPECT_TRUE(s->Texture().pixels.empty()) << "the colours wait in the file until they are needed";
   EXPECT_EQ(s->GetRect(), Rect(0, 0, 4, 2));
   EXPECT_EQ(s->Pivot(), Vector2(0.5f, 0.5f));
   EXPECT_FLOAT_EQ(s->PixelsPerUnit(), 100);
@@ -105,11 +105,13 @@ TEST_F(SpriteTest, PixelsAreReadWithYUpAndAlphaIsSampledBilinearly) {
   };
   for (auto& c : cases) EXPECT_NEAR(s->GetAlphaAt(c.u, c.v), c.alpha, 1e-5) << c.u << ", " << c.v;
 
-  // Once the renderer has the colours, hit tests read the alpha that is kept: a byte a pixel.
+  // Once the renderer has the colours, nothing stays; the first hit test reads the alpha from the
+  // file again and keeps it: a byte a pixel.
   s->SharedTexture()->DropColors();
   EXPECT_TRUE(s->Texture().pixels.empty());
-  EXPECT_EQ(s->Texture().HeldBytes(), 8u);
+  EXPECT_EQ(s->Texture().HeldBytes(), 0u);
   for (auto& c : cases) EXPECT_NEAR(s->GetAlphaAt(c.u, c.v), c.alpha, 1e-5) << "dropped: " << c.u << ", " << c.v;
+  EXPECT_EQ(s->Texture().HeldBytes(), 8u);
   EXPECT_EQ(s->GetPixel(3, 0), Color(1, 1, 1, 1));
   EXPECT_EQ(s->GetPixel(0, 0), Color(1, 1, 1, 0));
   EXPECT_EQ(s->GetPixel(4, 0), Color::Clear());
