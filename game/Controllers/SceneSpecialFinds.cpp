@@ -283,13 +283,15 @@ void Scene::CheckFirstTimeFoundDialogs() {
 // --- the notices that a placed shield or robot is still hidden ---
 
 Engine::Task<void> Scene::ShowSpecialItemAvailable() {
+  const Engine::Ref<Scene> self(this);
   co_await ShowSpecialItemAvailableDialog();
-  PlayDisplay::PulseSpecialItemPanel(*this, true);
+  if (self) PlayDisplay::PulseSpecialItemPanel(*this, true);
 }
 
 Engine::Task<void> Scene::ShowBonusItemAvailable() {
+  const Engine::Ref<Scene> self(this);
   co_await ShowBonusItemAvailableDialog();
-  PlayDisplay::PulseBonusItemPanel(*this, true);
+  if (self) PlayDisplay::PulseBonusItemPanel(*this, true);
 }
 
 Engine::Task<void> Scene::ShowSpecialItemAvailableDialog() {
@@ -313,7 +315,9 @@ Engine::Task<void> Scene::ShowSpecialOrBonusItemAvailableDialog(std::string titl
   SetDisplayInteractable(false);
   EnableScene(false, false);
   dialogNotification->SetTitle(UI::Localize::GetText(titleId)).SetBody(UI::Localize::GetText(bodyId));
+  const Engine::Ref<Scene> self(this);
   co_await dialogNotification->OpenModal(0);
+  if (!self) co_return;
   // No completion check here, so the notice does not ask for itself again.
   EnableScene(true, false);
   SetDisplayInteractable(true);
