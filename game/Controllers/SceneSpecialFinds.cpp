@@ -144,8 +144,10 @@ void Scene::ShowFirstTimeSpecialItemFoundDialog(Game::SpecialItem& specialItem) 
 }
 
 void Scene::OnSpecialItemFoundComplete(Game::ItemBase& itemBase) {
-  PlayDisplay::ShowSpecialItemFound(*this, static_cast<int>(playerSpecialItemCount.size()),
-                                    gameManager ? gameManager->MaxSpecialItemsInScene() : 0);
+  const int found = static_cast<int>(playerSpecialItemCount.size());
+  const int most = gameManager ? gameManager->MaxSpecialItemsInScene() : 0;
+  log->Information("shields found here {Count} of {Max}", found, most);
+  PlayDisplay::ShowSpecialItemFound(*this, found, most);
   Erase(activeSpecialItems, itemBase);
   CheckSuperHint();
   CheckIsSceneComplete();

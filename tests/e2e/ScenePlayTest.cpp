@@ -327,6 +327,13 @@ TEST_P(ScenePlay, PlaysTheLevelToItsResultAndStoresTheScoreItsMovesEarn) {
     EXPECT_EQ(p.superHinted, expected) << out;
   }
 
+  // The display's shield counter moves with a shield's find (the location's first).
+  if (used(E2e::Move::Shield) > 0) {
+    const Json config = ReadJson(kContent / "Resources" / "Levels.SE" / "Scenes" / "scene_config.json");
+    EXPECT_TRUE(p.run.GetHasOutput("shields found here 1 of " + std::to_string(config.at("maxSpecialItemsInScene").get<int>())))
+        << out;
+  }
+
   const bool timed = c.preset.timeMode == 2;
   const float time = result.at("time").get<float>();
   const float limit = p.level.at("sceneModeInfo").at("timeLimit").get<float>();
