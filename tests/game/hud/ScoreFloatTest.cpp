@@ -125,7 +125,8 @@ TEST_F(Floats, AFloatInACornerStaysWholeOnTheScreenAllTheWayUp) {
       Views::ScoreFloat* f = speed ? floats->ShowSpeedBonus(150, ToWorld(corner)) : floats->ShowScore(12345, ToWorld(corner));
       ASSERT_NE(f, nullptr);
       const Engine::Ref<Views::ScoreFloat> alive(f);
-      for (float t = 0; t < f->fadeInDuration + f->punchDuration + f->moveDelay + f->moveDuration && alive; t += 0.05f) {
+      const float risen = f->fadeInDuration + f->punchDuration + f->moveDelay + f->moveDuration;
+      for (float t = 0; alive && t < risen; t += 0.05f) {
         const Engine::Rect box = TextBox(*f, canvas->ScaleFactor());
         EXPECT_GE(box.x, -0.5f) << t;
         EXPECT_GE(box.y, -0.5f) << t;
