@@ -240,6 +240,20 @@ Vector3 ParticleSystem::ParticleWorldPosition(const Particle& p) const {
   return {w.x, w.y, z};
 }
 
+const Sprite* ParticleSystem::ParticleSprite() const {
+  return renderer.sprite ? renderer.sprite : WorldSystem::Current().SoftDot();
+}
+
+void ParticleSystem::QuadUvs(const Sprite& sprite, Vector2 out[4]) {
+  const Rect r = sprite.GetRect();
+  const float tw = static_cast<float>(std::max(1, sprite.Texture().width));
+  const float th = static_cast<float>(std::max(1, sprite.Texture().height));
+  out[0] = {r.x / tw, r.y / th};
+  out[1] = {r.x / tw, (r.y + r.height) / th};
+  out[2] = {(r.x + r.width) / tw, (r.y + r.height) / th};
+  out[3] = {(r.x + r.width) / tw, r.y / th};
+}
+
 Color ParticleSystem::ParticleColor(const Particle& p) const {
   if (colorOverLifetime.keys.empty()) return p.color;
   return p.color * colorOverLifetime.Evaluate(p.age / p.lifetime);

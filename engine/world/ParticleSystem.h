@@ -135,6 +135,10 @@ class ParticleSystem : public Component {
 
   Vector3 ParticleWorldPosition(const Particle& p) const;
   Color ParticleColor(const Particle& p) const;
+  // The picture every particle is drawn with (the renderer's, else the world's soft dot), and the
+  // uvs of its quad: bottom-left, top-left, top-right, bottom-right.
+  const Sprite* ParticleSprite() const;
+  static void QuadUvs(const Sprite& sprite, Vector2 out[4]);
 
   void Deserialize(const nlohmann::json& data, Authoring::ReadContext& ctx) override;
 

@@ -116,12 +116,15 @@ void MiniGameBase::Setup(Views::MiniGameBase& view, std::function<void(bool)> on
   Wire(view.HelpButton(), [this] { OnHelpButtonClicked(); });
   view.SetIsInteractable(false);
   animIn_ = view.SetupAnimIn([this] { OnFadeInComplete(); });
-  if (!transitionManager || transitionManager->TransitionState() == Core::TransitionManager::State::None) StartAnimIn();
-  if (transitionManager)
-    transitionManager->SetOnTransitionComplete([this] {
-      transitionManager->SetOnTransitionComplete(nullptr);
+  if (!transitionManager || transitionManager->TransitionState() == Core::TransitionManager::State::None) {
+    StartAnimIn();
+  } else {
+    // Only this screen is called back, and only while it lives.
+    transitionManager->SetOnTransitionComplete(*this, [this] {
+      transitionManager->ClearOnTransitionComplete(*this);
       StartAnimIn();
     });
+  }
   if (app && app->PreviousActiveScene() != std::optional<std::string>(Screens::Greetings) && busyIndicator && busyIndicator->IsEnabled())
     busyIndicator->ShowBusy(false);
   if (achievementsManager) achievementsManager->AddRules(GetAchievementRules());
@@ -442,7 +445,7 @@ void MiniGameBase::ReturnToMainMenu(bool isSkipped) {
 
 void MiniGameBase::Leave(Core::TransitionManager::State state) {
   if (viewBase) viewBase->SetIsInteractable(false);
-  if (transitionManager) transitionManager->SetOnTransitionComplete(nullptr);
+  if (transitionManager) transitionManager->ClearOnTransitionComplete(*this);
   ScreenSwitch::Services services;
   services.app = app.Get();
   services.backKeyHandler = backKeyHandler;
@@ -464,7 +467,7 @@ Achievements::AchievementRules MiniGameBase::GetAchievementRules() {
 }
 
 void MiniGameBase::OnDestroy() {
-  if (transitionManager) transitionManager->SetOnTransitionComplete(nullptr);
+  if (transitionManager) transitionManager->ClearOnTransitionComplete(*this);
   animIn_.Kill();
 }
 

@@ -50,7 +50,7 @@ struct LevelExit {
   std::string Location() const { return s.GetScene() ? s.GetScene()->Owner()->Name() : std::string(); }
   int LevelIndex() const { return gameManager ? gameManager->CurrentLevelIndex() : 0; }
   bool IsUnlimited() const { return gameManager && gameManager->IsUnlimitedMode(); }
-  bool IsTimed() const { return settings && settings->CurrentTimeMode() == TimeMode::Timed; }
+  bool IsTimed() const { return s.LevelTimeMode() == TimeMode::Timed; }
 
   // Whether this location level had a result before this play recorded its own.
   bool GetIsAlreadyPlayed() const {

@@ -31,7 +31,7 @@ void Scene::Update() {
 
 float Scene::GetLevelTime() const {
   using TimeMode = Player::PlayerSettings::TimeMode;
-  switch (playerSettings ? playerSettings->CurrentTimeMode() : TimeMode::None) {
+  switch (levelTimeMode_) {
     case TimeMode::Timed: return sceneModeInfo.timeLimit - time;
     case TimeMode::Relaxed: return time;
     case TimeMode::None: break;
@@ -83,6 +83,7 @@ void Scene::UpdateTimerCountdown() {
 }
 
 void Scene::SetNextCountdown(int remaining, TimerAction updateAction) {
+  log->Information("time low: {Remaining} s left", remaining);
   isCountDownTimerPaused = true;
   PlaySfx("timer_low");
   ShowTimerCountdown(remaining);

@@ -161,7 +161,8 @@ void Match3Layout::Deserialize(const nlohmann::json& data, Engine::Authoring::Re
   };
   if (auto it = data.find("hintA"); it != data.end() && it->is_object()) readCell(*it, hintA);
   if (auto it = data.find("hintB"); it != data.end() && it->is_object()) readCell(*it, hintB);
-  ctx.ReadAsset(data, "helpMenu", helpMenu);
+  // The screen opens its mode's help menu; a level's own takes no part.
+  ctx.ReadAsset(data, "helpMenu", helpMenu, Engine::Authoring::WhenUnset::Fallback);
   ctx.ReadRecords(data, "dropsLayout", "drop cells", dropsLayout, readCell);
   ctx.ReadRecords(data, "boardLayout", "board pieces", boardLayout, [&ctx](const nlohmann::json& e, PlacedTile& p) {
     ctx.Read(e, "row", p.row);

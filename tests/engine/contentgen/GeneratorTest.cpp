@@ -249,6 +249,12 @@ TEST(Generator, BadDescriptionsNameTheEntryAndTheFault) {
       {R"([{"compose": "C", "background": "B", "items": [{"item": "B", "at": [1, 2], "spin": 3}]},
           {"background": "B", "colors": ["#fff"], "size": [8, 8]}])", "items[0]: unknown key \"spin\""},
       {R"({"panel": "UI/a"})", "JSON array"},
+      {R"([{"levelset": "Levels.SE", "languages": ["en-US"], "maxSpecialItemsInScene": 0, "maxBonusItemsInScene": 0,
+           "maxHiddenItemsInScene": 0, "levels": [{"mode": "word"}, {"mode": "sequence", "time": 0}]}])",
+       "the level in mode \"sequence\" has \"time\" 0: a level's time limit is a number of seconds above 0"},
+      {R"([{"levelset": "Levels.SE", "languages": ["en-US"], "maxSpecialItemsInScene": 0, "maxBonusItemsInScene": 0,
+           "maxHiddenItemsInScene": 0, "levels": [{"mode": "word", "time": -30}]}])",
+       "has \"time\" -30"},
   };
   for (const Case& c : cases) {
     TempFolder out;

@@ -30,9 +30,11 @@
 #include "game/Game/SceneInfos.h"
 #include "game/Game/SceneLevels.h"
 #include "game/Game/SceneLocale.h"
+#include "game/Game/SequenceTimings.h"
 #include "game/Game/SpecialItem.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/Player/PlayerHighScoresTable.h"
+#include "game/Player/PlayerSettings.h"
 #include "testkit/Stepper.h"
 #include "testkit/TestLog.h"
 
@@ -138,6 +140,44 @@ TEST_F(DemoPack, EachLocationHasLevelsInEveryModeAndARealStateCard) {
                                              "tileslide", "blockslide", "solitaire", "solitairematch", "mahjong",
                                              "jigsaw", "match3", "std", "wordsearch"}))
       << "every mini-game stands in the main game";
+  ExpectNoWarnings();
+}
+
+// Every hidden-object level can be played in the Timed mode: its countdown starts from a limit
+// above 0, and a sequence level's outlasts its labels running out one after another at the
+// slowest sequence difficulty (each label waits a second before its own countdown). And the
+// unlimited map offers every unlimited mode of the pack in every location.
+TEST_F(DemoPack, EveryLevelHasATimeLimitItsModeCanBePlayedInAndTheUnlimitedMapHasEveryMode) {
+  const auto* timings = Engine::Resources::Load<Game::SequenceTimings>("Help/sequence_timings");
+  ASSERT_NE(timings, nullptr);
+  float slowest = 0;
+  for (int d = 0; d <= 3; ++d)
+    slowest = std::max(slowest, timings->GetTimingForDifficulty(static_cast<Player::PlayerSettings::Difficulty>(d)));
+  std::set<std::string> unlimitedModes;
+  for (const auto& entry : std::filesystem::directory_iterator(kContent / "Resources" / "GameModes")) {
+    const std::string id = entry.path().stem().string();
+    if (id.find("unlimited") != std::string::npos) unlimitedModes.insert(id);
+  }
+  EXPECT_EQ(unlimitedModes.size(), 8u);
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    const auto* levels = Engine::Resources::Load<Game::SceneLevels>(kLevels + name + "_levels");
+    ASSERT_NE(levels, nullptr);
+    std::set<std::string> offered;
+    for (const auto& level : levels->Levels()) {
+      const Game::GameMode* mode = level.GetGameMode();
+      ASSERT_NE(mode, nullptr);
+      if (mode->GetGameModeType() != Game::GameModeType::Scene) continue;
+      SCOPED_TRACE(mode->Name());
+      if (level.IsUnlimited()) offered.insert(mode->Name());
+      const auto& info = level.ModeInfo();
+      EXPECT_GT(info.timeLimit, 0);
+      if (Game::GameModeEx::GetIsSequence(mode)) {
+        EXPECT_GE(info.timeLimit, static_cast<float>(info.totalSets) * (slowest + 1)) << info.totalSets << " labels";
+      }
+    }
+    EXPECT_EQ(offered, unlimitedModes);
+  }
   ExpectNoWarnings();
 }
 

@@ -1012,6 +1012,14 @@ class Generator::Kinds {
     for (const char* key : {"languages", "maxSpecialItemsInScene", "maxBonusItemsInScene", "maxHiddenItemsInScene", "levels",
                             "findArea", "findCuts"})
       if (f.Has(key)) f.Raw(key);
+    // The Timed mode counts a level down from its limit: one of 0 would end the level at once.
+    for (const Json& plan : f.Has("levels") ? f.Raw("levels") : Json::array()) {
+      if (!plan.is_object() || !plan.contains("time")) continue;
+      const Json& time = plan.at("time");
+      if (!time.is_number() || time.get<double>() <= 0)
+        f.Fail("the level in mode \"" + plan.value("mode", std::string("?")) + "\" has \"time\" " + time.dump() +
+               ": a level's time limit is a number of seconds above 0");
+    }
   }
 
   // A jigsaw level: its pieces' pictures (mask, shadow, overlay, hint) and the level asset that
