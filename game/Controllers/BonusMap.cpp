@@ -46,7 +46,6 @@ namespace Controllers {
 
 namespace {
 
-constexpr auto Wire = &UI::UIButton::Wire;
 
 float CardDelay() { return Engine::Random::Range(0.f, 0.5f); }
 
@@ -197,8 +196,7 @@ Engine::LayoutRect* BonusMap::InstantiateMiniGameCard(int index, Engine::LayoutR
   log->Debug("card {Index} {GameMode} {ResourcePath}", index, entry.gameMode ? entry.gameMode->Name() : std::string(),
              entry.resourcePath);
   if (UI::UIButton* button = card->Button()) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this, entry] { OnMiniGameCardButtonClicked(entry); });
+    button->onClick.ReplaceListeners([this, entry] { OnMiniGameCardButtonClicked(entry); });
   }
   miniGameCards_.emplace_back(card);
   return card->GetLayoutRect();

@@ -28,12 +28,10 @@ void DialogConfirmation::Setup() {
   Views::DialogConfirmation* view = DialogView();
   if (!view) return;
   if (UI::UIButton* no = view->NoButton()) {
-    no->onClick.RemoveAllListeners();
-    no->onClick.AddListener(this, &DialogConfirmation::OnNoClicked);
+    no->onClick.ReplaceListeners(this, &DialogConfirmation::OnNoClicked);
   }
   if (UI::UIButton* yes = view->YesButton()) {
-    yes->onClick.RemoveAllListeners();
-    yes->onClick.AddListener(this, &DialogConfirmation::OnYesClicked);
+    yes->onClick.ReplaceListeners(this, &DialogConfirmation::OnYesClicked);
   }
 }
 

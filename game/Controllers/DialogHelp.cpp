@@ -20,16 +20,6 @@ SEEKSCAPE_REGISTER_ASSET(Controllers::DialogHelp, "Controllers.DialogHelp");
 
 namespace Controllers {
 
-namespace {
-
-void Wire(UI::UIButton* button, DialogHelp* dialog, void (DialogHelp::*handler)()) {
-  if (!button) return;
-  button->onClick.RemoveAllListeners();
-  button->onClick.AddListener(dialog, handler);
-}
-
-}  // namespace
-
 void DialogHelp::Inject(Engine::Di::Container& container) {
   log->Method("Inject");
   DialogBase::Inject(container);

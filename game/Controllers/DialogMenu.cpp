@@ -46,18 +46,13 @@ void DialogMenu::Setup() {
   log->Method("Setup");
   Views::DialogMenu* view = DialogView();
   if (!view) return;
-  auto wire = [this](UI::UIButton* button, void (DialogMenu::*handler)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(this, handler);
-  };
-  wire(view->MainMenuButton(), &DialogMenu::OnMainMenuClicked);
-  wire(view->MapButton(), &DialogMenu::OnMapClicked);
-  wire(view->SettingsButton(), &DialogMenu::OnOptionsClicked);
+  Wire(view->MainMenuButton(), this, &DialogMenu::OnMainMenuClicked);
+  Wire(view->MapButton(), this, &DialogMenu::OnMapClicked);
+  Wire(view->SettingsButton(), this, &DialogMenu::OnOptionsClicked);
   // The settings slot reads and acts as the options button, whatever its template says.
   if (UI::UIButtonContainer* settings = view->SettingsButtonContainer()) settings->SetTerm(OptionsTerm);
-  wire(view->HelpButton(), &DialogMenu::OnHelpClicked);
-  wire(view->ResumeButton(), &DialogMenu::OnResumeClicked);
+  Wire(view->HelpButton(), this, &DialogMenu::OnHelpClicked);
+  Wire(view->ResumeButton(), this, &DialogMenu::OnResumeClicked);
 }
 
 void DialogMenu::SetViewInteractable(bool value) {

@@ -31,16 +31,13 @@ void DialogNewPlayer::Setup() {
   Views::DialogNewPlayer* view = DialogView();
   if (!view) return;
   if (UI::UIButton* apply = view->ApplyButton()) {
-    apply->onClick.RemoveAllListeners();
-    apply->onClick.AddListener(this, &DialogNewPlayer::OnApplyClicked);
+    apply->onClick.ReplaceListeners(this, &DialogNewPlayer::OnApplyClicked);
   }
   if (UI::UIButton* cancel = view->CancelButton()) {
-    cancel->onClick.RemoveAllListeners();
-    cancel->onClick.AddListener(this, &DialogNewPlayer::OnCancelClicked);
+    cancel->onClick.ReplaceListeners(this, &DialogNewPlayer::OnCancelClicked);
   }
   if (Engine::UI::InputField* field = view->PlayerNameField()) {
-    field->onEndEdit.RemoveAllListeners();
-    field->onEndEdit.AddListener(this, &DialogNewPlayer::OnNameEndEdit);
+    field->onEndEdit.ReplaceListeners(this, &DialogNewPlayer::OnNameEndEdit);
   }
 }
 

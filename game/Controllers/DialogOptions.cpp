@@ -13,14 +13,7 @@ namespace Controllers {
 
 namespace {
 
-template <class C>
-void Wire(UI::UIButtonContainer* container, C* owner, void (C::*handler)()) {
-  if (!container) return;
-  if (UI::UIButton* button = container->Button()) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(owner, handler);
-  }
-}
+UI::UIButton* ButtonOf(UI::UIButtonContainer* container) { return container ? container->Button() : nullptr; }
 
 }  // namespace
 
@@ -35,9 +28,9 @@ void DialogOptions::Setup() {
   log->Method("Setup");
   Views::DialogOptions* view = DialogView();
   if (!view) return;
-  Wire(view->SettingsButton(), this, &DialogOptions::OnSettingsClicked);
-  Wire(view->CreditsButton(), this, &DialogOptions::OnCreditsClicked);
-  Wire(view->SupportButton(), this, &DialogOptions::OnSupportClicked);
+  Wire(ButtonOf(view->SettingsButton()), this, &DialogOptions::OnSettingsClicked);
+  Wire(ButtonOf(view->CreditsButton()), this, &DialogOptions::OnCreditsClicked);
+  Wire(ButtonOf(view->SupportButton()), this, &DialogOptions::OnSupportClicked);
 }
 
 void DialogOptions::SetViewInteractable(bool value) {

@@ -27,13 +27,11 @@ void DialogPrivacy::Setup() {
   Views::DialogPrivacy* view = DialogView();
   if (!view) return;
   if (Engine::UI::Button* languages = view->LanguagesButton()) {
-    languages->onClick.RemoveAllListeners();
-    languages->onClick.AddListener(this, &DialogPrivacy::OnLanguagesClicked);
+    languages->onClick.ReplaceListeners(this, &DialogPrivacy::OnLanguagesClicked);
   }
   if (UI::UIButtonContainer* accept = view->AcceptButton())
     if (UI::UIButton* button = accept->Button()) {
-      button->onClick.RemoveAllListeners();
-      button->onClick.AddListener(this, &DialogPrivacy::OnAcceptClicked);
+      button->onClick.ReplaceListeners(this, &DialogPrivacy::OnAcceptClicked);
     }
 }
 

@@ -40,14 +40,9 @@ void DialogRestartOrMap::Setup() {
   result_ = DialogResult::Abort;
   Views::DialogRestartOrMap* view = DialogView();
   if (!view) return;
-  auto wire = [this](UI::UIButton* button, void (DialogRestartOrMap::*handler)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(this, handler);
-  };
-  wire(view->SkipButton(), &DialogRestartOrMap::OnSkipClicked);
-  wire(view->RestartButton(), &DialogRestartOrMap::OnRestartClicked);
-  wire(view->AbortButton(), &DialogRestartOrMap::OnMapClicked);
+  Wire(view->SkipButton(), this, &DialogRestartOrMap::OnSkipClicked);
+  Wire(view->RestartButton(), this, &DialogRestartOrMap::OnRestartClicked);
+  Wire(view->AbortButton(), this, &DialogRestartOrMap::OnMapClicked);
 }
 
 void DialogRestartOrMap::OnSkipClicked() {

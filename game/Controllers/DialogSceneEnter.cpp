@@ -145,24 +145,19 @@ void DialogSceneEnter::Setup() {
   Views::DialogSceneEnter* view = DialogView();
   if (!view) return;
   if (UI::UIButton* play = view->PlayButton()) {
-    play->onClick.RemoveAllListeners();
-    play->onClick.AddListener(this, &DialogSceneEnter::OnPlayButtonClicked);
+    play->onClick.ReplaceListeners(this, &DialogSceneEnter::OnPlayButtonClicked);
   }
   if (UI::UIButton* skip = view->SkipButton()) {
-    skip->onClick.RemoveAllListeners();
-    skip->onClick.AddListener(this, &DialogSceneEnter::OnSkipButtonClicked);
+    skip->onClick.ReplaceListeners(this, &DialogSceneEnter::OnSkipButtonClicked);
   }
   if (UI::UIToggleButton* toggle = view->ModeWordToggle()) {
-    toggle->onValueChanged.RemoveAllListeners();
-    toggle->onValueChanged.AddListener(this, &DialogSceneEnter::OnWordModeSelected);
+    toggle->onValueChanged.ReplaceListeners(this, &DialogSceneEnter::OnWordModeSelected);
   }
   if (UI::UIToggleButton* toggle = view->Mode5050Toggle()) {
-    toggle->onValueChanged.RemoveAllListeners();
-    toggle->onValueChanged.AddListener(this, &DialogSceneEnter::On5050ModeSelected);
+    toggle->onValueChanged.ReplaceListeners(this, &DialogSceneEnter::On5050ModeSelected);
   }
   if (UI::UIToggleButton* toggle = view->ModeRiddleToggle()) {
-    toggle->onValueChanged.RemoveAllListeners();
-    toggle->onValueChanged.AddListener(this, &DialogSceneEnter::OnRiddleModeSelected);
+    toggle->onValueChanged.ReplaceListeners(this, &DialogSceneEnter::OnRiddleModeSelected);
   }
   if (Game::GameModeEx::GetIsWord(selectedGameMode_) && playerProgress &&
       !playerProgress->CurrentModeSelectMode().empty()) {

@@ -69,8 +69,7 @@ void DialogSceneLevelsCompleted::Setup() {
   Views::DialogSceneLevelsCompleted* view = DialogView();
   if (!view) return;
   if (UI::UIButton* replay = view->ReplayButton()) {
-    replay->onClick.RemoveAllListeners();
-    replay->onClick.AddListener(this, &DialogSceneLevelsCompleted::OnReplayClicked);
+    replay->onClick.ReplaceListeners(this, &DialogSceneLevelsCompleted::OnReplayClicked);
   }
 }
 

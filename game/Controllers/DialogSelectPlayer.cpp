@@ -53,12 +53,10 @@ void DialogSelectPlayer::Setup() {
   Views::DialogSelectPlayer* view = DialogView();
   if (!view) return;
   if (UI::UIButton* create = view->CreateNewPlayerButton()) {
-    create->onClick.RemoveAllListeners();
-    create->onClick.AddListener(this, &DialogSelectPlayer::OnCreateClicked);
+    create->onClick.ReplaceListeners(this, &DialogSelectPlayer::OnCreateClicked);
   }
   if (UI::UIButton* select = view->SelectPlayerButton()) {
-    select->onClick.RemoveAllListeners();
-    select->onClick.AddListener(this, &DialogSelectPlayer::OnSelectClicked);
+    select->onClick.ReplaceListeners(this, &DialogSelectPlayer::OnSelectClicked);
   }
   // Opening the same view again must not leave the old rows next to the new ones.
   for (Views::PlayerProfileItem* row : PlayerCells()) {

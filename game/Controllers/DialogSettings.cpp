@@ -24,13 +24,6 @@ namespace {
 
 using HelpMode = Player::PlayerSettings::HelpAndTooltipsMode;
 
-template <class C>
-void Wire(UI::UIButton* button, C* target, void (C::*handler)()) {
-  if (!button) return;
-  button->onClick.RemoveAllListeners();
-  button->onClick.AddListener(target, handler);
-}
-
 }  // namespace
 
 void DialogSettings::Inject(Engine::Di::Container& container) {

@@ -30,12 +30,10 @@ void DialogSettingsAudio::Setup() {
   Views::DialogSettingsAudio* view = DialogView();
   if (!view) return;
   if (UI::UIButton* b = view->ApplyButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsAudio::OnApply);
+    b->onClick.ReplaceListeners(this, &DialogSettingsAudio::OnApply);
   }
   if (UI::UIButton* b = view->CancelButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsAudio::OnCancel);
+    b->onClick.ReplaceListeners(this, &DialogSettingsAudio::OnCancel);
   }
   const float music = playerSettings ? playerSettings->MusicVolume() : 1.0f;
   const float sfx = playerSettings ? playerSettings->SfxVolume() : 1.0f;

@@ -38,12 +38,10 @@ void DialogSettingsDifficulty::Setup() {
   if (!view) return;
   if (playerSettings) DifficultySettings::Show<Page>(*view, kToggles, *playerSettings);
   if (UI::UIButton* b = view->ApplyButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsDifficulty::OnApply);
+    b->onClick.ReplaceListeners(this, &DialogSettingsDifficulty::OnApply);
   }
   if (UI::UIButton* b = view->CancelButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsDifficulty::OnCancel);
+    b->onClick.ReplaceListeners(this, &DialogSettingsDifficulty::OnCancel);
   }
   DifficultySettings::AttachChangeListeners<Page>(*view, kToggles, this, &DialogSettingsDifficulty::OnToggleChanged);
 }

@@ -56,12 +56,10 @@ void DialogSettingsDifficultySet1::Setup() {
   // After the states are set, so opening plays no click.
   DifficultySettings::AttachChangeListeners<Page>(*view, kToggles, this, &DialogSettingsDifficultySet1::OnToggleChanged);
   if (UI::UIButton* b = view->ContinueButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsDifficultySet1::OnContinue);
+    b->onClick.ReplaceListeners(this, &DialogSettingsDifficultySet1::OnContinue);
   }
   if (UI::UIButton* b = view->CancelButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsDifficultySet1::OnCancel);
+    b->onClick.ReplaceListeners(this, &DialogSettingsDifficultySet1::OnCancel);
   }
 }
 

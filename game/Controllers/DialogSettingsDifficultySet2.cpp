@@ -57,12 +57,10 @@ void DialogSettingsDifficultySet2::Setup() {
   if (playerSettings) DifficultySettings::Show<Page>(*view, kToggles, *playerSettings);
   DifficultySettings::AttachChangeListeners<Page>(*view, kToggles, this, &DialogSettingsDifficultySet2::OnToggleChanged);
   if (UI::UIButton* b = view->ApplyButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsDifficultySet2::OnApply);
+    b->onClick.ReplaceListeners(this, &DialogSettingsDifficultySet2::OnApply);
   }
   if (UI::UIButton* b = view->CancelButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsDifficultySet2::OnCancel);
+    b->onClick.ReplaceListeners(this, &DialogSettingsDifficultySet2::OnCancel);
   }
 }
 

@@ -26,12 +26,10 @@ void DialogSettingsLanguages::Setup() {
   Views::DialogSettingsLanguages* view = DialogView();
   if (!view) return;
   if (UI::UIButton* b = view->ApplyButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsLanguages::OnApply);
+    b->onClick.ReplaceListeners(this, &DialogSettingsLanguages::OnApply);
   }
   if (UI::UIButton* b = view->CancelButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsLanguages::OnCancel);
+    b->onClick.ReplaceListeners(this, &DialogSettingsLanguages::OnCancel);
   }
   view->BeforeOpenEvent.Remove(this, &DialogSettingsLanguages::OnBeforeOpen);
   view->BeforeOpenEvent.Add(this, &DialogSettingsLanguages::OnBeforeOpen);

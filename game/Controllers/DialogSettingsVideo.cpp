@@ -57,12 +57,10 @@ void DialogSettingsVideo::Setup() {
     if (Engine::SceneObject* o = fullScreen->Owner()) o->SetActive(!Core::App::IsMobilePlatform());
   }
   if (UI::UIButton* b = view->ApplyButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsVideo::OnApply);
+    b->onClick.ReplaceListeners(this, &DialogSettingsVideo::OnApply);
   }
   if (UI::UIButton* b = view->CancelButton()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &DialogSettingsVideo::OnCancel);
+    b->onClick.ReplaceListeners(this, &DialogSettingsVideo::OnCancel);
   }
 }
 

@@ -41,12 +41,10 @@ void DialogSkip::Setup() {
   Views::DialogSkip* view = DialogView();
   if (!view) return;
   if (UI::UIButton* skip = view->SkipButton()) {
-    skip->onClick.RemoveAllListeners();
-    skip->onClick.AddListener(this, &DialogSkip::OnSkipClicked);
+    skip->onClick.ReplaceListeners(this, &DialogSkip::OnSkipClicked);
   }
   if (UI::UIButton* abort = view->AbortButton()) {
-    abort->onClick.RemoveAllListeners();
-    abort->onClick.AddListener(this, &DialogSkip::OnAbortClicked);
+    abort->onClick.ReplaceListeners(this, &DialogSkip::OnAbortClicked);
   }
 }
 

@@ -42,7 +42,6 @@ namespace Controllers {
 
 namespace {
 
-constexpr auto Wire = &UI::UIButton::Wire;
 
 }  // namespace
 

@@ -32,7 +32,7 @@ std::string TimeString(float t) {
 }
 }  // namespace
 
-Solitaire::Solitaire() = default;
+Solitaire::Solitaire() : SolitaireBase("solitaire") {}
 Solitaire::~Solitaire() = default;
 
 void Solitaire::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/Views/Dialog.h"
+#include "game/UI/Dialog.h"
 
 namespace Views {
 

@@ -5,9 +5,9 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/HorizontalScrollSnap.h"
 #include "game/UI/UIButtonContainer.h"
-#include "game/Views/Dialog.h"
 
 namespace Views {
 

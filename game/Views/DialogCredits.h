@@ -1,6 +1,6 @@
 #pragma once
 // The credits: their content and closing button are authored in the template.
-#include "game/Views/Dialog.h"
+#include "game/UI/Dialog.h"
 
 namespace Views {
 

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/Views/Dialog.h"
+#include "game/UI/Dialog.h"
 
 namespace Views {
 

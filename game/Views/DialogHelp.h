@@ -11,8 +11,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Loomlog/LogManager.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/UIButtonContainer.h"
-#include "game/Views/Dialog.h"
 
 namespace HelpInfo {
 class HelpMenu;

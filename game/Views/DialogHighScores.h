@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/Views/Dialog.h"
+#include "game/UI/Dialog.h"
 
 namespace Views {
 

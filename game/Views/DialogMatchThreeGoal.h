@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
-#include "game/Views/Dialog.h"
+#include "game/UI/Dialog.h"
 #include "game/Views/Match3.h"
 
 namespace Views {

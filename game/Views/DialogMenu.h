@@ -2,8 +2,8 @@
 // The view of the pause menu: main menu, map, settings slot (it acts as options), help, support
 // and resume buttons.
 #include "engine/core/Object.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/UIButtonContainer.h"
-#include "game/Views/Dialog.h"
 
 namespace Views {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
-#include "game/Views/Dialog.h"
+#include "game/UI/Dialog.h"
 
 namespace Core {
 class Config;

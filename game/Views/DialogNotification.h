@@ -5,8 +5,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/UIMultiTextGroup.h"
-#include "game/Views/Dialog.h"
 
 namespace Views {
 

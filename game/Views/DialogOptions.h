@@ -1,8 +1,8 @@
 #pragma once
 // The options page: buttons to the settings, the customer-support screen and the credits.
 #include "engine/core/Object.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/UIButtonContainer.h"
-#include "game/Views/Dialog.h"
 
 namespace Views {
 

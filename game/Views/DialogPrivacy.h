@@ -4,8 +4,8 @@
 // below it, the back key) is refused and the notice stays, interactable.
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/UIButtonContainer.h"
-#include "game/Views/Dialog.h"
 
 namespace Views {
 

@@ -3,9 +3,9 @@
 // restart buttons.
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/UIButtonContainer.h"
 #include "game/UI/UIMultiTextGroup.h"
-#include "game/Views/Dialog.h"
 
 namespace Views {
 

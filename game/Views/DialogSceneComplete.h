@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/Views/Dialog.h"
+#include "game/UI/Dialog.h"
 
 namespace Core {
 class Config;

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Panekit/ContentScaleFitter.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/UIButtonContainer.h"
 #include "game/UI/UIToggleButton.h"
-#include "game/Views/Dialog.h"
 #include "game/Views/SceneProgress.h"
 
 namespace Views {

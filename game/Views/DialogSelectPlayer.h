@@ -7,10 +7,10 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/UIButtonContainer.h"
 #include "game/UI/UIScrollRect.h"
 #include "game/UI/UIToggleGroup.h"
-#include "game/Views/Dialog.h"
 
 namespace Engine {
 class Sprite;

@@ -1,8 +1,8 @@
 #pragma once
 // The base of every settings view and of the new-player form: an apply and a cancel button.
 #include "engine/core/Object.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/UIButtonContainer.h"
-#include "game/Views/Dialog.h"
 
 namespace UI {
 class UIButton;

@@ -3,9 +3,9 @@
 // its own panel and the plain leave choice.
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/UIButtonContainer.h"
 #include "game/UI/UIMultiTextGroup.h"
-#include "game/Views/Dialog.h"
 
 namespace Views {
 

@@ -1,4 +1,4 @@
-#include "game/Views/ScoreFloat.h"
+#include "game/Game/ScoreFloat.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/UI/ControllerBase.h"
+#include "game/Controllers/ControllerBase.h"
 
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Core/App.h"

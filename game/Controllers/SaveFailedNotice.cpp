@@ -1,4 +1,4 @@
-#include "game/UI/SaveFailedNotice.h"
+#include "game/Controllers/SaveFailedNotice.h"
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"

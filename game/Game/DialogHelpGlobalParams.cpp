@@ -1,4 +1,4 @@
-#include "game/HelpInfo/DialogHelpGlobalParams.h"
+#include "game/Game/DialogHelpGlobalParams.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/Views/Dialog.h"
+#include "game/UI/Dialog.h"
 
 #include "engine/authoring/Registry.h"
 #include "game/UI/ISfxPlayer.h"

@@ -1,4 +1,4 @@
-#include "game/UI/PanelFinale.h"
+#include "game/Game/PanelFinale.h"
 
 #include "engine/authoring/Registry.h"
 #include "game/Game/FinaleQuiz.h"
