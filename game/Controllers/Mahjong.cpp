@@ -12,7 +12,7 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweening.h"
-#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/Core/App.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"

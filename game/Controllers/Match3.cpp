@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
-#include "game/Controllers/DialogMatchThreeGoal.h"
+#include "game/Controllers/Dialogs/DialogMatchThreeGoal.h"
 #include "game/Game/ScoreFloatManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"

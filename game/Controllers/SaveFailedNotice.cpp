@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/threading/FileWriteQueue.h"
-#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/UI/Localize.h"
 #include "game/UI/UICanvasGroup.h"
 

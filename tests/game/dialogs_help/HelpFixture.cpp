@@ -5,7 +5,7 @@
 #include "game/HelpInfo/HelpMenuButton.h"
 #include "game/HelpInfo/HelpPanel.h"
 #include "game/UI/Dialog.h"
-#include "game/Views/DialogHelp.h"
+#include "game/Views/Dialogs/DialogHelp.h"
 
 namespace HelpTest {
 

@@ -9,8 +9,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/threading/FileWriteQueue.h"
 #include "engine/ui/Label.h"
-#include "game/Controllers/DialogConfirmation.h"
-#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogConfirmation.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/Controllers/SaveFailedNotice.h"
 #include "testkit/ParamName.h"
 
