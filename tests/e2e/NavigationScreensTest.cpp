@@ -294,15 +294,6 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   EXPECT_EQ(progress.at("currentSceneName").get<std::string>(), "harbor");
 }
 
-// The whole main game of the demo pack, one level a run on the same data folder: each run opens
-// the map, takes the first location whose levels are not completed to its page, clicks its card,
-// skips a puzzle level the run does not play, plays the hidden-object level it is offered by taps
-// computed from a first run of the same inputs, and closes what the map then says (achievement
-// notices, next pass, levels completed, the unlocks that lead to the main menu) with the back key.
-// It ends when every location is completed, and the unlocks are stored.
-// Not run yet: on this pack it stops at the canyon, whose remaining shields the generator put under
-// the display's bottom bar (the level then waits for one the player cannot tap), and the fixed
-// click times race the map's loading on a busy machine.
 // The whole main game of the demo pack through the binary, one level a run: the location the
 // stored progress is at, its card, the entry dialog (Memory levels are won from their logged deal,
 // the other puzzle levels skipped: their own runs win them), the level by taps computed from a
