@@ -40,14 +40,7 @@ SEEKSCAPE_REGISTER_COMPONENT(Controllers::Scene, "Controllers.Scene");
 
 namespace Controllers {
 
-namespace {
-
-// One draw of the engine's source seeds the controller's own, so `--seed` fixes both.
-std::int32_t DrawSeed() { return Engine::Random::Range(0, INT_MAX); }
-
-}  // namespace
-
-Scene::Scene() : random(DrawSeed()) {}
+Scene::Scene() = default;
 Scene::~Scene() = default;
 
 void Scene::Inject(Engine::Di::Container& c) {
@@ -195,6 +188,12 @@ Engine::Task<void> Scene::StartFlow() {
   SetupDisplay(levelTimeMode_);
   SetIsPaused(true);
 
+  // The list first, then the placements: the list comes from the layout and the seed alone.
+  choices = Game::LevelChoices(
+      Game::LevelChoices::LevelSeed(Engine::Random::Seed(), SceneName(), gameManager ? gameManager->CurrentLevelIndex() : 0));
+  ChooseSets();
+  LogSelectedSets();
+
   CheckAllWithinClipArea();
   HideSpecialItems();
   SelectSpecialItem();
@@ -202,9 +201,6 @@ Engine::Task<void> Scene::StartFlow() {
   SelectBonusItems();
   HideHiddenItems();
   SetupHiddenItem();
-
-  SelectSets(FilterSets());
-  LogSelectedSets();
 
   activeItems.clear();
   setQueue = selectedSets;

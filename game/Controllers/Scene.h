@@ -5,9 +5,9 @@
 // clocks, menu and completion of the level. One per location scene, beside the item layout
 // (Game::Scene), the heads-up display and the pinch zoom.
 //
-// Both random sources of a level come from the engine's random source: the controller's own
-// generator is seeded with one draw of it when the controller is made, so `--seed N` repeats a
-// level's choices exactly and a run without it draws anew.
+// A level's random choices (its sets, splits, placements and hint order) come from its own
+// generator, seeded from the run's seed and the level (`Game::LevelChoices::LevelSeed`), so
+// `--seed N` repeats them whatever the screens before it drew, and a run without it draws anew.
 #include <deque>
 #include <functional>
 #include <map>
@@ -25,6 +25,7 @@
 #include "game/Achievements/AchievementRules.h"
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Game/LevelChoices.h"
 #include "game/Game/SceneLevelInfo.h"
 #include "game/Game/SceneLocale.h"
 #include "game/Game/SpecialItem.h"
@@ -32,7 +33,6 @@
 #include "game/Player/PlayerItemCount.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/Playkit/BoundsUtility.h"
-#include "game/Playkit/Random.h"
 #include "game/UI/ControllerBase.h"
 
 namespace Engine {
@@ -109,23 +109,18 @@ class Scene final : public UI::ControllerBase {
   HelpInfo::HelpMenu* GetHelpMenu() const;
   HelpInfo::HelpMenu* LoadHelpMenu(const std::string& id) const;
 
-  // --- set filtering, splitting and selection ---
-  std::vector<Game::Set*> FilterSets();
-  std::vector<Game::Set*> FilterSilhouetteSets(const std::vector<Game::Set*>& sets) const;
-  std::vector<Game::Set*> FilterOutSetsWithPunctuationInText(const std::vector<Game::Set*>& sets) const;
-  std::vector<Game::Set*> FilterInteractiveSets(const std::vector<Game::Set*>& sets, bool isUnlimitedMode) const;
-  std::vector<Game::Set*> FilterInBounds(const std::vector<Game::Set*>& sets);
-  std::vector<Game::Set*> ApplySplitSets(const std::vector<Game::Set*>& sets, float weighting);
-  std::vector<Game::Set*> FilterOutSmallItems(const std::vector<Game::Set*>& sets) const;
-  Game::Set* SplitSetsWithinBounds(Game::Set& set);
-  Game::Set* SplitSets(Game::Set& set);
-  std::vector<Game::Set*> SplitSetsDebug(Game::Set& set);
+  // --- set filtering, splitting and selection (the rules are Game::LevelChoices) ---
+  // What the level's rules are told of the layout, the mode and the screen.
+  Game::LevelChoices::Level DescribeLevel() const;
+  // The rules' list, with its trims and splits made and the drag sets switched.
+  void ChooseSets();
+  bool GetHasPunctuationInText(const Game::Set& set) const;
   bool GetIsWithinBounds(const Game::Item& item, float tolerance, float inverseTolerance) const;
   bool GetIsItemSmall(const Game::Item& item) const;
   bool GetIsScrambleTypeGameMode() const;
   bool GetCanUseMostFreq() const;
-  void SelectSets(std::vector<Game::Set*> filteredSets);
   static void EnableInteractiveStartItem(Game::Item& item);
+  static void DisableInteractiveStartItem(Game::Item& item);
   static bool GetItemsOverlap(const Game::Item& itemA, const Game::Item& itemB);
   void SetItemsSelectableAndActive(Game::Set& set);
   void SetupActiveItems();
@@ -323,6 +318,10 @@ class Scene final : public UI::ControllerBase {
   void OnDestroy() override;
 
  private:
+  // Every way out of the level goes through one of these, made with the controller's services.
+  struct LevelExit;
+  LevelExit Exit();
+
   Engine::Task<void> StartFlow();
   void FitCamera();
   // Every text key a set can show on the list: its own key at each count it can reach by trims
@@ -359,7 +358,8 @@ class Scene final : public UI::ControllerBase {
 
  public:
   // --- fields, in declaration order (authored ones are read from the scene) ---
-  Playkit::Random random;
+  // The level's choices and its generator, seeded when the level starts.
+  Game::LevelChoices choices{0};
   std::vector<Game::Set*> selectedSets;
   std::vector<Game::Item*> activeItems;
   std::deque<FirstTimeFoundDialog> firstTimeFoundDialogs;

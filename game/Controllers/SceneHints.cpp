@@ -37,7 +37,7 @@ Game::HintPolicy PolicyOf(const Player::PlayerSettings* settings) {
 void Scene::ShuffleHints() {
   std::vector<Game::Item*> shuffled;
   shuffled.reserve(activeItems.size());
-  for (Game::Item* item : Playkit::EnumerableEx::Shuffle(activeItems, random)) shuffled.push_back(item);
+  for (Game::Item* item : Playkit::EnumerableEx::Shuffle(activeItems, choices.Generator())) shuffled.push_back(item);
   activeItems = std::move(shuffled);
   hintIndex = 0;
 }
@@ -126,7 +126,7 @@ void Scene::OnSuperHintButtonClicked() {
   if (!activeSpecialItems.empty()) {
     target = *activeSpecialItems.begin();
   } else {
-    const int pick = random.Next(static_cast<std::int32_t>(activeBonusItems.size()));
+    const int pick = choices.Generator().Next(static_cast<std::int32_t>(activeBonusItems.size()));
     target = *std::next(activeBonusItems.begin(), pick);
   }
   ShowSuperHint(*target);
