@@ -2,7 +2,6 @@
 // start, the switch into play and the pause switch every dialog goes through.
 #include "game/Controllers/Scene.h"
 
-#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/async/Waits.h"
@@ -184,7 +183,7 @@ Engine::Task<void> Scene::StartFlow() {
                SceneName(), gameMode ? gameMode->Name() : std::string());
     levelTimeMode_ = TimeMode::Relaxed;
   }
-  time = levelTimeMode_ == TimeMode::Timed ? sceneModeInfo.timeLimit : 0.0f;
+  session = Game::PlaySession(SessionSettings(levelTimeMode_, sceneModeInfo.timeLimit));
   SetupDisplay(levelTimeMode_);
   SetIsPaused(true);
 
@@ -280,22 +279,8 @@ Engine::Task<void> Scene::ShowHelpDialog() {
 void Scene::StartScene() {
   log->Method("StartScene");
   StartDisplay();
+  session.Begin();
   EnableScene(true, true);
-  using TimeMode = Player::PlayerSettings::TimeMode;
-  switch (levelTimeMode_) {
-    case TimeMode::Timed:
-      updateTimerAction = &Scene::UpdateTimer30SecondCountdown;
-      showTimerAction = &Scene::ShowTime;
-      break;
-    case TimeMode::Relaxed:
-      updateTimerAction = &Scene::UpdateTimerRelaxed;
-      showTimerAction = &Scene::ShowTime;
-      break;
-    case TimeMode::None:
-      updateTimerAction = nullptr;
-      showTimerAction = nullptr;
-      break;
-  }
   StartInactiveTimer();
 }
 

@@ -71,7 +71,7 @@ struct Scene::LevelExit {
     s.ResetPinchZoom();
     if (progress && plan.recordSkip)
       progress->OnGameModeComplete(Location(), s.gameMode ? s.gameMode->Name() : std::string(), LevelIndex(),
-                                   ProfilePath(), 0, s.score, s.hintCount, IsUnlimited(), true);
+                                   ProfilePath(), 0, s.score, s.session.HintCount(), IsUnlimited(), true);
     if (settings) {
       // The mobile display has no lens and reports 0: the stored size stays.
       const float lens = PlayDisplay::CurrentMagnifyOrthographicSize(s);
@@ -89,7 +89,7 @@ struct Scene::LevelExit {
     gameManager->OnLevelCompletedForScene(
         s.gameMode ? s.gameMode->Name() : std::string(), IsUnlimited(), Location(), gameManager->CurrentSceneIndex(),
         LevelIndex(), s.score, progress ? progress->TotalScore() : 0, s.GetLevelTime(), IsTimed() ? mode.timeLimit : -1.0f,
-        Game::EventAccuracy(s.numItemClicks, s.numMissClicks), s.hintCount,
+        Game::EventAccuracy(s.numItemClicks, s.numMissClicks), s.session.HintCount(),
         shields < gameManager->MaxSpecialItemsInScene() && mode.specialItem && !s.isSpecialItemFound,
         characters < gameManager->MaxHiddenItemsInScene() && mode.hiddenItem && s.hiddenItemFound.empty(),
         robots < gameManager->MaxBonusItemsInScene() && mode.bonusItem && !s.isBonusItemFound, shields, characters, robots,
@@ -171,7 +171,7 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
   if (playerProgress && sceneModeInfo.specialItem && !isSpecialItemFound && !isFullOfShields)
     playerProgress->SetShowSpecialItemHint(location, true);
 
-  const bool isHintUsed = hintCount > 0 || isSuperHintUsed;
+  const bool isHintUsed = session.GetIsHintUsed();
   const bool isHintModeNone = !playerSettings || playerSettings->CurrentHintMode() == Player::PlayerSettings::HintMode::None;
   Game::ScoreValues values;
   values.hintBonusScore = hintBonusScore;
@@ -184,7 +184,7 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
   in.numItemClicks = numItemClicks;
   in.numMissClicks = numMissClicks;
   in.numSelectedSets = static_cast<int>(selectedSets.size());
-  in.timeLeft = time;
+  in.timeLeft = ClockTime();
   const Game::EndBonuses bonuses = Game::ComputeEndBonuses(in, values);
   accuracy = bonuses.accuracy;
   score += bonuses.Total();
@@ -211,7 +211,7 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
     }
     if (achievementsManager) achievementsManager->SetAchievements();
     playerProgress->OnGameModeComplete(location, gameMode ? gameMode->Name() : std::string(), levelIndex,
-                                       exit.ProfilePath(), timeNow, score, hintCount, exit.IsUnlimited(), false);
+                                       exit.ProfilePath(), timeNow, score, session.HintCount(), exit.IsUnlimited(), false);
   }
   log->Information("level complete score {Score} time {Time} accuracy {Accuracy}", score, timeNow, accuracy);
 
