@@ -66,7 +66,8 @@ namespace {
 
 struct Shared {
   std::mutex mutex;
-  RandomSource source{std::random_device{}()};
+  std::uint32_t seed = std::random_device{}();
+  RandomSource source{seed};
 };
 
 Shared& State() {
@@ -79,7 +80,14 @@ Shared& State() {
 void Random::InitState(int seed) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  s.source.InitState(static_cast<std::uint32_t>(seed));
+  s.seed = static_cast<std::uint32_t>(seed);
+  s.source.InitState(s.seed);
+}
+
+std::uint32_t Random::Seed() {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  return s.seed;
 }
 
 RandomSource::State Random::GetState() {

@@ -47,6 +47,9 @@ class RandomSource {
 class Random {
  public:
   static void InitState(int seed);
+  // The seed of the last InitState (or the one drawn from the system's entropy): what the game
+  // derives seeds of its own from, so they do not hang on the draws made before.
+  static std::uint32_t Seed();
   static RandomSource::State GetState();
   static void SetState(const RandomSource::State& state);
   static float Value();

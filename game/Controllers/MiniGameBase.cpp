@@ -20,6 +20,7 @@
 #include "game/Core/BackKeyHandler.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Game/LevelEnd.h"
 #include "game/Game/SceneAchievementChecks.h"
 #include "game/Game/ScoreFloatManager.h"
 #include "game/HelpInfo/HelpMenu.h"
@@ -395,17 +396,21 @@ void MiniGameBase::ShowBadge(Achievements::AchievementsManager::BadgeQueue& queu
 
 void MiniGameBase::ReturnToMap(bool isSkipped, bool isCompleted) {
   if (!session_ || !session_->BeginReturn()) return;
+  const Game::LevelOutcome outcome = Game::OutcomeOf(isSkipped, isCompleted);
   const std::string scene = SceneName();
   const int level = LevelIndex();
-  const bool unlimited = gameManager && gameManager->IsUnlimitedMode();
+  Game::ReturnPlace place;
+  place.screen = Game::ReturnPlace::Screen::MiniGame;
+  place.isBonusMap = IsBonusMap();
+  place.isUnlimited = gameManager && gameManager->IsUnlimitedMode();
   const std::string path = gameManager ? gameManager->ResourcePath() : std::string();
-  bool hasBeenPlayed = false;
   if (playerProgress)
-    hasBeenPlayed = IsBonusMap() ? playerProgress->GetHasBonusMiniGameBeenPlayed(path)
-                                 : playerProgress->GetHasPlayerLevelPreviouslyBeenPlayed(scene, level);
-  const MiniGames::ReturnPlan plan = MiniGames::PlanReturn(IsBonusMap(), unlimited, hasBeenPlayed, isSkipped, isCompleted);
-  const auto result = session_->CommitResult(score, isSkipped || !isCompleted);
-  log->Information("ReturnToMap skipped {IsSkipped} completed {IsCompleted} score {Score}", isSkipped, isCompleted, score);
+    place.hasBeenPlayed = place.isBonusMap ? playerProgress->GetHasBonusMiniGameBeenPlayed(path)
+                                           : playerProgress->GetHasPlayerLevelPreviouslyBeenPlayed(scene, level);
+  const Game::ReturnPlan plan = Game::PlanReturn(outcome, place);
+  const auto result = session_->CommitResult(score, !plan.isCompleted);
+  log->Information("ReturnToMap skipped {IsSkipped} completed {IsCompleted} score {Score}",
+                   outcome == Game::LevelOutcome::Skipped, plan.isCompleted, score);
   if (playerProgress && plan.markBonusPlayed) {
     playerProgress->SetHasBonusMiniGameBeenPlayed(path);
     SaveProgress();
@@ -413,17 +418,17 @@ void MiniGameBase::ReturnToMap(bool isSkipped, bool isCompleted) {
   if (playerProgress && plan.recordResult && result)
     playerProgress->OnGameModeComplete(scene, LevelType(), level,
                                        playerProfiles ? playerProfiles->GetPlayerProfileDataPath() : std::filesystem::path(),
-                                       result->time, score, result->hintCount, unlimited, isSkipped);
+                                       result->time, score, result->hintCount, place.isUnlimited, plan.recordSkip);
   if (gameManager) {
     const int total = playerProgress ? playerProgress->TotalScore() : 0;
     const int hints = session_->HintCount();
-    if (IsBonusMap())
+    if (place.isBonusMap)
       gameManager->OnLevelCompletedForBonusMiniGame(LevelType(), gameManager->CurrentSceneIndex(), level, score, total,
-                                                    LevelTime(), hints, plan.alreadyPlayed, isCompleted);
+                                                    LevelTime(), hints, plan.alreadyPlayed, plan.isCompleted);
     else
       gameManager->OnLevelCompletedForMiniGame(LevelType(), scene, gameManager->CurrentSceneIndex(), level, score, total,
-                                               LevelTime(), hints, plan.alreadyPlayed, isCompleted);
-    gameManager->SetIsSceneOrMiniGameCompleted(isCompleted);
+                                               LevelTime(), hints, plan.alreadyPlayed, plan.isCompleted);
+    gameManager->SetIsSceneOrMiniGameCompleted(plan.isCompleted);
   }
   Leave(Core::TransitionManager::State::ReturnToMap);
 }

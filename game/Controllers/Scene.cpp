@@ -2,7 +2,6 @@
 // start, the switch into play and the pause switch every dialog goes through.
 #include "game/Controllers/Scene.h"
 
-#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/async/Waits.h"
@@ -40,14 +39,7 @@ SEEKSCAPE_REGISTER_COMPONENT(Controllers::Scene, "Controllers.Scene");
 
 namespace Controllers {
 
-namespace {
-
-// One draw of the engine's source seeds the controller's own, so `--seed` fixes both.
-std::int32_t DrawSeed() { return Engine::Random::Range(0, INT_MAX); }
-
-}  // namespace
-
-Scene::Scene() : random(DrawSeed()) {}
+Scene::Scene() = default;
 Scene::~Scene() = default;
 
 void Scene::Inject(Engine::Di::Container& c) {
@@ -191,9 +183,15 @@ Engine::Task<void> Scene::StartFlow() {
                SceneName(), gameMode ? gameMode->Name() : std::string());
     levelTimeMode_ = TimeMode::Relaxed;
   }
-  time = levelTimeMode_ == TimeMode::Timed ? sceneModeInfo.timeLimit : 0.0f;
+  session = Game::PlaySession(SessionSettings(levelTimeMode_, sceneModeInfo.timeLimit));
   SetupDisplay(levelTimeMode_);
   SetIsPaused(true);
+
+  // The list first, then the placements: the list comes from the layout and the seed alone.
+  choices = Game::LevelChoices(
+      Game::LevelChoices::LevelSeed(Engine::Random::Seed(), SceneName(), gameManager ? gameManager->CurrentLevelIndex() : 0));
+  ChooseSets();
+  LogSelectedSets();
 
   CheckAllWithinClipArea();
   HideSpecialItems();
@@ -202,9 +200,6 @@ Engine::Task<void> Scene::StartFlow() {
   SelectBonusItems();
   HideHiddenItems();
   SetupHiddenItem();
-
-  SelectSets(FilterSets());
-  LogSelectedSets();
 
   activeItems.clear();
   setQueue = selectedSets;
@@ -284,22 +279,8 @@ Engine::Task<void> Scene::ShowHelpDialog() {
 void Scene::StartScene() {
   log->Method("StartScene");
   StartDisplay();
+  session.Begin();
   EnableScene(true, true);
-  using TimeMode = Player::PlayerSettings::TimeMode;
-  switch (levelTimeMode_) {
-    case TimeMode::Timed:
-      updateTimerAction = &Scene::UpdateTimer30SecondCountdown;
-      showTimerAction = &Scene::ShowTime;
-      break;
-    case TimeMode::Relaxed:
-      updateTimerAction = &Scene::UpdateTimerRelaxed;
-      showTimerAction = &Scene::ShowTime;
-      break;
-    case TimeMode::None:
-      updateTimerAction = nullptr;
-      showTimerAction = nullptr;
-      break;
-  }
   StartInactiveTimer();
 }
 

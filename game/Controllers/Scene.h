@@ -5,9 +5,9 @@
 // clocks, menu and completion of the level. One per location scene, beside the item layout
 // (Game::Scene), the heads-up display and the pinch zoom.
 //
-// Both random sources of a level come from the engine's random source: the controller's own
-// generator is seeded with one draw of it when the controller is made, so `--seed N` repeats a
-// level's choices exactly and a run without it draws anew.
+// A level's random choices (its sets, splits, placements and hint order) come from its own
+// generator, seeded from the run's seed and the level (`Game::LevelChoices::LevelSeed`), so
+// `--seed N` repeats them whatever the screens before it drew, and a run without it draws anew.
 #include <deque>
 #include <functional>
 #include <map>
@@ -26,6 +26,8 @@
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Controllers/ControllerBase.h"
 #include "game/Game/GameMode.h"
+#include "game/Game/LevelChoices.h"
+#include "game/Game/PlaySession.h"
 #include "game/Game/SceneLevelInfo.h"
 #include "game/Game/SceneLocale.h"
 #include "game/Game/SpecialItem.h"
@@ -33,7 +35,6 @@
 #include "game/Player/PlayerItemCount.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/Playkit/BoundsUtility.h"
-#include "game/Playkit/Random.h"
 
 namespace Engine {
 class Camera;
@@ -87,7 +88,6 @@ class Scene final : public UI::ControllerBase {
     Engine::Ref<Game::ItemBase> itemBase;
     std::string name;
   };
-  using TimerAction = void (Scene::*)();
 
   Scene();
   ~Scene() override;
@@ -109,23 +109,18 @@ class Scene final : public UI::ControllerBase {
   HelpInfo::HelpMenu* GetHelpMenu() const;
   HelpInfo::HelpMenu* LoadHelpMenu(const std::string& id) const;
 
-  // --- set filtering, splitting and selection ---
-  std::vector<Game::Set*> FilterSets();
-  std::vector<Game::Set*> FilterSilhouetteSets(const std::vector<Game::Set*>& sets) const;
-  std::vector<Game::Set*> FilterOutSetsWithPunctuationInText(const std::vector<Game::Set*>& sets) const;
-  std::vector<Game::Set*> FilterInteractiveSets(const std::vector<Game::Set*>& sets, bool isUnlimitedMode) const;
-  std::vector<Game::Set*> FilterInBounds(const std::vector<Game::Set*>& sets);
-  std::vector<Game::Set*> ApplySplitSets(const std::vector<Game::Set*>& sets, float weighting);
-  std::vector<Game::Set*> FilterOutSmallItems(const std::vector<Game::Set*>& sets) const;
-  Game::Set* SplitSetsWithinBounds(Game::Set& set);
-  Game::Set* SplitSets(Game::Set& set);
-  std::vector<Game::Set*> SplitSetsDebug(Game::Set& set);
+  // --- set filtering, splitting and selection (the rules are Game::LevelChoices) ---
+  // What the level's rules are told of the layout, the mode and the screen.
+  Game::LevelChoices::Level DescribeLevel() const;
+  // The rules' list, with its trims and splits made and the drag sets switched.
+  void ChooseSets();
+  bool GetHasPunctuationInText(const Game::Set& set) const;
   bool GetIsWithinBounds(const Game::Item& item, float tolerance, float inverseTolerance) const;
   bool GetIsItemSmall(const Game::Item& item) const;
   bool GetIsScrambleTypeGameMode() const;
   bool GetCanUseMostFreq() const;
-  void SelectSets(std::vector<Game::Set*> filteredSets);
   static void EnableInteractiveStartItem(Game::Item& item);
+  static void DisableInteractiveStartItem(Game::Item& item);
   static bool GetItemsOverlap(const Game::Item& itemA, const Game::Item& itemB);
   void SetItemsSelectableAndActive(Game::Set& set);
   void SetupActiveItems();
@@ -176,8 +171,7 @@ class Scene final : public UI::ControllerBase {
   void ShowOutlineItems();
   int Score() const { return score; }
   void SetScore(int value);
-  float CurrentTime() const { return time; }
-  void SetCurrentTime(float value) { time = value; }
+  float CurrentTime() const { return ClockTime(); }
 
   // --- hints and super hint ---
   void SetupHints();
@@ -195,16 +189,15 @@ class Scene final : public UI::ControllerBase {
   void ClearHintEffect(const std::string& id);
 
   // --- timers, sequence mode and inactivity ---
-  void UpdateTimerRelaxed();
-  void UpdateTimer30SecondCountdown();
-  void UpdateTimer15SecondCountdown();
-  void UpdateTimer10SecondCountdown();
-  void UpdateTimer5SecondCountdown();
-  void UpdateTimerCountdown();
-  void SetNextCountdown(int remaining, TimerAction updateAction);
+  // The level's clock is the session's: a countdown from the time limit that holds at 30, 15, 10
+  // and 5 seconds left for their notices (Timed), a count-up that times out at 59:59 (Relaxed),
+  // or the play time alone (None).
+  static Game::PlaySession::Settings SessionSettings(Player::PlayerSettings::TimeMode timeMode, float timeLimit);
+  // A countdown step reached a notice: the clock holds until the display has shown it.
+  void ShowCountdownNotice(int remaining);
   void ShowTime();
-  void IncrementTime(float incr) { time += incr; }
-  void DecrementTime(float decr);
+  // What the clock shows: seconds left, seconds played, 0 with no clock.
+  float ClockTime() const;
   void ItemListOnOnSequenceTimeOutEvent(Game::Item& item);
   void OnSequenceOutOfTime();
   void StartInactiveTimer();
@@ -218,7 +211,6 @@ class Scene final : public UI::ControllerBase {
   // The clock this level runs: the player's time mode, except that a level without a time limit
   // (an authoring error) cannot count down and counts up instead.
   Player::PlayerSettings::TimeMode LevelTimeMode() const { return levelTimeMode_; }
-  float ElapsedPlayTime() const { return elapsedPlayTime; }
 
   // --- special, bonus and hidden character finds ---
   void OnSpecialItemFound(Game::Item& item, Engine::Vector3 position);
@@ -291,12 +283,17 @@ class Scene final : public UI::ControllerBase {
   bool GetCanOpenOrCloseMagnify() const;
 
   // --- state ---
-  bool IsPaused() const { return isPaused_; }
-  void SetIsPaused(bool value) { isPaused_ = value; }
-  bool IsCompleted() const { return isCompleted_; }
-  void SetIsCompleted(bool value) { isCompleted_ = value; }
-  bool IsTimedOut() const { return isTimedOut_; }
-  void SetIsTimedOut(bool value) { isTimedOut_ = value; }
+  // Pause, completion and the 59:59 time-out are the session's; a pause here is a flag (pausing
+  // twice needs one resume).
+  bool IsPaused() const { return session.GetIsPaused(); }
+  void SetIsPaused(bool value);
+  bool IsCompleted() const { return session.GetIsCompleted(); }
+  // A level once completed stays so.
+  void SetIsCompleted(bool value) {
+    if (value) session.Complete();
+  }
+  bool IsTimedOut() const { return session.GetIsTimedOut(); }
+  const Game::PlaySession& Session() const { return session; }
 
   // Read by tests and the display.
   const std::vector<Game::Set*>& SelectedSets() const { return selectedSets; }
@@ -323,6 +320,10 @@ class Scene final : public UI::ControllerBase {
   void OnDestroy() override;
 
  private:
+  // Every way out of the level goes through one of these, made with the controller's services.
+  struct LevelExit;
+  LevelExit Exit();
+
   Engine::Task<void> StartFlow();
   void FitCamera();
   // Every text key a set can show on the list: its own key at each count it can reach by trims
@@ -359,7 +360,8 @@ class Scene final : public UI::ControllerBase {
 
  public:
   // --- fields, in declaration order (authored ones are read from the scene) ---
-  Playkit::Random random;
+  // The level's choices and its generator, seeded when the level starts.
+  Game::LevelChoices choices{0};
   std::vector<Game::Set*> selectedSets;
   std::vector<Game::Item*> activeItems;
   std::deque<FirstTimeFoundDialog> firstTimeFoundDialogs;
@@ -376,12 +378,9 @@ class Scene final : public UI::ControllerBase {
   std::vector<Game::Set*> setQueue;
   Game::Scene* scene = nullptr;
   Game::ItemList* itemList = nullptr;
-  float time = 0;
   int score = 0;
   int hintIndex = 0;
   float missClickWaitTimer = 0;
-  int hintCount = 0;
-  bool isSuperHintUsed = false;
   bool isSpecialItemAvailable = false;
   bool isSpecialItemFound = false;
   bool isBonusItemAvailable = false;
@@ -400,9 +399,6 @@ class Scene final : public UI::ControllerBase {
   float minSize = 0;
   float splitWeighting = 0;
   float scrambleAmount = 0;
-  bool isCountDownTimerPaused = false;
-  TimerAction updateTimerAction = nullptr;
-  TimerAction showTimerAction = nullptr;
   Engine::RoutineHandle inactiveTimerRoutine;
   Engine::RoutineHandle checkMissClicksRoutine;
   Playkit::Bounds safeAreaBounds;
@@ -465,9 +461,10 @@ class Scene final : public UI::ControllerBase {
   bool isInteractiveInFirstGroup = false;
   bool skipDialogs = false;
 
-  // Not of the first design: the play time with no clock shown (time mode None), counted while
-  // play runs, and the sets that the filters made, which only the controller holds.
-  float elapsedPlayTime = 0;
+  // Not of the first design: the level's session (clock, pauses, completion), made when the level
+  // is set up and begun at its start, and the sets that the filters made, which only the
+  // controller holds.
+  Game::PlaySession session{Game::PlaySession::Settings{}};
   std::vector<std::unique_ptr<Game::Set>> madeSets;
   Game::GameManager* gameManager = nullptr;
   // The location's texts in every language the list can switch to (the punctuation filter).
@@ -480,9 +477,6 @@ class Scene final : public UI::ControllerBase {
   bool isDisplayInteractable_ = false;
   Engine::Tweening::Sequence animIn_;
   bool isAnimInStarted_ = false;
-  bool isPaused_ = false;
-  bool isCompleted_ = false;
-  bool isTimedOut_ = false;
 };
 
 }  // namespace Controllers

@@ -33,7 +33,7 @@ Achievements::AchievementRules Scene::GetAchievementRules() {
   return rules;
 }
 bool Scene::CheckCompletedUnder2Minutes() const { return Checks::CompletedUnder2Minutes(IsCompleted(), GetLevelTime()); }
-bool Scene::Check100PercentAccuracy() const { return Checks::PerfectAccuracy(hintCount, isSuperHintUsed, accuracy); }
+bool Scene::Check100PercentAccuracy() const { return Checks::PerfectAccuracy(session.HintCount(), session.GetIsSuperHintUsed(), accuracy); }
 bool Scene::CheckFound500Items() const { return GetTotalItemsFound() >= 500; }
 bool Scene::CheckFound800Items() const { return GetTotalItemsFound() >= 800; }
 bool Scene::CheckFound20SpecialItems() const { return GetTotalSpecialItemsFound() >= 20; }

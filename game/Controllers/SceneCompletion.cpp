@@ -36,8 +36,10 @@ int CountDone(const std::vector<Game::Set*>& sets) {
       std::count_if(sets.begin(), sets.end(), [](const Game::Set* s) { return s->IsCompleted() || s->IsTimedOut(); }));
 }
 
+}  // namespace
+
 // The way out of a level, shared by every path; the controller hands in its services.
-struct LevelExit {
+struct Scene::LevelExit {
   Scene& s;
   Game::GameManager* gameManager;
   Player::PlayerProgress* progress;
@@ -52,21 +54,24 @@ struct LevelExit {
   bool IsUnlimited() const { return gameManager && gameManager->IsUnlimitedMode(); }
   bool IsTimed() const { return s.LevelTimeMode() == TimeMode::Timed; }
 
-  // Whether this location level had a result before this play recorded its own.
-  bool GetIsAlreadyPlayed() const {
-    return !IsUnlimited() && progress && progress->GetHasPlayerLevelPreviouslyBeenPlayed(Location(), LevelIndex());
+  // Read before this play records its own result.
+  Game::ReturnPlan Plan(Game::LevelOutcome outcome) const {
+    Game::ReturnPlace place;
+    place.isUnlimited = IsUnlimited();
+    place.hasBeenPlayed = progress && progress->GetHasPlayerLevelPreviouslyBeenPlayed(Location(), LevelIndex());
+    return Game::PlanReturn(outcome, place);
   }
   // A second way out (a result dialog closing under a back key, say) does nothing: the first one
   // switches the controller off, and the postcard unloads it.
   bool GetIsLeaving() const { return !s.Enabled(); }
 
   // The common start of every return: the skip recorded, the lens size kept.
-  void Leave(Game::LevelOutcome outcome) const {
+  void Leave(const Game::ReturnPlan& plan) const {
     s.SetEnabled(false);
     s.ResetPinchZoom();
-    if (progress && Game::PlanReturn(outcome).recordSkip)
+    if (progress && plan.recordSkip)
       progress->OnGameModeComplete(Location(), s.gameMode ? s.gameMode->Name() : std::string(), LevelIndex(),
-                                   ProfilePath(), 0, s.score, s.hintCount, IsUnlimited(), true);
+                                   ProfilePath(), 0, s.score, s.session.HintCount(), IsUnlimited(), true);
     if (settings) {
       // The mobile display has no lens and reports 0: the stored size stays.
       const float lens = PlayDisplay::CurrentMagnifyOrthographicSize(s);
@@ -75,9 +80,8 @@ struct LevelExit {
     }
   }
 
-  void SendLevelPlayed(Game::LevelOutcome outcome, bool alreadyPlayed) const {
+  void SendLevelPlayed(const Game::ReturnPlan& plan) const {
     if (!gameManager) return;
-    const Game::ReturnPlan plan = Game::PlanReturn(outcome);
     const int shields = static_cast<int>(s.playerSpecialItemCount.size());
     const int robots = static_cast<int>(s.playerBonusItemCount.size());
     const int characters = static_cast<int>(s.playerHiddenItemCount.size());
@@ -85,11 +89,11 @@ struct LevelExit {
     gameManager->OnLevelCompletedForScene(
         s.gameMode ? s.gameMode->Name() : std::string(), IsUnlimited(), Location(), gameManager->CurrentSceneIndex(),
         LevelIndex(), s.score, progress ? progress->TotalScore() : 0, s.GetLevelTime(), IsTimed() ? mode.timeLimit : -1.0f,
-        Game::EventAccuracy(s.numItemClicks, s.numMissClicks), s.hintCount,
+        Game::EventAccuracy(s.numItemClicks, s.numMissClicks), s.session.HintCount(),
         shields < gameManager->MaxSpecialItemsInScene() && mode.specialItem && !s.isSpecialItemFound,
         characters < gameManager->MaxHiddenItemsInScene() && mode.hiddenItem && s.hiddenItemFound.empty(),
         robots < gameManager->MaxBonusItemsInScene() && mode.bonusItem && !s.isBonusItemFound, shields, characters, robots,
-        alreadyPlayed, plan.isCompleted);
+        plan.alreadyPlayed, plan.isCompleted);
   }
 
   void RequestPostcard(Game::LevelOutcome outcome) const {
@@ -97,29 +101,22 @@ struct LevelExit {
     ScreenSwitch::LeaveLevel(screen, Core::TransitionManager::State::ReturnToMap);
   }
 
-
-  void ReturnToMap(Game::LevelOutcome outcome, bool alreadyPlayed) const {
+  void ReturnToMap(Game::LevelOutcome outcome, const Game::ReturnPlan& plan) const {
     if (GetIsLeaving()) return;
     Scene::log->Information("ReturnToMap outcome {Outcome}", Game::ToString(outcome));
-    Leave(outcome);
+    Leave(plan);
     if (transitions) transitions->SetTransitionState(Core::TransitionManager::State::ReturnToMap);
     if (s.backKeyHandler) s.backKeyHandler->SetEnabled(false);
-    SendLevelPlayed(outcome, alreadyPlayed);
-    if (gameManager) gameManager->SetIsSceneOrMiniGameCompleted(Game::PlanReturn(outcome).isSceneOrMiniGameCompleted);
+    SendLevelPlayed(plan);
+    if (gameManager) gameManager->SetIsSceneOrMiniGameCompleted(plan.isCompleted);
     RequestPostcard(outcome);
   }
 };
 
-Game::LevelOutcome MenuOutcome(bool isSkipped) {
-  // Leaving from the menu without a skip ends a level that was not completed.
-  return isSkipped ? Game::LevelOutcome::Skipped : Game::LevelOutcome::Failed;
+Scene::LevelExit Scene::Exit() {
+  return LevelExit{*this, gameManager, playerProgress, playerSettings, playerProfiles.Get(), transitionManager.Get(),
+                   container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{}};
 }
-
-}  // namespace
-
-#define SEEKSCAPE_LEVEL_EXIT                                                                                   \
-  LevelExit{*this, gameManager, playerProgress, playerSettings, playerProfiles.Get(), transitionManager.Get(), \
-            container ? ScreenSwitch::Services::From(*container) : ScreenSwitch::Services{}}
 
 void Scene::CheckIsSceneComplete() {
   if ((dialogFirstTimeItemFound && dialogFirstTimeItemFound->IsOpen()) || IsCompleted() || GetIsActive()) return;
@@ -163,7 +160,7 @@ void Scene::ResetPinchZoom() { PlayDisplay::ResetPinchZoom(*this); }
 void Scene::OnSceneComplete(bool isSequenceTimeOut) {
   log->Method("isSequenceTimeOut {IsSequenceTimeOut}", isSequenceTimeOut, "OnSceneComplete");
   if (!isSequenceTimeOut) SceneComplete();
-  const LevelExit exit = SEEKSCAPE_LEVEL_EXIT;
+  const LevelExit exit = Exit();
   const std::string location = exit.Location();
   const int levelIndex = exit.LevelIndex();
   const bool isFullOfShields =
@@ -174,7 +171,7 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
   if (playerProgress && sceneModeInfo.specialItem && !isSpecialItemFound && !isFullOfShields)
     playerProgress->SetShowSpecialItemHint(location, true);
 
-  const bool isHintUsed = hintCount > 0 || isSuperHintUsed;
+  const bool isHintUsed = session.GetIsHintUsed();
   const bool isHintModeNone = !playerSettings || playerSettings->CurrentHintMode() == Player::PlayerSettings::HintMode::None;
   Game::ScoreValues values;
   values.hintBonusScore = hintBonusScore;
@@ -187,7 +184,7 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
   in.numItemClicks = numItemClicks;
   in.numMissClicks = numMissClicks;
   in.numSelectedSets = static_cast<int>(selectedSets.size());
-  in.timeLeft = time;
+  in.timeLeft = ClockTime();
   const Game::EndBonuses bonuses = Game::ComputeEndBonuses(in, values);
   accuracy = bonuses.accuracy;
   score += bonuses.Total();
@@ -197,7 +194,7 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
 
   if (achievementsManager) achievementsManager->CheckAchievementRules();
 
-  const bool alreadyPlayed = exit.GetIsAlreadyPlayed();
+  const Game::ReturnPlan plan = exit.Plan(Game::LevelOutcome::Completed);
   // Seconds really played in every time mode, so a level without a clock stores its time too.
   const float timeNow = GetLevelTime();
   Views::DialogSceneComplete::Values tally;
@@ -214,7 +211,7 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
     }
     if (achievementsManager) achievementsManager->SetAchievements();
     playerProgress->OnGameModeComplete(location, gameMode ? gameMode->Name() : std::string(), levelIndex,
-                                       exit.ProfilePath(), timeNow, score, hintCount, exit.IsUnlimited(), false);
+                                       exit.ProfilePath(), timeNow, score, session.HintCount(), exit.IsUnlimited(), false);
   }
   log->Information("level complete score {Score} time {Time} accuracy {Accuracy}", score, timeNow, accuracy);
 
@@ -239,9 +236,8 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
     tally.isSpecialItemAllFound = isFullOfShields;
     tally.isBonusItemAllFound = isFullOfRobots;
     dialogSceneComplete->Setup(tally);
-    dialogSceneComplete->OnAfterClose([this, alreadyPlayed](DialogSceneComplete&) {
-      SEEKSCAPE_LEVEL_EXIT.ReturnToMap(Game::LevelOutcome::Completed, alreadyPlayed);
-    });
+    dialogSceneComplete->OnAfterClose(
+        [this, plan](DialogSceneComplete&) { Exit().ReturnToMap(Game::LevelOutcome::Completed, plan); });
     dialogSceneComplete->SetCanOpenBlurPanel(!isSequenceTimeOut);
     dialogSceneComplete->Open(0);
   }
@@ -251,54 +247,53 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
                    {playerProgress ? playerProgress->GetSpecialItemCount() : 0,
                     playerProgress ? playerProgress->GetBonusItemCount() : 0,
                     playerProgress ? playerProgress->GetTotalItemCount() : 0});
-  if (!showsTally) exit.ReturnToMap(Game::LevelOutcome::Completed, alreadyPlayed);
+  if (!showsTally) exit.ReturnToMap(Game::LevelOutcome::Completed, plan);
 }
 
 void Scene::OnOutOfTime() {
   PlaySfx("timer_low");
   SceneComplete();
-  const bool alreadyPlayed = SEEKSCAPE_LEVEL_EXIT.GetIsAlreadyPlayed();
+  const Game::ReturnPlan plan = Exit().Plan(Game::LevelOutcome::Failed);
   if (!dialogNotification) {
-    SEEKSCAPE_LEVEL_EXIT.ReturnToMap(Game::LevelOutcome::Failed, alreadyPlayed);
+    Exit().ReturnToMap(Game::LevelOutcome::Failed, plan);
     return;
   }
   dialogNotification->Load();
   if (!dialogNotification->View()) {
     // A screen without the dialog's view could never close it: go back at once.
-    SEEKSCAPE_LEVEL_EXIT.ReturnToMap(Game::LevelOutcome::Failed, alreadyPlayed);
+    Exit().ReturnToMap(Game::LevelOutcome::Failed, plan);
     return;
   }
   dialogNotification->SetTitle(UI::Localize::GetText("OUTOFTIME")).SetBody(UI::Localize::GetText("OUTOFTIME1"));
-  dialogNotification->OnAfterClose([this, alreadyPlayed](DialogNotification&) {
-    SEEKSCAPE_LEVEL_EXIT.ReturnToMap(Game::LevelOutcome::Failed, alreadyPlayed);
-  });
+  dialogNotification->OnAfterClose(
+      [this, plan](DialogNotification&) { Exit().ReturnToMap(Game::LevelOutcome::Failed, plan); });
   dialogNotification->Open(0);
 }
 
+// Leaving from the menu without a skip ends a level that was not completed.
 void Scene::ReturnToMap(bool isSkipped) {
-  const LevelExit exit = SEEKSCAPE_LEVEL_EXIT;
-  exit.ReturnToMap(MenuOutcome(isSkipped), exit.GetIsAlreadyPlayed());
+  const Game::LevelOutcome outcome = Game::OutcomeOf(isSkipped, false);
+  const LevelExit exit = Exit();
+  exit.ReturnToMap(outcome, exit.Plan(outcome));
 }
 
 void Scene::ReturnToMainMenu(bool isSkipped) {
-  const LevelExit exit = SEEKSCAPE_LEVEL_EXIT;
+  const LevelExit exit = Exit();
   if (exit.GetIsLeaving()) return;
-  const Game::LevelOutcome outcome = MenuOutcome(isSkipped);
-  const bool alreadyPlayed = exit.GetIsAlreadyPlayed();
-  exit.Leave(outcome);
+  const Game::LevelOutcome outcome = Game::OutcomeOf(isSkipped, false);
+  const Game::ReturnPlan plan = exit.Plan(outcome);
+  exit.Leave(plan);
   if (transitionManager) transitionManager->SetTransitionState(Core::TransitionManager::State::ReturnToMainMenu);
   if (backKeyHandler) backKeyHandler->SetEnabled(false);
-  exit.SendLevelPlayed(outcome, alreadyPlayed);
+  exit.SendLevelPlayed(plan);
   exit.RequestPostcard(outcome);
 }
 
 void Scene::SendLevelPlayedEvent(bool isSkipped) {
-  const LevelExit exit = SEEKSCAPE_LEVEL_EXIT;
-  exit.SendLevelPlayed(MenuOutcome(isSkipped), exit.GetIsAlreadyPlayed());
+  const LevelExit exit = Exit();
+  exit.SendLevelPlayed(exit.Plan(Game::OutcomeOf(isSkipped, false)));
 }
 
-void Scene::LoadPostcard() { SEEKSCAPE_LEVEL_EXIT.RequestPostcard(IsCompleted() ? Game::LevelOutcome::Completed : Game::LevelOutcome::Failed); }
-
-#undef SEEKSCAPE_LEVEL_EXIT
+void Scene::LoadPostcard() { Exit().RequestPostcard(IsCompleted() ? Game::LevelOutcome::Completed : Game::LevelOutcome::Failed); }
 
 }  // namespace Controllers

@@ -95,7 +95,7 @@ void Scene::SetupDisplay(Player::PlayerSettings::TimeMode timeMode) {
   Wire(view->HintButton(), [this] { OnHintButtonClicked(); });
   Wire(view->SuperHintButton(), [this] { OnSuperHintButtonClicked(); });
   Wire(view->MagnifyButton(), [this] { OnMagnifyButtonClicked(); });
-  view->SetupTime(time, timeMode != Player::PlayerSettings::TimeMode::None);
+  view->SetupTime(ClockTime(), timeMode != Player::PlayerSettings::TimeMode::None);
   view->SetupMagnify(magnifyCamera.Get(), playerSettings ? playerSettings->CurrentOrthographicSize() : 0.0f);
   safeAreaBounds = ToBounds(view->GetSafeAreaBounds());
   clipBounds = ToBounds(view->GetClipBounds());
@@ -192,10 +192,10 @@ void Scene::UpdateDisplayMagnify() {
 void Scene::ShowTimerCountdown(int remaining) {
   Game::HudSceneBase* view = sceneView.Get();
   if (!view) {
-    isCountDownTimerPaused = false;
+    session.ReleaseClock();
     return;
   }
-  view->ShowTimerCountdown(remaining, [this] { isCountDownTimerPaused = false; });
+  view->ShowTimerCountdown(remaining, [this] { session.ReleaseClock(); });
 }
 
 void Scene::ShowClock(int minutes, int seconds) {

@@ -97,7 +97,7 @@ void Scene::OnItemFound(Game::Item& item, Engine::Vector3 position) {
     PlayDisplay::ShowScore(*this, score);
     PlayDisplay::ShowFloat(*this, PlayDisplay::Float::Score, itemScore, position);
     const int bonus =
-        Game::SpeedBonusOfFind(Engine::Time::TimeSinceStart(), hintCount > 0, values, lastTimeClicked, speedBonus);
+        Game::SpeedBonusOfFind(Engine::Time::TimeSinceStart(), session.HintCount() > 0, values, lastTimeClicked, speedBonus);
     if (bonus > 0) {
       score += bonus;
       PlayDisplay::ShowScore(*this, score);

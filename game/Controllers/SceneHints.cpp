@@ -37,7 +37,7 @@ Game::HintPolicy PolicyOf(const Player::PlayerSettings* settings) {
 void Scene::ShuffleHints() {
   std::vector<Game::Item*> shuffled;
   shuffled.reserve(activeItems.size());
-  for (Game::Item* item : Playkit::EnumerableEx::Shuffle(activeItems, random)) shuffled.push_back(item);
+  for (Game::Item* item : Playkit::EnumerableEx::Shuffle(activeItems, choices.Generator())) shuffled.push_back(item);
   activeItems = std::move(shuffled);
   hintIndex = 0;
 }
@@ -60,7 +60,7 @@ int Scene::GetHintCountForLevel() const {
   const int stored = playerProgress && gameManager
                          ? playerProgress->GetHintCountForLevel(SceneName(), gameManager->CurrentLevelIndex())
                          : 0;
-  return stored + hintCount;
+  return stored + session.HintCount();
 }
 
 bool Scene::GetCanUseHint() const {
@@ -68,17 +68,17 @@ bool Scene::GetCanUseHint() const {
 }
 
 void Scene::OnHintButtonClicked() {
-  if (!hintEffect || !GetCanUseHint()) return;
+  // The session counts the hint; the display runs its cool-down.
+  if (!hintEffect || !GetCanUseHint() || !session.RequestHint(true)) return;
   EnableMagnify(false, false).Forget();
   ClearInactiveTimer();
-  ++hintCount;
   const int index = Game::NextHintIndex(hintIndex, activeItems.size());
   PlayDisplay::OnHintClicked(*this);
   ShowHint(*activeItems[static_cast<std::size_t>(index)]);
 }
 
 void Scene::ShowHint(Game::Item& item) {
-  log->Information("hint '{Item}' hintCount {HintCount}", item.Id(), hintCount);
+  log->Information("hint '{Item}' hintCount {HintCount}", item.Id(), session.HintCount());
   PlaySfx("hint");
   item.ShowHintOutline(true, true);
   InstantiateHintEffect(item, hintEffect);
@@ -118,15 +118,14 @@ bool Scene::ShowOutOfHints() {
 }
 
 void Scene::OnSuperHintButtonClicked() {
-  if (!superHintEffect || (activeSpecialItems.empty() && activeBonusItems.empty())) return;
+  if (!superHintEffect || (activeSpecialItems.empty() && activeBonusItems.empty()) || !session.RequestSuperHint(true)) return;
   EnableMagnify(false, false).Forget();
   ClearInactiveTimer();
-  isSuperHintUsed = true;
   Game::Item* target = nullptr;
   if (!activeSpecialItems.empty()) {
     target = *activeSpecialItems.begin();
   } else {
-    const int pick = random.Next(static_cast<std::int32_t>(activeBonusItems.size()));
+    const int pick = choices.Generator().Next(static_cast<std::int32_t>(activeBonusItems.size()));
     target = *std::next(activeBonusItems.begin(), pick);
   }
   ShowSuperHint(*target);

@@ -1,5 +1,5 @@
 // The extra collectibles of a level: at most one shield, one robot and one hidden character, each
-// among those the player has not found in this location yet.
+// among those the player has not found in this location yet, picked by the level's rules.
 #include "engine/core/SceneObject.h"
 #include "game/Controllers/Scene.h"
 #include "game/Game/GameManager.h"
@@ -27,14 +27,13 @@ std::vector<T*> NotFound(const std::vector<T*>& items, const Player::PlayerItemC
   return available;
 }
 
-// The items the screen shows whole enough to be found (none under the display's bars); all of
-// them when none is, so a level still places what it should.
-template <class T, class Shown>
-std::vector<T*> ShownFirst(const std::vector<T*>& items, const Shown& isShown) {
-  std::vector<T*> shown;
-  for (T* item : items)
-    if (isShown(*item)) shown.push_back(item);
-  return shown.empty() ? items : shown;
+// Which of the candidates the screen shows whole enough to be found (none under the display's
+// bars), for the level's rules to place the ones shown first.
+template <class T, class IsShown>
+std::vector<bool> Shown(const std::vector<T*>& items, const IsShown& isShown) {
+  std::vector<bool> shown;
+  for (T* item : items) shown.push_back(isShown(*item));
+  return shown;
 }
 
 }  // namespace
@@ -87,11 +86,12 @@ bool Scene::GetIsShownForPlacement(const Game::Item& item) const {
 }
 
 void Scene::SelectRandomSpecialItem() {
-  const auto available = ShownFirst(GetAvailableSpecialItems(), [this](const Game::Item& i) { return GetIsShownForPlacement(i); });
+  const auto available = GetAvailableSpecialItems();
+  const auto shown = Shown(available, [this](const Game::Item& i) { return GetIsShownForPlacement(i); });
   if (available.empty()) return;
   const int maximum = gameManager ? gameManager->MaxSpecialItemsInScene() : 0;
   if (static_cast<int>(playerSpecialItemCount.size()) >= maximum) return;
-  SelectSpecialItem(*available.at(static_cast<std::size_t>(random.Next(static_cast<int>(available.size())))));
+  if (const auto pick = choices.PickRandom(shown)) SelectSpecialItem(*available.at(*pick));
 }
 
 void Scene::SelectSpecialItemInOrder() {
@@ -101,14 +101,14 @@ void Scene::SelectSpecialItemInOrder() {
   // The stored order, skipping the shields found; the first the screen shows wins, and only when
   // the screen shows none of them the first one left.
   std::vector<Game::SpecialItem*> inOrder;
-  for (const int n : playerProgress->GetSpecialItemOrder(location, maximum, random)) {
+  for (const int n : playerProgress->GetSpecialItemOrder(location, maximum, choices.Generator())) {
     const std::string id = "sc_" + location + "_specialitem" + std::to_string(n);
     if (playerSpecialItemCount.GetIsPreviouslyFound(id)) continue;
     for (Game::SpecialItem* item : scene->SpecialItems())
       if (item->Id() == id) inOrder.push_back(item);
   }
-  const auto candidates = ShownFirst(inOrder, [this](const Game::Item& i) { return GetIsShownForPlacement(i); });
-  if (!candidates.empty()) SelectSpecialItem(*candidates.front());
+  if (const auto pick = Game::LevelChoices::PickFirst(Shown(inOrder, [this](const Game::Item& i) { return GetIsShownForPlacement(i); })))
+    SelectSpecialItem(*inOrder.at(*pick));
 }
 
 void Scene::SelectBonusItem(Game::BonusItem& bonusItem) {
@@ -133,10 +133,8 @@ void Scene::SelectBonusItems() {
     for (Game::BonusItem* item : available) SelectBonusItem(*item);
     return;
   }
-  if (const auto shown = ShownFirst(available, [this](const Game::Item& i) { return GetIsShownForPlacement(i); });
-      !shown.empty()) {
-    SelectBonusItem(*shown.at(static_cast<std::size_t>(random.Next(static_cast<int>(shown.size())))));
-  }
+  if (const auto pick = choices.PickRandom(Shown(available, [this](const Game::Item& i) { return GetIsShownForPlacement(i); })))
+    SelectBonusItem(*available.at(*pick));
 }
 
 void Scene::SelectHiddenItem(Game::HiddenItem& hiddenItem) {
@@ -163,10 +161,8 @@ void Scene::SetupHiddenItem() {
     for (Game::HiddenItem* item : available) SelectHiddenItem(*item);
     return;
   }
-  if (const auto shown = ShownFirst(available, [this](const Game::Item& i) { return GetIsShownForPlacement(i); });
-      !shown.empty()) {
-    SelectHiddenItem(*shown.at(static_cast<std::size_t>(random.Next(static_cast<int>(shown.size())))));
-  }
+  if (const auto pick = choices.PickRandom(Shown(available, [this](const Game::Item& i) { return GetIsShownForPlacement(i); })))
+    SelectHiddenItem(*available.at(*pick));
 }
 
 }  // namespace Controllers

@@ -1,24 +1,23 @@
-// From the layout's item sets to the level's list: the mode filters, the trims to the screen, the
-// splits, the order by the player's history; what happens to a set's items when it reaches the
-// list, and the switch of every findable object.
+// From the layout's item sets to the level's list: what the screen knows of each item handed to the
+// level's rules (Game::LevelChoices), whose answer the objects then follow; what happens to a set's
+// items when it reaches the list, and the switch of every findable object.
 #include <algorithm>
 #include <sstream>
 #include <typeinfo>
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Random.h"
 #include "game/Controllers/Scene.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/InteractiveItem.h"
 #include "game/Game/Item.h"
 #include "game/Game/ItemVisibility.h"
+#include "game/Game/LevelChoices.h"
 #include "game/Game/Scene.h"
 #include "game/Game/SceneLocale.h"
 #include "game/Game/Set.h"
 #include "game/Game/SetTexts.h"
 #include "game/Game/SpecialItem.h"
 #include "game/Player/PlayerProgress.h"
-#include "game/Playkit/EnumerableEx.h"
 
 namespace Controllers {
 
@@ -32,60 +31,65 @@ std::string BoundsText(const Engine::Bounds& b) {
   return text.str();
 }
 
-std::vector<std::string> ItemNames(Game::Set* set) {
-  std::vector<std::string> names;
-  for (const Game::Item* item : set->Items())
-    if (item) names.push_back(item->Id());
-  return names;
-}
-
 void Activate(Game::Item* item, bool active) {
   if (item) item->Owner()->SetActive(active);
 }
 
 }  // namespace
 
-std::vector<Game::Set*> Scene::FilterSets() {
-  std::vector<Game::Set*> sets;
-  for (const auto& set : scene->Sets()) sets.push_back(set.get());
-  const Game::SceneMode mode = gameMode ? gameMode->GetSceneMode() : Game::SceneMode::None;
-  if (mode == Game::SceneMode::Silhouette) sets = FilterSilhouetteSets(sets);
-  if (GetIsScrambleTypeGameMode()) sets = FilterOutSetsWithPunctuationInText(sets);
-  sets = FilterInteractiveSets(sets, gameManager && gameManager->IsUnlimitedMode());
-  sets = FilterInBounds(sets);
-  sets = ApplySplitSets(sets, splitWeighting);
-  return FilterOutSmallItems(sets);
-}
-
-std::vector<Game::Set*> Scene::FilterSilhouetteSets(const std::vector<Game::Set*>& sets) const {
-  std::vector<Game::Set*> out;
-  for (Game::Set* set : sets) {
-    const auto items = set->Items();
-    if (std::all_of(items.begin(), items.end(), [](const Game::Item* i) { return i && !i->SilhouetteSprites().empty(); }))
-      out.push_back(set);
-  }
-  return out;
-}
-
-std::vector<Game::Set*> Scene::FilterOutSetsWithPunctuationInText(const std::vector<Game::Set*>& sets) const {
-  std::vector<Game::Set*> out;
-  for (Game::Set* set : sets) {
-    bool hasPunctuation = false;
-    // An alternative text (a riddle sentence) is checked only when the level can show one.
-    for (const std::string& key : Game::SetTexts::ShownTextKeys(*set, altWeighting > 0)) {
-      for (const Game::SceneLocale& texts : locationTexts) {
-        const std::optional<std::string> text = texts.GetText(key);
-        if (text && Game::SetTexts::ContainsPunctuation(*text)) {
-          log->Method("punctuation '{Text}'", *text, "FilterOutSetsWithPunctuationInText");
-          hasPunctuation = true;
-          break;
-        }
+Game::LevelChoices::Level Scene::DescribeLevel() const {
+  Game::LevelChoices::Level level;
+  for (const auto& set : scene->Sets()) {
+    Game::LevelChoices::Set facts;
+    facts.id = set->Id();
+    facts.isInteractive = dynamic_cast<const Game::InteractiveSet*>(set.get()) != nullptr;
+    for (const Game::Item* item : set->Items()) {
+      Game::LevelChoices::Item itemFacts;
+      itemFacts.isMissing = !item;
+      if (item) {
+        itemFacts.id = item->Id();
+        itemFacts.hasSilhouette = !item->SilhouetteSprites().empty();
       }
-      if (hasPunctuation) break;
+      facts.items.push_back(std::move(itemFacts));
     }
-    if (!hasPunctuation) out.push_back(set);
+    level.sets.push_back(std::move(facts));
   }
-  return out;
+  const auto itemAt = [this](int set, std::size_t item) -> const Game::Item& {
+    return *scene->Sets()[static_cast<std::size_t>(set)]->Items()[item];
+  };
+  level.isWithinBounds = [this, itemAt](int set, std::size_t item) {
+    return GetIsWithinBounds(itemAt(set, item), clipTolerance, exclusionTolerance);
+  };
+  level.isSmall = [this, itemAt](int set, std::size_t item) { return GetIsItemSmall(itemAt(set, item)); };
+  level.hasPunctuation = [this](int set) { return GetHasPunctuationInText(*scene->Sets()[static_cast<std::size_t>(set)]); };
+  const Game::SceneMode mode = gameMode ? gameMode->GetSceneMode() : Game::SceneMode::None;
+  const bool isUnlimited = gameManager && gameManager->IsUnlimitedMode();
+  level.isSilhouette = mode == Game::SceneMode::Silhouette;
+  level.dropsPunctuation = GetIsScrambleTypeGameMode();
+  level.listsInteractive = !GetIsMobile() && !isUnlimited && mode == Game::SceneMode::Word && !Game::GameModeEx::GetIsSequence(gameMode);
+  level.isMobile = GetIsMobile();
+  level.splitWeighting = splitWeighting;
+  level.splitsEveryItem = playerProgress && playerProgress->IsDebugItemsEnabled() && gameManager &&
+                          gameManager->Mode() == Game::GameManager::MapMode::UnlimitedMode;
+  level.usesMostFrequent = GetCanUseMostFreq();
+  level.totalSets = totalSets;
+  level.isInteractiveInFirstGroup = isInteractiveInFirstGroup;
+  level.displayCount = ItemListDisplayCount();
+  return level;
+}
+
+bool Scene::GetHasPunctuationInText(const Game::Set& set) const {
+  // An alternative text (a riddle sentence) is checked only when the level can show one.
+  for (const std::string& key : Game::SetTexts::ShownTextKeys(set, altWeighting > 0)) {
+    for (const Game::SceneLocale& texts : locationTexts) {
+      const std::optional<std::string> text = texts.GetText(key);
+      if (text && Game::SetTexts::ContainsPunctuation(*text)) {
+        log->Method("punctuation '{Text}'", *text, "FilterOutSetsWithPunctuationInText");
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void Scene::EnableInteractiveStartItem(Game::Item& item) {
@@ -96,40 +100,12 @@ void Scene::EnableInteractiveStartItem(Game::Item& item) {
   start->Owner()->SetActive(true);
 }
 
-std::vector<Game::Set*> Scene::FilterInteractiveSets(const std::vector<Game::Set*>& sets, bool isUnlimitedMode) const {
-  const bool isPlayable = !GetIsMobile() && !isUnlimitedMode && gameMode &&
-                          gameMode->GetSceneMode() == Game::SceneMode::Word && !Game::GameModeEx::GetIsSequence(gameMode);
-  std::vector<Game::Set*> out;
-  for (Game::Set* set : sets) {
-    if (!dynamic_cast<Game::InteractiveSet*>(set)) continue;
-    const auto items = set->Items();
-    const bool anyNew = std::any_of(items.begin(), items.end(), [this](const Game::Item* i) {
-      return i && !playerItemCount.GetIsPreviouslyFound(i->Id());
-    });
-    if (isPlayable && anyNew) {
-      for (Game::Item* item : items)
-        if (item) EnableInteractiveStartItem(*item);
-      out.push_back(set);
-      continue;
-    }
-    for (Game::Item* item : items) {
-      auto* start = dynamic_cast<Game::InteractiveStartItem*>(item);
-      if (!start) continue;
-      if (Game::InteractiveEndItem* end = start->EndItem()) end->Owner()->SetActive(end->OnActiveDisplayOn());
-      if (Game::InteractiveDragItem* drag = start->DragItem()) drag->Owner()->SetActive(false);
-      start->Owner()->SetActive(false);
-    }
-  }
-  for (Game::Set* set : sets)
-    if (!dynamic_cast<Game::InteractiveSet*>(set)) out.push_back(set);
-  return out;
-}
-
-std::vector<Game::Set*> Scene::FilterInBounds(const std::vector<Game::Set*>& sets) {
-  std::vector<Game::Set*> out;
-  for (Game::Set* set : sets)
-    if (Game::Set* kept = SplitSetsWithinBounds(*set)) out.push_back(kept);
-  return out;
+void Scene::DisableInteractiveStartItem(Game::Item& item) {
+  auto* start = dynamic_cast<Game::InteractiveStartItem*>(&item);
+  if (!start) return;
+  if (Game::InteractiveEndItem* end = start->EndItem()) end->Owner()->SetActive(end->OnActiveDisplayOn());
+  if (Game::InteractiveDragItem* drag = start->DragItem()) drag->Owner()->SetActive(false);
+  start->Owner()->SetActive(false);
 }
 
 Game::Set* Scene::AdoptSet(std::unique_ptr<Game::Set> set) {
@@ -137,21 +113,39 @@ Game::Set* Scene::AdoptSet(std::unique_ptr<Game::Set> set) {
   return madeSets.back().get();
 }
 
-Game::Set* Scene::SplitSetsWithinBounds(Game::Set& set) {
-  const auto items = set.Items();
-  std::vector<Game::Item*> inside;
-  for (Game::Item* item : items)
-    if (item && GetIsWithinBounds(*item, clipTolerance, exclusionTolerance)) inside.push_back(item);
-  if (inside.empty()) return nullptr;
-  if (inside.size() == items.size()) return &set;
-  for (Game::Item* item : items) Activate(item, false);
-  const std::string id = inside.size() == 1 ? inside.front()->Id() : set.Id();
-  Game::Set* trimmed = AdoptSet(std::make_unique<Game::Set>(id, inside));
-  for (Game::Item* item : inside) {
-    item->SetSet(trimmed);
-    Activate(item, true);
+void Scene::ChooseSets() {
+  const Game::LevelChoices::Level level = DescribeLevel();
+  const Game::LevelChoices::Choice choice = choices.ChooseSets(level, playerItemCount);
+  std::vector<Game::Set*> sets;
+  for (const auto& set : scene->Sets()) sets.push_back(set.get());
+  const std::vector<Game::Set*> layoutSets = sets;
+  for (const Game::LevelChoices::Interactive& drag : choice.interactive)
+    for (Game::Item* item : layoutSets[static_cast<std::size_t>(drag.layoutSet)]->Items())
+      if (item) drag.isPlayed ? EnableInteractiveStartItem(*item) : DisableInteractiveStartItem(*item);
+  // A trim or a split shows only the items it keeps; a split into every item hides none.
+  for (const Game::LevelChoices::Made& made : choice.made) {
+    const std::vector<Game::Item*> layoutItems = layoutSets[static_cast<std::size_t>(made.layoutSet)]->Items();
+    std::vector<Game::Item*> kept;
+    for (const std::size_t i : made.items) kept.push_back(layoutItems.at(i));
+    if (made.hidesTheRest)
+      for (Game::Item* item : sets[static_cast<std::size_t>(made.from)]->Items()) Activate(item, false);
+    Game::Set* set = AdoptSet(std::make_unique<Game::Set>(made.id, kept));
+    for (Game::Item* item : kept) {
+      item->SetSet(set);
+      if (made.hidesTheRest) Activate(item, true);
+    }
+    sets.push_back(set);
   }
-  return trimmed;
+  totalSets = choice.totalSets;
+  log->Information("scene.Sets {SetsCount} filteredSets {FilteredSetsCount} totalSets {TotalSets}", layoutSets.size(),
+                   choice.candidates, totalSets);
+  selectedSets.clear();
+  for (const Game::LevelChoices::SetIndex set : choice.listed) selectedSets.push_back(sets[static_cast<std::size_t>(set)]);
+  if (selectedSets.empty()) {
+    // Nothing to find would end the level at once and divide by no sets in its bonus.
+    log->Error(std::runtime_error("no sets selected"), "no set of {SceneName} is listed in this level (of {SetsCount})",
+               SceneName(), layoutSets.size());
+  }
 }
 
 bool Scene::GetIsWithinBounds(const Game::Item& item, float tolerance, float inverseTolerance) const {
@@ -189,64 +183,9 @@ bool Scene::GetIsWithinBounds(const Game::Item& item, float tolerance, float inv
   return result;
 }
 
-std::vector<Game::Set*> Scene::ApplySplitSets(const std::vector<Game::Set*>& sets, float weighting) {
-  std::vector<Game::Set*> out;
-  const bool isDebugSplit = playerProgress && playerProgress->IsDebugItemsEnabled() && gameManager &&
-                            gameManager->Mode() == Game::GameManager::MapMode::UnlimitedMode;
-  for (Game::Set* set : sets) {
-    if (dynamic_cast<Game::InteractiveSet*>(set)) {
-      out.push_back(set);
-      continue;
-    }
-    const float v = Engine::Random::Value();
-    if (v <= weighting && set->Count() > 1) {
-      if (isDebugSplit) {
-        for (Game::Set* split : SplitSetsDebug(*set)) out.push_back(split);
-      } else {
-        out.push_back(SplitSets(*set));
-      }
-      continue;
-    }
-    out.push_back(set);
-  }
-  return out;
-}
-
-Game::Set* Scene::SplitSets(Game::Set& set) {
-  const auto items = set.Items();
-  for (Game::Item* item : items) Activate(item, false);
-  Game::Item* kept = items.at(static_cast<std::size_t>(random.Next(set.Count())));
-  Game::Set* split = AdoptSet(std::make_unique<Game::Set>(kept->Id(), std::vector<Game::Item*>{kept}));
-  kept->SetSet(split);
-  Activate(kept, true);
-  return split;
-}
-
-std::vector<Game::Set*> Scene::SplitSetsDebug(Game::Set& set) {
-  std::vector<Game::Set*> out;
-  for (Game::Item* item : set.Items()) {
-    if (!item) continue;
-    Game::Set* split = AdoptSet(std::make_unique<Game::Set>(item->Id(), std::vector<Game::Item*>{item}));
-    item->SetSet(split);
-    out.push_back(split);
-  }
-  return out;
-}
-
 bool Scene::GetIsItemSmall(const Game::Item& item) const {
   const Engine::Vector3 size = item.Bounds().Size();
   return minSize >= size.x && minSize >= size.y;
-}
-
-std::vector<Game::Set*> Scene::FilterOutSmallItems(const std::vector<Game::Set*>& sets) const {
-  if (!GetIsMobile()) return sets;
-  std::vector<Game::Set*> out;
-  for (Game::Set* set : sets) {
-    const auto items = set->Items();
-    if (std::none_of(items.begin(), items.end(), [this](const Game::Item* i) { return i && GetIsItemSmall(*i); }))
-      out.push_back(set);
-  }
-  return out;
 }
 
 bool Scene::GetIsScrambleTypeGameMode() const {
@@ -255,28 +194,6 @@ bool Scene::GetIsScrambleTypeGameMode() const {
 }
 
 bool Scene::GetCanUseMostFreq() const { return GetIsScrambleTypeGameMode() || Game::GameModeEx::GetIsSequence(gameMode); }
-
-void Scene::SelectSets(std::vector<Game::Set*> filteredSets) {
-  if (totalSets == -1) totalSets = static_cast<int>(filteredSets.size());
-  log->Information("scene.Sets {SetsCount} filteredSets {FilteredSetsCount} totalSets {TotalSets}",
-                   scene ? scene->Sets().size() : 0u, filteredSets.size(), totalSets);
-  std::vector<Game::Set*> sets = Playkit::EnumerableEx::Shuffle(filteredSets, random).ToVector();
-  sets = GetCanUseMostFreq() ? playerItemCount.GetPreviouslyUsed(sets, ItemNames)
-                             : playerItemCount.GetLeastFreqUsedSets(sets, ItemNames);
-  if (isInteractiveInFirstGroup) {
-    const auto first = std::find_if(sets.begin(), sets.end(), [](Game::Set* s) { return dynamic_cast<Game::InteractiveSet*>(s); });
-    const int displayCount = ItemListDisplayCount();
-    if (first != sets.end() && displayCount > 0 && first - sets.begin() >= displayCount)
-      std::iter_swap(first, sets.begin() + random.Next(displayCount));
-  }
-  if (static_cast<int>(sets.size()) > std::max(totalSets, 0)) sets.resize(static_cast<std::size_t>(std::max(totalSets, 0)));
-  selectedSets = std::move(sets);
-  if (selectedSets.empty()) {
-    // Nothing to find would end the level at once and divide by no sets in its bonus.
-    log->Error(std::runtime_error("no sets selected"), "no set of {SceneName} is listed in this level (of {SetsCount})",
-               SceneName(), scene ? scene->Sets().size() : 0u);
-  }
-}
 
 void Scene::LogSelectedSets() const { log->Information(SelectedSetsFormat, DescribeSelectedSets()); }
 

@@ -1,5 +1,6 @@
-// The level clock (relaxed count-up to 59:59, or the countdown with its low-time notices), the
-// sequence labels that run out, the hint tip for an idle player, and the per-frame step.
+// The level clock on the session (relaxed count-up to 59:59, or the countdown with its low-time
+// notices), the sequence labels that run out, the hint tip for an idle player, and the per-frame
+// step.
 #include <algorithm>
 #include <cmath>
 
@@ -24,77 +25,48 @@ void Scene::Update() {
     else
       OnMagnifyButtonClicked();
   }
-  elapsedPlayTime += Engine::Time::DeltaTime();
-  if (updateTimerAction) (this->*updateTimerAction)();
-  if (showTimerAction) (this->*showTimerAction)();
+  const Game::PlaySession::Step step = session.Advance(Engine::Time::DeltaTime());
+  if (step.countdownNotice) ShowCountdownNotice(*step.countdownNotice);
+  if (step.outOfTime) OnOutOfTime();
+  if (levelTimeMode_ != Player::PlayerSettings::TimeMode::None) ShowTime();
 }
 
-float Scene::GetLevelTime() const {
+Game::PlaySession::Settings Scene::SessionSettings(Player::PlayerSettings::TimeMode timeMode, float timeLimit) {
   using TimeMode = Player::PlayerSettings::TimeMode;
-  switch (levelTimeMode_) {
-    case TimeMode::Timed: return sceneModeInfo.timeLimit - time;
-    case TimeMode::Relaxed: return time;
-    case TimeMode::None: break;
+  Game::PlaySession::Settings settings;
+  if (timeMode == TimeMode::Timed) {
+    settings.timeLimit = timeLimit;
+    settings.countdownNotices = {30, 15, 10, 5};
   }
-  return elapsedPlayTime;
+  if (timeMode == TimeMode::Relaxed) settings.maxTime = 59 * 60 + 59;
+  return settings;
 }
 
-void Scene::UpdateTimerRelaxed() { time += Engine::Time::DeltaTime(); }
+float Scene::GetLevelTime() const { return session.Elapsed(); }
 
-void Scene::DecrementTime(float decr) { time = std::max(0.0f, time - decr); }
-
-namespace {
-
-int WholeSeconds(float time) { return static_cast<int>(std::trunc(time)); }
-
-}  // namespace
-
-void Scene::UpdateTimer30SecondCountdown() {
-  time -= Engine::Time::DeltaTime();
-  if (WholeSeconds(time) <= 30) SetNextCountdown(30, &Scene::UpdateTimer15SecondCountdown);
+float Scene::ClockTime() const {
+  return levelTimeMode_ == Player::PlayerSettings::TimeMode::None ? 0.0f : session.ClockTime();
 }
 
-void Scene::UpdateTimer15SecondCountdown() {
-  if (isCountDownTimerPaused) return;
-  time -= Engine::Time::DeltaTime();
-  if (WholeSeconds(time) <= 15) SetNextCountdown(15, &Scene::UpdateTimer10SecondCountdown);
+void Scene::SetIsPaused(bool value) {
+  if (value == IsPaused()) return;
+  if (value)
+    session.Pause();
+  else
+    session.Resume();
 }
 
-void Scene::UpdateTimer10SecondCountdown() {
-  if (isCountDownTimerPaused) return;
-  time -= Engine::Time::DeltaTime();
-  if (WholeSeconds(time) <= 10) SetNextCountdown(10, &Scene::UpdateTimer5SecondCountdown);
-}
-
-void Scene::UpdateTimer5SecondCountdown() {
-  if (isCountDownTimerPaused) return;
-  time -= Engine::Time::DeltaTime();
-  if (WholeSeconds(time) <= 5) SetNextCountdown(5, &Scene::UpdateTimerCountdown);
-}
-
-void Scene::UpdateTimerCountdown() {
-  if (isCountDownTimerPaused) return;
-  time -= Engine::Time::DeltaTime();
-  if (time < 0) {
-    time = 0;
-    SetIsCompleted(true);
-    OnOutOfTime();
-  }
-}
-
-void Scene::SetNextCountdown(int remaining, TimerAction updateAction) {
+void Scene::ShowCountdownNotice(int remaining) {
   log->Information("time low: {Remaining} s left", remaining);
-  isCountDownTimerPaused = true;
   PlaySfx("timer_low");
   ShowTimerCountdown(remaining);
-  updateTimerAction = updateAction;
 }
 
 void Scene::ShowTime() {
+  const float time = ClockTime();
   const int minutes = static_cast<int>(time / 60);
   const int seconds = static_cast<int>(std::fmod(time, 60.0f));
   ShowClock(std::min(minutes, 59), seconds);
-  if (minutes >= 59 && seconds == 59) SetIsTimedOut(true);
 }
 
 void Scene::ItemListOnOnSequenceTimeOutEvent(Game::Item& item) {

@@ -16,21 +16,4 @@ int PreviousBest(bool isBonusMap, std::optional<int> storedScore) {
   return *storedScore;
 }
 
-ReturnPlan PlanReturn(bool isBonusMap, bool isUnlimited, bool hasBeenPlayed, bool isSkipped, bool isCompleted) {
-  ReturnPlan plan;
-  plan.isSkipped = isSkipped;
-  plan.isCompleted = isCompleted;
-  if (isBonusMap) {
-    // The bonus map offers no skip; a skip that comes anyway keeps nothing.
-    plan.markBonusPlayed = isCompleted;
-    plan.alreadyPlayed = isCompleted && hasBeenPlayed;
-    return plan;
-  }
-  if (isSkipped || isCompleted) {
-    plan.recordResult = true;
-    plan.alreadyPlayed = !isUnlimited && hasBeenPlayed;
-  }
-  return plan;
-}
-
 }  // namespace MiniGames

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Game/LevelChoices.h"
 #include "tests/e2e/PngCompare.h"
 
 namespace E2e {
@@ -136,6 +137,91 @@ std::vector<std::string> SelectedItems(const std::string& log) {
   for (const std::string& set : Words(LineAfter(log, "selected sets "), ' '))
     for (const std::string& item : Words(set.substr(set.find('=') + 1), ',')) items.push_back(item);
   return items;
+}
+
+std::string ChoicesLog(const std::filesystem::path& content, const std::string& location, std::uint32_t seed,
+                       const std::string& modeOfEntry) {
+  const std::filesystem::path resources = content / "Resources";
+  auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return Json::parse(in);
+  };
+  const Json file = read(resources / "Scenes" / (location + ".json"));
+  // The objects with an item of some kind, in hierarchy order, and the layout's sets; the
+  // screen's controller has the level's mode and settings.
+  struct Object {
+    std::string name, type;
+    bool hasSilhouette = false;
+  };
+  std::vector<Object> objects;
+  Json sets = Json::array(), controller;
+  std::function<void(const Json&)> walk = [&](const Json& node) {
+    for (const Json& component : node.value("components", Json::array())) {
+      const std::string type = component.value("type", "");
+      if (type == "Game.Scene") sets = component.value("sets", Json::array());
+      if (type == "Game.Item" || type == "Game.SpecialItem" || type == "Game.BonusItem" || type == "Game.HiddenItem" ||
+          type.rfind("Game.Interactive", 0) == 0)
+        objects.push_back({node.value("name", ""), type, !component.value("silhouetteSprites", Json::array()).empty()});
+    }
+    for (const Json& child : node.value("children", Json::array())) walk(child);
+  };
+  walk(file.at("$template"));
+  const Json screen = read(content / "Scenes" / (location + ".json"));
+  for (const Json& object : screen.at("objects"))
+    for (const Json& component : object.value("components", Json::array()))
+      if (component.value("type", "") == "Controllers.Scene") controller = component;
+
+  const std::string modeName = !modeOfEntry.empty()
+                                   ? modeOfEntry
+                                   : controller.at("gameMode").get<std::string>().substr(std::string("GameModes/").size());
+  const Json mode = read(resources / "GameModes" / (modeName + ".json"));
+  const Json& info = controller.at("sceneModeInfo");
+  const int sceneMode = mode.value("sceneMode", 0);
+  const bool isSequence = modeName == "sequence";
+  Game::LevelChoices::Level level;
+  for (const Json& set : sets) {
+    Game::LevelChoices::Set facts;
+    facts.id = set.at("id");
+    facts.isInteractive = set.value("type", "") == "InteractiveSet";
+    for (const Json& id : set.at("itemsById")) {
+      const auto object = std::find_if(objects.begin(), objects.end(), [&](const Object& o) { return o.name == id; });
+      if (object != objects.end()) facts.items.push_back({object->name, false, object->hasSilhouette});
+    }
+    level.sets.push_back(std::move(facts));
+  }
+  level.isSilhouette = sceneMode == 4;
+  level.dropsPunctuation = sceneMode == 2 || sceneMode == 3 || sceneMode == 5;
+  level.listsInteractive = sceneMode == 1 && !isSequence;
+  level.splitWeighting = level.isSilhouette ? 1.0f : info.value("splitWeighting", 0.0f);
+  level.usesMostFrequent = level.dropsPunctuation || isSequence;
+  level.totalSets = info.value("totalSets", 0);
+  level.isInteractiveInFirstGroup = controller.value("isInteractiveInFirstGroup", false);
+  // A drag set is moved among the first group of the desktop's word list, which it can only be
+  // listed on.
+  std::function<int(const Json&)> slots = [&](const Json& node) {
+    for (const Json& component : node.value("components", Json::array()))
+      if (component.value("type", "") == "Game.ItemListWord") return static_cast<int>(component.at("itemLabels").size());
+    for (const Json& child : node.value("children", Json::array()))
+      if (const int n = slots(child)) return n;
+    return 0;
+  };
+  level.displayCount = slots(read(resources / "UI" / "Hud" / "HudSceneDesktop.json").at("$template"));
+
+  Game::LevelChoices rules(Game::LevelChoices::LevelSeed(seed, location, 0));
+  const Game::LevelChoices::Choice choice = rules.ChooseSets(level, Player::PlayerItemCount("items"));
+  // Then one of each kind the level places, the shield by a random pick (a new profile's hint
+  // mode is not None).
+  std::string placed;
+  for (const auto& [type, flag] : {std::pair{"Game.SpecialItem", "specialItem"}, {"Game.BonusItem", "bonusItem"},
+                                    {"Game.HiddenItem", "hiddenItem"}}) {
+    if (!info.value(flag, false)) continue;
+    std::vector<std::string> candidates;
+    for (const Object& o : objects)
+      if (o.type == type) candidates.push_back(o.name);
+    if (const auto pick = rules.PickRandom(std::vector<bool>(candidates.size(), true)))
+      placed += (placed.empty() ? "" : " ") + candidates[*pick];
+  }
+  return "selected sets " + choice.Describe(level) + "\nScene \u25BA placed " + placed + "\n";
 }
 
 LevelPlan TapsFor(const std::filesystem::path& content, const std::string& location, const std::string& log,

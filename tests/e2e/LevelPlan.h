@@ -3,6 +3,7 @@
 // sets it lists ("selected sets <id>=<item>,<item> ...") and what it placed ("placed <id> ..."),
 // with the items' places read from the location's layout. A seeded run with the same data logs
 // the same lines again, so a first run tells the second where to tap.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -28,6 +29,15 @@ std::vector<std::string> Words(const std::string& text, char separator);
 
 // The items of the sets the run names, in list order.
 std::vector<std::string> SelectedItems(const std::string& log);
+
+// The two lines a seeded desktop run logs of a location's first level on a new profile, "selected
+// sets ..." and "Scene \u25BA placed ...", worked out in process by the level's rules
+// (Game::LevelChoices) from the layout, the level's settings and the run's seed, as TapsFor reads
+// them. Every object is taken as on screen: the pack keeps the listed items, shields, robots and
+// characters clear of the display on every supported screen. `mode` is the play mode the entry
+// dialog chose (`GameModes/<mode>`); empty: the screen's own, as a location opened on its own plays.
+std::string ChoicesLog(const std::filesystem::path& content, const std::string& location, std::uint32_t seed,
+                       const std::string& mode = {});
 
 struct LevelPlan {
   std::string script;

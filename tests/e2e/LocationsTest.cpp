@@ -1,10 +1,11 @@
 // Each demo location opened through the binary, offscreen: it loads without a warning, draws its
 // picture with its items, names the sets it lists in one log line, and a tap on a listed item
 // plays that item's found animation to its end while a tap on an item it does not list finds
-// nothing. A seeded run lists the same sets again, so a first run tells the second where to tap.
+// nothing. The level's rules, run in process with the run's seed, say which sets it lists.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 namespace {
 
 const std::filesystem::path kContent = SEEKSCAPE_CONTENT_DIR;
+constexpr std::uint32_t kSeed = 16;
 
 struct Target {
   std::string name;
@@ -49,7 +51,7 @@ using E2e::SelectedItems;
 
 E2e::RunOptions Options(const std::string& location, const std::string& run) {
   E2e::RunOptions o;
-  o.args = {"--offscreen", "--fixed-dt", "0.1", "--seed", "16", "--scene", location, "--seconds", "5"};
+  o.args = {"--offscreen", "--fixed-dt", "0.1", "--seed", std::to_string(kSeed), "--scene", location, "--seconds", "5"};
   // A fresh folder each run: a new profile, no help opened yet.
   o.dataDir = E2e::FreshFolder("location_" + location + "_" + run);
   o.env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
@@ -67,10 +69,8 @@ TEST_P(Locations, OpensDrawsItsItemsAndATapFindsAListedOne) {
   const auto items = Items(location);
   ASSERT_FALSE(items.empty());
 
-  const auto probe = E2e::Run(Options(location, "probe"));
-  ASSERT_EQ(probe.exitCode, 0) << probe.output;
-  const std::vector<std::string> selected = SelectedItems(probe.output);
-  ASSERT_FALSE(selected.empty()) << probe.output;
+  const std::vector<std::string> selected = SelectedItems(E2e::ChoicesLog(kContent, location, kSeed));
+  ASSERT_FALSE(selected.empty());
 
   // The first-run help shows first: its close button, the picture, then a tap on every listed
   // item's centre (some outlines leave their centre empty) and on one item the level does not list.

@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MapShots,
                          });
 
 // From the world map into the harbor's first level by its card and the entry dialog's play, the
-// level played to its result by taps computed from a first run's log, and back to the map
+// level played to its result by taps computed in process by the level's rules, and back to the map
 // through the postcard, which then decides what the level changed.
 TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   const Size size{1280, 800};
@@ -264,10 +264,9 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
     a.insert(a.end(), {"--seconds", std::to_string(seconds)});
     return RunAt(data, a, script, size);
   };
-  const auto probe = run(copy("map-road-probe"), 24, enter);
-  ASSERT_EQ(probe.exitCode, 0) << probe.output;
-  ASSERT_TRUE(probe.GetHasOutput("selected sets ")) << probe.output;
-  const E2e::LevelPlan plan = E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", probe.output, false, 25);
+  // The entry dialog plays the word variant a new profile has (50/50).
+  const E2e::LevelPlan plan =
+      E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", E2e::ChoicesLog(SEEKSCAPE_CONTENT_DIR, "harbor", 11, "5050"), false, 25);
   ASSERT_FALSE(plan.listItems.empty());
 
   const fs::path data = copy("map-road-play");

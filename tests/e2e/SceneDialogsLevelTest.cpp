@@ -1,8 +1,8 @@
 // The scene dialogs in a real level through the binary: the harbor's authored level played with a
 // fixed seed, its shield tapped first (the first-find dialog, closed with its button), then every
 // item of the sets the run selected (dragged onto its target where the set is one), up to the
-// result tally, at 1280 x 800, 1920 x 1080 and 2560 x 1600, with a screenshot of both dialogs. A first run with the same seed names the sets
-// and the placed shield; the taps come from the location picture's list of what it has drawn in.
+// result tally, at 1280 x 800, 1920 x 1080 and 2560 x 1600, with a screenshot of both dialogs. The level's rules, run in process with the seed, name the
+// sets and the placed shield; the taps come from the location picture's list of what it has drawn in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DialogRun.h"
+#include "LevelPlan.h"
 #include "RunBinary.h"
 
 namespace {
@@ -96,14 +97,13 @@ class SceneDialogsInLevel : public ::testing::TestWithParam<Size> {
 TEST_P(SceneDialogsInLevel, TheFirstShieldAndTheResultTallyShowInALevelPlayedToItsEnd) {
   const Size size = GetParam();
   const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
-  const E2e::RunResult probe = Run("scene-level-probe", "1.5 quit\n");
-  ASSERT_EQ(probe.exitCode, 0) << probe.output;
+  const std::string choices = E2e::ChoicesLog(SEEKSCAPE_CONTENT_DIR, "harbor", std::stoul(kSeed));
   std::vector<std::string> items;
-  for (const std::string& set : Split(After(probe.output, "selected sets "), ' '))
+  for (const std::string& set : Split(After(choices, "selected sets "), ' '))
     for (const std::string& item : Split(set.substr(set.find('=') + 1), ',')) items.push_back(item);
-  const std::vector<std::string> placed = Split(After(probe.output, "Scene \u25BA placed "), ' ');
-  ASSERT_FALSE(items.empty()) << probe.output;
-  ASSERT_FALSE(placed.empty()) << "the authored level holds a shield\n" << probe.output;
+  const std::vector<std::string> placed = Split(After(choices, "Scene \u25BA placed "), ' ');
+  ASSERT_FALSE(items.empty()) << choices;
+  ASSERT_FALSE(placed.empty()) << "the authored level holds a shield\n" << choices;
   ASSERT_NE(placed.front().find("specialitem"), std::string::npos) << placed.front();
 
   const auto points = ScreenPoints("harbor", size);

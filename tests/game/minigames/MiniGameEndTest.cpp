@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/Game/LevelEnd.h"
 #include "game/MiniGames/MiniGameEnd.h"
 
 namespace MiniGames {
@@ -17,24 +18,31 @@ TEST(MiniGameEnd, PreviousBestAndNewBest) {
 TEST(MiniGameEnd, ReturnRecordsOnlyWhatEachMapKeeps) {
   struct Case {
     const char* name;
-    bool bonus, unlimited, played, skipped, completed;
+    bool bonus, unlimited, played;
+    Game::LevelOutcome outcome;
     bool record, mark, alreadyPlayed;
   };
+  using Game::LevelOutcome;
   const Case cases[] = {
-      {"main map win", false, false, true, false, true, true, false, true},
-      {"main map skip", false, false, false, true, false, true, false, false},
-      {"main map return", false, false, true, false, false, false, false, false},
-      {"unlimited win never played before", false, true, true, false, true, true, false, false},
-      {"bonus win", true, false, true, false, true, false, true, true},
-      {"bonus return", true, false, true, false, false, false, false, false},
-      {"bonus skip", true, false, false, true, false, false, false, false},
+      {"main map win", false, false, true, LevelOutcome::Completed, true, false, true},
+      {"main map skip", false, false, false, LevelOutcome::Skipped, true, false, false},
+      {"main map return", false, false, true, LevelOutcome::Failed, false, false, false},
+      {"unlimited win never played before", false, true, true, LevelOutcome::Completed, true, false, false},
+      {"bonus win", true, false, true, LevelOutcome::Completed, false, true, true},
+      {"bonus return", true, false, true, LevelOutcome::Failed, false, false, false},
+      {"bonus skip", true, false, false, LevelOutcome::Skipped, false, false, false},
   };
   for (const Case& c : cases) {
-    const ReturnPlan plan = PlanReturn(c.bonus, c.unlimited, c.played, c.skipped, c.completed);
+    Game::ReturnPlace place;
+    place.screen = Game::ReturnPlace::Screen::MiniGame;
+    place.isBonusMap = c.bonus;
+    place.isUnlimited = c.unlimited;
+    place.hasBeenPlayed = c.played;
+    const Game::ReturnPlan plan = Game::PlanReturn(c.outcome, place);
     EXPECT_EQ(plan.recordResult, c.record) << c.name;
     EXPECT_EQ(plan.markBonusPlayed, c.mark) << c.name;
     EXPECT_EQ(plan.alreadyPlayed, c.alreadyPlayed) << c.name;
-    EXPECT_EQ(plan.isCompleted, c.completed) << c.name;
+    EXPECT_EQ(plan.isCompleted, c.outcome == LevelOutcome::Completed) << c.name;
   }
 }
 

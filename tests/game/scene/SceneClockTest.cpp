@@ -43,6 +43,23 @@ TEST_F(SceneClock, RelaxedCountsUpAndStopsForGoodAt5959) {
   EXPECT_EQ(scene.GetLevelTime(), stopped) << "the stored time is the clock's";
 }
 
+// A frame that jumps past 59:59 (a stalled window) ends the relaxed level too: the clock's end is
+// a time, not a face the display happens to show.
+TEST_F(SceneClock, AFrameJumpingPast5959StillStopsTheRelaxedClock) {
+  settings.timeMode = TimeMode::Relaxed;
+  Controllers::Scene& scene = Start();
+  stepper.SetDeltaTime(1);
+  while (scene.CurrentTime() < 3597) stepper.Frames(1);
+  ASSERT_FALSE(scene.IsTimedOut());
+  const float before = scene.CurrentTime();
+  stepper.SetDeltaTime(4);
+  stepper.Frames(1);
+  EXPECT_TRUE(scene.IsTimedOut());
+  EXPECT_FLOAT_EQ(scene.CurrentTime(), before + 4);
+  stepper.Frames(3);
+  EXPECT_FLOAT_EQ(scene.CurrentTime(), before + 4) << "stopped for good";
+}
+
 TEST_F(SceneClock, CountdownGivesItsFourNoticesAtTheirThresholdsThenRunsOut) {
   settings.timeMode = TimeMode::Timed;
   modeInfo.timeLimit = 120;

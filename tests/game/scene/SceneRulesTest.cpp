@@ -184,11 +184,33 @@ TEST(LevelEnd, OnlyACompletedLevelIsReportedAsCompleted) {
   };
   for (const Case& c : {Case{Game::LevelOutcome::Completed, false, true}, Case{Game::LevelOutcome::Skipped, true, false},
                         Case{Game::LevelOutcome::Failed, false, false}}) {
-    const Game::ReturnPlan plan = Game::PlanReturn(c.outcome);
+    const Game::ReturnPlan plan = Game::PlanReturn(c.outcome, Game::ReturnPlace{});
     EXPECT_EQ(plan.recordSkip, c.recordSkip) << Game::ToString(c.outcome);
     EXPECT_EQ(plan.isCompleted, c.isCompleted) << Game::ToString(c.outcome);
-    EXPECT_EQ(plan.isSceneOrMiniGameCompleted, c.isCompleted) << Game::ToString(c.outcome);
   }
+}
+
+// The scene reports an earlier play on every way back, a failed one too; unlimited never.
+TEST(LevelEnd, TheSceneReportsAnEarlierPlayOnEveryWayBack) {
+  struct Case {
+    Game::LevelOutcome outcome;
+    bool unlimited, played, alreadyPlayed;
+  };
+  for (const Case& c : {Case{Game::LevelOutcome::Completed, false, true, true}, Case{Game::LevelOutcome::Skipped, false, true, true},
+                        Case{Game::LevelOutcome::Failed, false, true, true}, Case{Game::LevelOutcome::Failed, false, false, false},
+                        Case{Game::LevelOutcome::Completed, true, true, false}}) {
+    Game::ReturnPlace place;
+    place.isUnlimited = c.unlimited;
+    place.hasBeenPlayed = c.played;
+    EXPECT_EQ(Game::PlanReturn(c.outcome, place).alreadyPlayed, c.alreadyPlayed) << Game::ToString(c.outcome);
+  }
+}
+
+TEST(LevelEnd, AWayBackWithBothFlagsIsACompletion) {
+  EXPECT_EQ(Game::OutcomeOf(false, true), Game::LevelOutcome::Completed);
+  EXPECT_EQ(Game::OutcomeOf(true, true), Game::LevelOutcome::Completed);
+  EXPECT_EQ(Game::OutcomeOf(true, false), Game::LevelOutcome::Skipped);
+  EXPECT_EQ(Game::OutcomeOf(false, false), Game::LevelOutcome::Failed);
 }
 
 namespace Checks = Game::SceneAchievementChecks;
