@@ -143,8 +143,7 @@ TEST(NavigationScreens, AFreshRunGoesFromTheFirstSceneThroughTheTitleToTheMainMe
 
 TEST(NavigationScreens, ALevelsLoadingCardAndPostcardLoadAndUnloadTheScenesOfTheSwitchTable) {
   const fs::path data = E2e::FreshFolder("nav-level");
-  // Time for the world map to be up after the postcard, on a busy machine too.
-  const auto r = RunAt(data, {"--offscreen", "--seconds", "16", "--scene", "navigation_road"}, "5 key L\n", {320, 200});
+  const auto r = RunAt(data, {"--offscreen", "--seconds", "9", "--scene", "navigation_road"}, "5 key L\n", {320, 200});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(InOrder(r.output, kLevelRoad));
   EXPECT_TRUE(Gone(r.output, "postcard"));
@@ -219,11 +218,10 @@ TEST_P(MapShots, EachPageAndACardsEntryDialogAreDrawn) {
   const fs::path shots = E2e::FreshFolder("map-shots-" + tag);
   auto shot = [&](const std::string& name) { return shots / ("map-" + name + "-" + tag + ".png"); };
   const fs::path data = PreparedPlayer("map-shots-data-" + tag, language);
-  // The map takes its time to load on a busy machine: the first input comes late enough.
-  const std::string script = "13 screenshot " + shot("page1").string() + "\n13.2 click " + At(size, 1130, 745) +
-                             "\n15.5 screenshot " + shot("page2").string() + "\n15.7 click " + At(size, 447, 245) +
-                             "\n18 screenshot " + shot("enter").string() + "\n";
-  const auto r = RunAt(data, {"--offscreen", "--seconds", "18.5", "--scene", "map"}, script, size);
+  const std::string script = "9 screenshot " + shot("page1").string() + "\n9.2 click " + At(size, 1130, 745) +
+                             "\n11.5 screenshot " + shot("page2").string() + "\n11.7 click " + At(size, 447, 245) +
+                             "\n14 screenshot " + shot("enter").string() + "\n";
+  const auto r = RunAt(data, {"--offscreen", "--seconds", "14.5", "--scene", "map"}, script, size);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
   EXPECT_TRUE(InOrder(r.output, {"Map ► map ready: Normal, page 1 of 2", "DialogManager"})) << r.output;
@@ -248,8 +246,7 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   const fs::path prepared = PreparedPlayer("map-road-data", "en-US");
   const std::vector<std::string> args = {"--offscreen", "--scene", "map", "--seed", "11", "--fixed-dt", "0.05",
                                          "--log-level", "Information"};
-  // Late enough for a map that loads slowly on a busy machine.
-  const std::string enter = "14 click " + At(size, 447, 245) + "\n16.5 click " + At(size, 805, 693) + "\n";
+  const std::string enter = "9 click " + At(size, 447, 245) + "\n11 click " + At(size, 805, 693) + "\n";
   auto copy = [&](const std::string& name) {
     const fs::path to = E2e::FreshFolder(name);
     fs::copy(prepared, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -260,10 +257,10 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
     a.insert(a.end(), {"--seconds", std::to_string(seconds)});
     return RunAt(data, a, script, size);
   };
-  const auto probe = run(copy("map-road-probe"), 24, enter);
+  const auto probe = run(copy("map-road-probe"), 19, enter);
   ASSERT_EQ(probe.exitCode, 0) << probe.output;
   ASSERT_TRUE(probe.GetHasOutput("selected sets ")) << probe.output;
-  const E2e::LevelPlan plan = E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", probe.output, false, 25);
+  const E2e::LevelPlan plan = E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", probe.output, false, 20);
   ASSERT_FALSE(plan.listItems.empty());
 
   const fs::path data = copy("map-road-play");
@@ -290,22 +287,12 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   EXPECT_EQ(progress.at("currentSceneName").get<std::string>(), "harbor");
 }
 
-// The whole main game of the demo pack, one level a run on the same data folder: each run opens
-// the map, takes the first location whose levels are not completed to its page, clicks its card,
-// skips a puzzle level the run does not play, plays the hidden-object level it is offered by taps
-// computed from a first run of the same inputs, and closes what the map then says (achievement
-// notices, next pass, levels completed, the unlocks that lead to the main menu) with the back key.
-// It ends when every location is completed, and the unlocks are stored.
-// Not run yet: on this pack it stops at the canyon, whose remaining shields the generator put under
-// the display's bottom bar (the level then waits for one the player cannot tap), and the fixed
-// click times race the map's loading on a busy machine.
 // The whole main game of the demo pack through the binary, one level a run: the location the
 // stored progress is at, its card, the entry dialog (Memory levels are won from their logged deal,
 // the other puzzle levels skipped: their own runs win them), the level by taps computed from a
 // first run's log, back through the postcard to the
 // map and its completion decision; then the unlocks, and a level of the unlimited map entered
-// from the main menu. The simulated publisher answers at once, so a loaded machine changes no
-// click's moment: the device's answers come in wall time.
+// from the main menu, over the simulated publisher.
 TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   const Size size{1280, 800};
   const fs::path content = SEEKSCAPE_CONTENT_DIR;
