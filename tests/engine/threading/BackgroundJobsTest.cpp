@@ -320,8 +320,8 @@ TEST(BackgroundJobsOnTheVirtualClock, AJobIsSeenInTheFrameAfterTheOneThatAskedHo
     Resumed at;
     Task<int> task;
     int asked = -1;
+    bool once = false;  // the handler reads it in every later frame
     if (c.duringAFrame) {
-      bool once = false;
       stepper.Runtime().AddPhaseHandler(FramePhase::Start, [&] {
         if (std::exchange(once, true)) return;
         asked = Time::FrameCount();
