@@ -31,16 +31,17 @@ ContentGen::Image Disc(int size) {
   return image;
 }
 
+// The whole pack on one thread and on eight (a build's goal: under a minute on eight cores).
 void BM_GenerateWholePack(benchmark::State& state) {
   const std::filesystem::path out = ScratchFolder();
   for (auto _ : state) {
-    ContentGen::Generator generator({out});
+    ContentGen::Generator generator({out, ContentGen::kDefaultEmojiFont, ContentGen::kDefaultTextFont, static_cast<unsigned>(state.range(0))});
     generator.AddFolder(std::filesystem::path(SEEKSCAPE_SOURCE_DIR) / "content/gen");
     benchmark::DoNotOptimize(generator.Run());
   }
   std::filesystem::remove_all(out);
 }
-BENCHMARK(BM_GenerateWholePack)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GenerateWholePack)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_Backdrop1280x720(benchmark::State& state) {
   ContentGen::BackdropRecipe recipe;

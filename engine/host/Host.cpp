@@ -11,6 +11,7 @@
 #include "engine/log/EngineLog.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -23,6 +24,7 @@
 namespace Engine {
 
 Host::Host(HostConfig config) {
+  Memory::KeepLargeBlocksApart();
   CommandLine::Set(config.args);
   Paths::SetDataPath(config.contentDir);
   Paths::SetPersistentDataPath(config.dataDir.empty() ? Paths::DefaultPersistentDataPath() : config.dataDir);
@@ -36,6 +38,8 @@ Host::Host(HostConfig config) {
     platformBackend = std::make_unique<HeadlessPlatformBackend>(HeadlessPlatformBackend::Config::FromCommandLine(config.args));
   platform_ = std::make_unique<Platform>(std::move(platformBackend));
   Platform::SetCurrent(platform_.get());
+  // The quality level the player chose in an earlier run.
+  platform_->QualitySettings().Restore(*preferences_);
 
   // The pack's terms are there before any component asks for a translation.
   localization_ = std::make_unique<Text::Localization>();

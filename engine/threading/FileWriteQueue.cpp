@@ -67,12 +67,18 @@ void FileWriteQueue::Run() {
     IoResult<void> result = Files::WriteAllTextAtomic(job.file, job.contents);
     results_.Enqueue([this, file = std::move(job.file), done = std::move(job.done), result = std::move(result)] {
       for (const Done& d : done) d(result);
-      if (!result) writeFailed.Invoke(file, result.Error());
+      if (result) {
+        writeSucceeded.Invoke(file);
+      } else {
+        writeFailed.Invoke(file, result.Error());
+      }
     });
-    job.written.Arrive();  // after the queueing: the next frame's mark holds the result
     lock.lock();
     busy_ = false;
     if (jobs_.empty()) idle_.notify_all();
+    // After the queueing, so the next frame's mark holds the result, and once the write no longer
+    // counts as pending.
+    job.written.Arrive();
   }
 }
 

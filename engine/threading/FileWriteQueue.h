@@ -46,8 +46,10 @@ class FileWriteQueue : public IRuntimeSystem {
   // Writes asked for and not finished yet.
   std::size_t PendingCount() const;
 
-  // Raised on the main thread for every failed write, after its own `done`.
+  // Raised on the main thread for every finished write, after its own `done`: a failed one with
+  // what went wrong, a written one with its file alone.
   Event<const std::filesystem::path&, const std::string&> writeFailed;
+  Event<const std::filesystem::path&> writeSucceeded;
 
  private:
   struct Job {

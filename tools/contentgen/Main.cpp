@@ -1,5 +1,6 @@
 // contentgen: makes the generated part of the content pack from the descriptions.
 #include <chrono>
+#include <charconv>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,9 +12,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: contentgen --descriptions DIR --out DIR [--font FILE] [--sources DIR]... [--force | --direct]\n"
+    "usage: contentgen --descriptions DIR --out DIR [--font FILE] [--text-font FILE] [--sources DIR]...\n"
+    "                  [--jobs N] [--force | --direct]\n"
     "  Generates into DIR as a whole, under a lock, skipping when the stamp of the descriptions,\n"
-    "  the sources and the font is unchanged. --direct writes straight into DIR, no stamp or lock.\n";
+    "  the sources and the fonts is unchanged. --direct writes straight into DIR, no stamp or lock.\n"
+    "  --jobs N makes N entries at once (default: one per core); the bytes are the same for any N.\n";
 
 }  // namespace
 
@@ -33,8 +36,18 @@ int main(int argc, char** argv) {
     if (arg == "--descriptions") options.descriptions = value();
     else if (arg == "--out") options.output = value();
     else if (arg == "--font") options.emojiFont = value();
+    else if (arg == "--text-font") options.textFont = value();
     else if (arg == "--sources") options.sources.emplace_back(value());
-    else if (arg == "--force") options.force = true;
+    else if (arg == "--jobs") {
+      const std::string& text = value();
+      unsigned jobs = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+      if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > 64) {
+        std::cerr << "contentgen: --jobs takes a number from 1 to 64\n" << kUsage;
+        return 2;
+      }
+      options.threads = jobs;
+    } else if (arg == "--force") options.force = true;
     else if (arg == "--direct") direct = true;
     else if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
@@ -52,7 +65,7 @@ int main(int argc, char** argv) {
   try {
     size_t files = 0;
     if (direct) {
-      ContentGen::Generator generator({options.output, options.emojiFont});
+      ContentGen::Generator generator({options.output, options.emojiFont, options.textFont, options.threads});
       generator.AddFolder(options.descriptions);
       files = generator.Run().size();
     } else {

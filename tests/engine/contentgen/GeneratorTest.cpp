@@ -66,6 +66,58 @@ TEST(Generator, SameDescriptionsGiveTheSameBytes) {
   }
 }
 
+// A level set and two small locations (a little of each kind of object, scenery, decoys, covers).
+std::string TwoLocations() {
+  std::string out = R"([{"levelset": "Levels.SE", "languages": ["en-US"], "maxSpecialItemsInScene": 1,
+      "maxBonusItemsInScene": 1, "maxHiddenItemsInScene": 1, "levels": [{"mode": "word", "sets": 3}],
+      "findArea": [220, 360, 2120, 765], "findCuts": [[0, 845, 380, 755]]})";
+  for (const char* name : {"pier", "dune"}) {
+    out += std::string(R"(, {"location": ")") + name + R"(", "seed": 5, "title": "T",
+      "state": {"name": "Maine", "motto": "M", "capital": "C", "largestCity": "L", "admitted": "A",
+                "emblem": "🦞", "color": "#336699"},
+      "background": {"colors": [[0, "#8ec5ee"], [0.3, "#e0f0fa"], [0.31, "#c9a86a"], [1, "#8a6a3a"]],
+                     "shapes": [{"ridge": [420, 60, 400, 3], "fill": ["#7a9a8a", "#5a7a6a"], "rim": [20, 0.3]}]},
+      "light": {"color": "#fff0d0", "strength": 0.3, "toward": [0.7, -0.7], "shade": 0.3, "haze": "#d0e0f0aa", "hazeRange": [380, 600]},
+      "scenery": [{"chars": ["🏠", "⛪"], "at": [[400, 400], [1800, 410]], "size": 90, "flip": false}],
+      "clutter": [{"chars": ["📦", "🪵", "🧺", "🥾"], "count": 120, "area": [0, 450, 2560, 1100], "size": [50, 120]}],
+      "coverShare": 0.5,
+      "items": [{"name": "anchor", "char": "⚓", "en-US": "Anchor", "riddle": "r"},
+                {"name": "key", "char": "🔑", "en-US": "Key", "riddle": "r"},
+                {"name": "hat", "char": "🎩", "en-US": "Hat", "riddle": "r"},
+                {"name": "clock", "char": "⏰", "en-US": "Clock", "riddle": "r"}],
+      "triples": [{"name": "coins", "char": "🪙", "en-US": ["Coin", "Coins"], "riddle": "r"}],
+      "covers": [{"char": "🪨", "over": "anchor"}],
+      "drag": {"name": "fish", "char": "🐟", "target": "bucket", "targetChar": "🪣", "en-US": "Fish", "riddle": "r"}})";
+  }
+  return out + "]";
+}
+
+// The entries are made on several threads; a picture drawn from another entry waits for it. The
+// files come out the same, byte for byte, on one thread and on six.
+TEST(Generator, TheBytesDoNotDependOnTheNumberOfThreads) {
+  Json entries = Json::parse(kEveryKind);
+  for (const Json& e : Json::parse(TwoLocations())) entries.push_back(e);
+  // One more picture drawn from a location's own, and one from that, so entries wait on each other.
+  entries.push_back(Json::parse(R"({"greyed": "Cards/pier_state", "of": "Locations/pier/state"})"));
+  entries.push_back(Json::parse(R"({"disc": "Cards/pier_round", "of": "Cards/pier_state"})"));
+  const auto run = [&](const TempFolder& out, unsigned threads) {
+    Generator generator({out.Path(), kDefaultEmojiFont, kDefaultTextFont, threads});
+    generator.AddEntries(entries, "test.json");
+    return generator.Run();
+  };
+  TempFolder one, six;
+  const std::vector<std::string> first = run(one, 1);
+  const std::vector<std::string> second = run(six, 6);
+  ASSERT_EQ(first, second);
+  EXPECT_NE(std::find(first.begin(), first.end(), "Resources/Cards/pier_round.png"), first.end());
+  EXPECT_NE(std::find(first.begin(), first.end(), "Resources/Locations/dune/picture.png"), first.end());
+  for (const std::string& file : first) {
+    const std::string bytes = ReadFile(one / file);
+    ASSERT_FALSE(bytes.empty()) << file;
+    ASSERT_EQ(bytes, ReadFile(six / file)) << file;
+  }
+}
+
 TEST(Generator, WritesPicturesAndSoundsAtTheirResourcePaths) {
   TempFolder out;
   const std::vector<std::string> files = Generate(out.Path(), kEveryKind);
@@ -187,6 +239,7 @@ TEST(Generator, BadDescriptionsNameTheEntryAndTheFault) {
       {R"([{"button": "UI/b"}, {"panel": "UI/b_pressed"}])", "already made by"},
       {R"([{"silhouette": "A", "of": "Missing"}])", "no entry makes the picture \"Missing\""},
       {R"([{"silhouette": "A", "of": "A"}])", "depends on itself"},
+      {R"([{"silhouette": "A", "of": "B"}, {"outline": "B", "of": "A"}])", "depends on itself"},
       {R"([{"tone": "Audio/t", "note": "A4"}, {"outline": "B", "of": "Audio/t"}])", "is a sound, not a picture"},
       {R"([{"tone": "Audio/t", "note": "H9"}])", "bad note"},
       {R"([{"loop": "Audio/l", "chords": "C:4 Cm9:4"}])", "unknown chord \"Cm9\""},
@@ -196,6 +249,12 @@ TEST(Generator, BadDescriptionsNameTheEntryAndTheFault) {
       {R"([{"compose": "C", "background": "B", "items": [{"item": "B", "at": [1, 2], "spin": 3}]},
           {"background": "B", "colors": ["#fff"], "size": [8, 8]}])", "items[0]: unknown key \"spin\""},
       {R"({"panel": "UI/a"})", "JSON array"},
+      {R"([{"levelset": "Levels.SE", "languages": ["en-US"], "maxSpecialItemsInScene": 0, "maxBonusItemsInScene": 0,
+           "maxHiddenItemsInScene": 0, "levels": [{"mode": "word"}, {"mode": "sequence", "time": 0}]}])",
+       "the level in mode \"sequence\" has \"time\" 0: a level's time limit is a number of seconds above 0"},
+      {R"([{"levelset": "Levels.SE", "languages": ["en-US"], "maxSpecialItemsInScene": 0, "maxBonusItemsInScene": 0,
+           "maxHiddenItemsInScene": 0, "levels": [{"mode": "word", "time": -30}]}])",
+       "has \"time\" -30"},
   };
   for (const Case& c : cases) {
     TempFolder out;
@@ -214,6 +273,39 @@ TEST(Generator, MissingFontIsAnError) {
   TempFolder out;
   Generator generator({out.Path(), out / "no-such-font.ttf"});
   generator.AddEntries(Json::parse(R"([{"emoji": "Items/x", "char": "🍎"}])"), "test.json");
+  EXPECT_THROW(generator.Run(), Error);
+}
+
+// A glyph is the text font's character in the one colour asked for: every pixel it covers has that
+// colour, and two characters of the font give two different shapes.
+TEST(Generator, AGlyphDrawsTheTextFontsCharacterInItsColour) {
+  TempFolder out;
+  Generate(out.Path(), R"([{"glyph": "Faces/east", "char": "東", "color": "#204080", "size": 64},
+                           {"glyph": "Faces/west", "char": "西", "color": "#204080", "size": 64}])");
+  const Image east = LoadPng(out / "Resources/Faces/east.png");
+  const Image west = LoadPng(out / "Resources/Faces/west.png");
+  ASSERT_EQ(east.Width(), 64);
+  ASSERT_EQ(east.Height(), 64);
+  int covered = 0;
+  int differ = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const Pixel p = east.At(x, y);
+      if ((p.a > 0.5f) != (west.At(x, y).a > 0.5f)) ++differ;
+      if (p.a < 0.99f) continue;
+      ++covered;
+      EXPECT_NEAR(p.r, 0x20 / 255.0f, 0.01f);
+      EXPECT_NEAR(p.g, 0x40 / 255.0f, 0.01f);
+      EXPECT_NEAR(p.b, 0x80 / 255.0f, 0.01f);
+    }
+  EXPECT_GT(covered, 64 * 64 / 10) << "the character's strokes";
+  EXPECT_GT(differ, 64 * 64 / 20) << "two characters, two shapes";
+}
+
+TEST(Generator, AMissingTextFontIsAnError) {
+  TempFolder out;
+  Generator generator({out.Path(), kDefaultEmojiFont, out / "no-such-font.ttc"});
+  generator.AddEntries(Json::parse(R"([{"glyph": "Faces/x", "char": "東"}])"), "test.json");
   EXPECT_THROW(generator.Run(), Error);
 }
 

@@ -57,7 +57,18 @@ float PatternCoverage(const BackdropRecipe& recipe, float x, float y) {
   return 0.0f;
 }
 
-float ShapeDistance(const BackdropShape& shape, float x, float y) {
+// A ridge's line, worked out once per column.
+struct RidgeLine {
+  std::vector<float> height;
+  std::vector<float> slope;  // dy/dx, y down
+};
+
+float ShapeDistance(const BackdropShape& shape, float x, float y, const RidgeLine* ridge) {
+  if (shape.kind == BackdropShapeKind::Ridge && ridge) {
+    const size_t column = static_cast<size_t>(std::clamp(static_cast<int>(x), 0, static_cast<int>(ridge->height.size()) - 1));
+    const float s = ridge->slope[column];
+    return (ridge->height[column] - y) / std::sqrt(1.0f + s * s);
+  }
   if (shape.kind == BackdropShapeKind::Wave) {
     // Height above the curve over the curve's slope: the distance to it for gentle waves.
     const float k = 2.0f * std::numbers::pi_v<float> / std::max(shape.width, 1.0f);
@@ -80,8 +91,9 @@ float ShapeDistance(const BackdropShape& shape, float x, float y) {
   return (std::hypot((x - shape.x) / rx, (y - shape.y) / ry) - 1.0f) * std::min(rx, ry);
 }
 
-Color ShapeOver(const BackdropShape& shape, const Color& under, float x, float y, float pictureHeight) {
-  const float d = ShapeDistance(shape, x, y);
+Color ShapeOver(const BackdropShape& shape, const Color& under, float x, float y, float pictureHeight,
+                const RidgeLine* ridge) {
+  const float d = ShapeDistance(shape, x, y, ridge);
   const float soft = std::max(shape.soft, 1.0f);
   const float cover = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
   if (cover <= 0.0f) return under;
@@ -90,10 +102,19 @@ Color ShapeOver(const BackdropShape& shape, const Color& under, float x, float y
   if (shape.kind == BackdropShapeKind::Rect) {
     top = shape.y;
     span = shape.height;
-  } else if (shape.kind == BackdropShapeKind::Wave) {
+  } else if (shape.kind == BackdropShapeKind::Wave || shape.kind == BackdropShapeKind::Ridge) {
     span = pictureHeight - top;
   }
-  const Color c = Mix(shape.top, shape.bottom, std::clamp((y - top) / std::max(span, 1.0f), 0.0f, 1.0f));
+  Color c = Mix(shape.top, shape.bottom, std::clamp((y - top) / std::max(span, 1.0f), 0.0f, 1.0f));
+  if (ridge && shape.rim > 0.0f && d < 0.0f) {
+    // Under the crest: lit where the slope turns toward the light, in shade where it turns away.
+    const size_t column = static_cast<size_t>(std::clamp(static_cast<int>(x), 0, static_cast<int>(ridge->height.size()) - 1));
+    // y runs down: a slope rising to the right (negative) faces the left.
+    const float facing = std::clamp(-ridge->slope[column] * (shape.rimFromLeft ? 1.0f : -1.0f) * 2.0f, -1.0f, 1.0f);
+    const float depth = std::clamp(1.0f + d / shape.rim, 0.0f, 1.0f);
+    const float k = 1.0f + shape.rimLight * facing * depth;
+    c = {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f), c.a};
+  }
   return Mix(under, WithAlpha(c, under.a), cover * c.a);
 }
 
@@ -127,8 +148,35 @@ float ValueNoise(float x, float y, uint32_t seed) {
   return top + (bottom - top) * ty;
 }
 
+float RidgeHeight(const BackdropShape& ridge, float x) {
+  const uint32_t seed = static_cast<uint32_t>(std::max(ridge.x, 0.0f));
+  float n = 0.0f;
+  float amplitude = 1.0f;
+  float total = 0.0f;
+  float span = std::max(ridge.width, 4.0f);
+  for (int octave = 0; octave < 4; ++octave) {
+    n += amplitude * (ValueNoise(x / span, 0.5f + static_cast<float>(octave) * 7.0f, seed + static_cast<uint32_t>(octave)) - 0.5f);
+    total += amplitude;
+    amplitude *= 0.5f;
+    span *= 0.5f;
+  }
+  return ridge.y + ridge.height * 2.0f * n / total;
+}
+
 Image MakeBackdrop(const BackdropRecipe& recipe) {
   Image image(recipe.width, recipe.height);
+  std::vector<RidgeLine> ridges(recipe.shapes.size());
+  for (size_t i = 0; i < recipe.shapes.size(); ++i) {
+    if (recipe.shapes[i].kind != BackdropShapeKind::Ridge) continue;
+    RidgeLine& line = ridges[i];
+    line.height.resize(static_cast<size_t>(std::max(recipe.width, 1)));
+    line.slope.resize(line.height.size());
+    for (size_t x = 0; x < line.height.size(); ++x) line.height[x] = RidgeHeight(recipe.shapes[i], static_cast<float>(x) + 0.5f);
+    for (size_t x = 0; x < line.height.size(); ++x) {
+      const size_t a = x > 0 ? x - 1 : x, b = x + 1 < line.height.size() ? x + 1 : x;
+      line.slope[x] = (line.height[b] - line.height[a]) / static_cast<float>(std::max<size_t>(b - a, 1));
+    }
+  }
   const float w = static_cast<float>(recipe.width);
   const float h = static_cast<float>(recipe.height);
   const float cx = recipe.centreX * w;
@@ -147,7 +195,10 @@ Image MakeBackdrop(const BackdropRecipe& recipe) {
       Color color = GradientAt(recipe.stops, t);
       const float cover = PatternCoverage(recipe, px, py) * recipe.patternColor.a;
       if (cover > 0.0f) color = Mix(color, WithAlpha(recipe.patternColor, color.a), cover);
-      for (const BackdropShape& shape : recipe.shapes) color = ShapeOver(shape, color, px, py, h);
+      for (size_t i = 0; i < recipe.shapes.size(); ++i) {
+        const BackdropShape& shape = recipe.shapes[i];
+        color = ShapeOver(shape, color, px, py, h, shape.kind == BackdropShapeKind::Ridge ? &ridges[i] : nullptr);
+      }
       float light = 1.0f;
       if (recipe.noise > 0.0f) {
         // Three octaves, coarse to fine, centred on 0.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "tools/contentgen/core/JigsawCut.h"
 #include "tools/contentgen/core/Location.h"
 #include "tools/contentgen/core/LocationFiles.h"
+#include "tools/contentgen/core/SceneArt.h"
 #include "tools/contentgen/core/Shapes.h"
 #include "tools/contentgen/core/Synth.h"
 #include "tools/contentgen/core/UsStates.h"
@@ -26,6 +28,14 @@ namespace ContentGen {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// How far a findable object must stand out from what surrounds it where it is placed (see
+// EdgeContrast); the pack's test holds every one to a little less, for the rounding of the PNGs.
+constexpr float kPlacedContrast = 0.16f;
+// What a cover may hide of an item: it aims at a quarter, and at most about a third is hidden.
+constexpr float kCoverTarget = 0.25f;
+constexpr float kCoverLeast = 0.16f;
+constexpr float kCoverMost = 0.30f;
 
 std::string LastSegment(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -167,14 +177,29 @@ std::vector<BackdropShape> ReadBackdropShapes(Fields& f) {
   for (size_t i = 0; i < list.size(); ++i) {
     Fields s(list[i], f.Origin() + " shapes[" + std::to_string(i) + "]");
     BackdropShape shape;
-    const char* kind = s.Has("rect") ? "rect" : s.Has("wave") ? "wave" : "ellipse";
-    shape.kind = s.Has("rect") ? BackdropShapeKind::Rect : s.Has("wave") ? BackdropShapeKind::Wave : BackdropShapeKind::Ellipse;
+    const char* kind = s.Has("rect") ? "rect" : s.Has("wave") ? "wave" : s.Has("ridge") ? "ridge" : "ellipse";
+    shape.kind = s.Has("rect")    ? BackdropShapeKind::Rect
+                 : s.Has("wave")  ? BackdropShapeKind::Wave
+                 : s.Has("ridge") ? BackdropShapeKind::Ridge
+                                  : BackdropShapeKind::Ellipse;
     const Json& box = s.Raw(kind);
     if (!box.is_array() || box.size() != 4) s.Fail(std::string("\"") + kind + "\" must be four numbers");
     float v[4];
     for (size_t k = 0; k < 4; ++k) v[k] = NumberIn(s, box[k], kind);
     if (shape.kind == BackdropShapeKind::Wave) {
       shape = BackdropShape{BackdropShapeKind::Wave, v[3], v[0], std::max(v[2], 1.0f), v[1]};
+    } else if (shape.kind == BackdropShapeKind::Ridge) {
+      if (v[3] < 0.0f) s.Fail("a ridge's seed must not be negative");
+      shape = BackdropShape{BackdropShapeKind::Ridge, v[3], v[0], std::max(v[2], 4.0f), v[1]};
+      if (s.Has("rim")) {
+        const Json& rim = s.Raw("rim");
+        if (!rim.is_array() || rim.size() != 2) s.Fail("\"rim\" must be [depth in pixels, light 0..1]");
+        shape.rim = std::clamp(NumberIn(s, rim[0], "\"rim\""), 0.0f, 2000.0f);
+        shape.rimLight = std::clamp(NumberIn(s, rim[1], "\"rim\""), 0.0f, 1.0f);
+      }
+      const std::string from = s.String("lightFrom", "left");
+      if (from != "left" && from != "right") s.Fail("\"lightFrom\" is \"left\" or \"right\"");
+      shape.rimFromLeft = from == "left";
     } else {
       shape.x = v[0];
       shape.y = v[1];
@@ -200,6 +225,13 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << text;
   if (!file) throw Error("cannot write " + path.string());
+}
+
+// Two threads may make the same folder at once; only a folder that is not there in the end fails.
+void MakeFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec && !std::filesystem::is_directory(folder)) throw Error("cannot make " + folder.string() + ": " + ec.message());
 }
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
@@ -254,11 +286,27 @@ class Generator::Kinds {
   static void Emoji(Generator& g, Fields& f, const std::string& path) {
     const int size = f.Int("size", 128, 8, 4096);
     const int padding = f.Int("padding", std::max(1, size / 32), 0, size / 4);
-    Image glyph = g.Font().Render(f.String("char"));
+    const Image& glyph = g.Glyph(f.String("char"));
     Image image = FitSquare(glyph, size, padding);
-    g.glyphs_[path] = Glyph{std::move(glyph), size, padding};
+    {
+      std::lock_guard lock(g.mutex_);
+      g.glyphs_[path] = FittedGlyph{glyph, size, padding};
+    }
     Sidecar sidecar = CommonSidecar(f);
     ApplyCollider(f, image, sidecar, true);
+    g.EmitPicture(path, std::move(image), std::move(sidecar), false);
+  }
+
+  // One character of the text font in one colour (a Mahjong wind), fitted like an emoji.
+  static void TextGlyph(Generator& g, Fields& f, const std::string& path) {
+    const int size = f.Int("size", 128, 8, 4096);
+    const int padding = f.Int("padding", std::max(1, size / 32), 0, size / 4);
+    const Color color = f.Has("color") ? ColorIn(f, f.Raw("color"), "\"color\"") : Color{0, 0, 0, 1};
+    const std::string font = f.String("font", "brush");
+    if (font != "brush" && font != "sans") f.Fail("unknown font \"" + font + "\" (brush, sans)");
+    Image image = FitSquare(g.TextGlyph(font, f.String("char"), color), size, padding);
+    Sidecar sidecar = CommonSidecar(f);
+    ApplyCollider(f, image, sidecar, false);
     g.EmitPicture(path, std::move(image), std::move(sidecar), false);
   }
 
@@ -758,21 +806,146 @@ class Generator::Kinds {
     g.EmitText("Resources/" + path + ".json", Json{{"$template", root}}.dump(1) + "\n");
   }
 
+  // Draws covers over part of the listed items: those the description names, and a decoy over
+  // the clutter's share of the rest. Each sits where it hides between a sixth and 30 % of its
+  // item, and no findable object ends up hidden by more than that in all.
+  static void PlaceCovers(Generator& g, LocationRecipe& recipe, std::map<std::string, Mask>& masks,
+                          std::map<std::string, Image>& sprites, const Fields& f) {
+    Dice dice(recipe.place.seed ^ 0xc0fe5u);
+    std::vector<size_t> listed;
+    std::set<std::string> named;
+    for (const Piece& p : recipe.pieces)
+      if (p.kind == PieceKind::Cover) named.insert(p.covers);
+    for (size_t i = 0; i < recipe.pieces.size(); ++i)
+      if (recipe.pieces[i].kind == PieceKind::Item && !named.count(recipe.pieces[i].name)) listed.push_back(i);
+    const size_t firstAutomatic = recipe.pieces.size();
+    if (!recipe.coverGlyphs.empty()) {
+      const int wanted = static_cast<int>(std::lround(recipe.coverShare * static_cast<float>(listed.size())));
+      for (int n = 0; n < wanted && !listed.empty(); ++n) {
+        const size_t pick = static_cast<size_t>(dice.Int(0, static_cast<int>(listed.size()) - 1));
+        const std::string& glyph = recipe.coverGlyphs[static_cast<size_t>(dice.Int(0, static_cast<int>(recipe.coverGlyphs.size()) - 1))];
+        Piece cover{"cover" + std::to_string(recipe.pieces.size()), glyph, PieceKind::Cover};
+        cover.covers = recipe.pieces[listed[pick]].name;
+        listed.erase(listed.begin() + static_cast<std::ptrdiff_t>(pick));
+        recipe.pieces.push_back(cover);
+      }
+    }
+    std::vector<std::string> findables;
+    for (const Piece& p : recipe.pieces)
+      if (GetIsFindable(p)) findables.push_back(p.name);
+    std::map<std::string, std::vector<const Mask*>> over;  // findable -> the covers on it
+    std::vector<Mask> coverMasks;
+    coverMasks.reserve(recipe.pieces.size());
+    std::vector<size_t> dropped;
+    for (size_t index = 0; index < recipe.pieces.size(); ++index) {
+      Piece& cover = recipe.pieces[index];
+      if (cover.kind != PieceKind::Cover) continue;
+      const auto it = std::find_if(recipe.pieces.begin(), recipe.pieces.end(),
+                                   [&](const Piece& p) { return GetIsFindable(p) && p.name == cover.covers; });
+      if (it == recipe.pieces.end()) f.Fail("the cover \"" + cover.name + "\" names no item \"" + cover.covers + "\"");
+      const Piece item = *it;
+      const Mask& itemMask = masks.at(item.name);
+      bool done = false;
+      for (int attempt = 0; attempt < 40 && !done; ++attempt) {
+        const float angle = dice.Range(0.0f, 6.2831853f);
+        cover.size = std::max(48, static_cast<int>(std::lround(item.size * dice.Range(0.6f, 0.9f))));
+        cover.rotation = std::round(dice.Range(-20.0f, 20.0f));
+        cover.flip = dice.Unit() < 0.5f;
+        const Image sprite = PropPicture(g.Glyph(cover.glyph), cover.size, cover.flip, recipe.light, item.y, cover.rotation);
+        // Farther off, less hidden: the nearest spot that hides no more than the most.
+        const auto at = [&](float d) {
+          Mask m = MaskOf(Place(sprite, std::round(item.x + std::cos(angle) * d), std::round(item.y + std::sin(angle) * d), cover.rotation));
+          return m;
+        };
+        const auto share = [&](const Mask& m) {
+          std::vector<const Mask*> all = over[item.name];
+          all.push_back(&m);
+          return CoveredShare(itemMask, all);
+        };
+        float lo = 0.0f, hi = static_cast<float>(item.size + cover.size) * 0.5f;
+        for (int step = 0; step < 12; ++step) {
+          const float mid = (lo + hi) * 0.5f;
+          (share(at(mid)) > kCoverTarget ? lo : hi) = mid;
+        }
+        Mask mask = at(hi);
+        const float hidden = share(mask);
+        if (hidden < kCoverLeast || hidden > kCoverMost) continue;
+        // Nothing else it reaches may end up hidden past the most either.
+        const bool fair = std::all_of(findables.begin(), findables.end(), [&](const std::string& other) {
+          if (other == item.name || !GetDoOverlap(mask, masks.at(other))) return true;
+          std::vector<const Mask*> all = over[other];
+          all.push_back(&mask);
+          return CoveredShare(masks.at(other), all) <= kCoverMost;
+        });
+        if (!fair) continue;
+        cover.x = std::round(item.x + std::cos(angle) * hi);
+        cover.y = std::round(item.y + std::sin(angle) * hi);
+        cover.order = item.order + 200;
+        coverMasks.push_back(std::move(mask));
+        for (const std::string& other : findables)
+          if (GetDoOverlap(coverMasks.back(), masks.at(other))) over[other].push_back(&coverMasks.back());
+        sprites[cover.name] = sprite;
+        done = true;
+      }
+      if (!done) dropped.push_back(index);
+    }
+    // A cover that found no fair place is left out; one the description names is an error.
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) {
+      const Piece& cover = recipe.pieces[*it];
+      if (*it < firstAutomatic) f.Fail("the cover over \"" + cover.covers + "\" finds no place where it hides a fair part of it");
+      recipe.pieces.erase(recipe.pieces.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+  }
+
   static void LocationKind(Generator& g, Fields& f, const std::string& name) {
     const Json& levelSet = g.LevelSet(f.Origin());
     LocationRecipe recipe = ReadLocation(f, name, levelSet);
     Fields background(f.Raw("background"), f.Origin() + " background");
-    const Image backdrop = MakeBackdrop(ReadBackdrop(background, {recipe.place.width, recipe.place.height}));
+    Image backdrop = MakeBackdrop(ReadBackdrop(background, {recipe.place.width, recipe.place.height}));
     background.CheckAllRead();
+    const auto glyph = [&g](const std::string& c) -> const Image& { return g.Glyph(c); };
+    // The scenery and the decoys belong to the background: the mini-games cut it up, and an item
+    // found and gone leaves the place behind it whole.
+    PaintProps(backdrop, recipe.props, recipe.light, glyph);
+
+    // Each findable object as it will stand (mirrored, lit where it is), taken only where it
+    // touches no other and stands out from what is under it.
+    std::map<std::string, Image> sprites;
+    std::map<std::string, Mask> masks;
+    std::vector<std::string> placedNames;
+    recipe.place.accept = [&](const Piece& p, float x, float y) {
+      Image sprite = FitSquare(g.Glyph(p.glyph), p.size, std::max(4, p.size / 20));
+      if (p.flip) sprite = Mirrored(sprite);
+      ApplyLight(sprite, recipe.light, y, p.rotation);
+      const Placed placed = Place(sprite, x, y, p.rotation);
+      Mask mask = MaskOf(placed);
+      // A few pixels apart, so no rounding of the turned pictures makes them touch.
+      const Mask reach = Grown(mask, 3);
+      for (const std::string& other : placedNames)
+        if (GetDoOverlap(reach, masks.at(other))) return false;
+      if (EdgeContrast(placed, mask, backdrop) < kPlacedContrast) return false;
+      sprites[p.name] = std::move(sprite);
+      masks[p.name] = std::move(mask);
+      placedNames.push_back(p.name);
+      return true;
+    };
     PlacePieces(recipe.pieces, recipe.place);
+    PlaceCovers(g, recipe, masks, sprites, f);
 
     const std::string folder = "Locations/" + name + "/";
     Image picture = backdrop;
     Sidecar pictureSidecar;
-    for (const Piece& piece : recipe.pieces) {
-      const int padding = std::max(6, piece.size / 20);
-      Image image = FitSquare(g.Font().Render(piece.glyph), piece.size, padding);
-      DrawRotated(picture, image, piece.x, piece.y, piece.rotation, false);
+    for (int pass = 0; pass < 2; ++pass) {
+      // The findable objects, then the covers over them: their drawing orders.
+      for (const Piece& piece : recipe.pieces) {
+        if ((piece.kind == PieceKind::Cover) != (pass == 1)) continue;
+        const Image& image = sprites.at(piece.name);
+        const Placed placed = Place(image, piece.x, piece.y, piece.rotation);
+        DrawAt(picture, placed.layer, placed.x, placed.y);
+      }
+    }
+    for (Piece& piece : recipe.pieces) {
+      Image image = std::move(sprites.at(piece.name));
       if (piece.kind == PieceKind::Cover) {
         g.EmitPicture(folder + piece.name, std::move(image), Sidecar{}, false);
         continue;
@@ -808,7 +981,7 @@ class Generator::Kinds {
       shape->outer = DrawStateEdge(*outline, *outlines, place, shape->mask, 4.0f, false);
       shape->label = {(outline->label.x - place.left) * place.scale, (outline->label.y - place.top) * place.scale};
     }
-    const Image emblem = g.Font().Render(recipe.emblem);
+    const Image& emblem = g.Glyph(recipe.emblem);
     const StateShape* own = shape ? &*shape : nullptr;
     g.EmitPicture(folder + "stamp", MakeStamp(emblem, recipe.color, own), Sidecar{}, false);
     g.EmitPicture(folder + "state", MakeStateBadge(emblem, recipe.color, own), Sidecar{}, false);
@@ -836,8 +1009,17 @@ class Generator::Kinds {
     infos["sceneInfos"] = std::move(list);
     g.EmitText("Resources/" + folder + "/Scenes/scene_infos.json", infos.dump(1) + "\n");
     // Read by the locations; marked read here.
-    for (const char* key : {"languages", "maxSpecialItemsInScene", "maxBonusItemsInScene", "maxHiddenItemsInScene", "levels"})
+    for (const char* key : {"languages", "maxSpecialItemsInScene", "maxBonusItemsInScene", "maxHiddenItemsInScene", "levels",
+                            "findArea", "findCuts"})
       if (f.Has(key)) f.Raw(key);
+    // The Timed mode counts a level down from its limit: one of 0 would end the level at once.
+    for (const Json& plan : f.Has("levels") ? f.Raw("levels") : Json::array()) {
+      if (!plan.is_object() || !plan.contains("time")) continue;
+      const Json& time = plan.at("time");
+      if (!time.is_number() || time.get<double>() <= 0)
+        f.Fail("the level in mode \"" + plan.value("mode", std::string("?")) + "\" has \"time\" " + time.dump() +
+               ": a level's time limit is a number of seconds above 0");
+    }
   }
 
   // A jigsaw level: its pieces' pictures (mask, shadow, overlay, hint) and the level asset that
@@ -881,6 +1063,7 @@ class Generator::Kinds {
   static const Info* Find(const std::string& name) {
     static const std::vector<Info> kinds = {
         {"emoji", {""}, Emoji},
+        {"glyph", {""}, TextGlyph},
         {"background", {""}, Background},
         {"compose", {""}, Compose},
         {"silhouette", {""}, SilhouetteOf},
@@ -961,8 +1144,13 @@ void Generator::AddEntries(const Json& entries, const std::string& origin, const
       throw Error(where + ": \"" + kind->name + "\" must be a resource path like \"Items/apple\"");
     }
     const std::string path = target.get<std::string>();
-    for (const char* suffix : kind->suffixes) {
-      const std::string output = path + suffix;
+    std::vector<std::string> outputs;
+    for (const char* suffix : kind->suffixes) outputs.push_back(path + suffix);
+    // A location's own pictures, which other entries may draw from (the loading card's state).
+    if (kind->name == std::string("location"))
+      for (const char* picture : {"background", "picture", "thumb", "stamp", "state"})
+        outputs.push_back("Locations/" + path + "/" + picture);
+    for (const std::string& output : outputs) {
       if (owners_.count(output)) {
         throw Error(where + ": \"" + output + "\" is already made by " + entries_[owners_.at(output)].origin);
       }
@@ -973,51 +1161,137 @@ void Generator::AddEntries(const Json& entries, const std::string& origin, const
   }
 }
 
+namespace {
+
+// Thrown into a worker that waits while another one fails; the first real error is the one Run reports.
+struct Stopped {};
+
+}  // namespace
+
 std::vector<std::string> Generator::Run() {
-  FileWriter writer(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  const unsigned threads = std::clamp(options_.threads ? options_.threads : std::thread::hardware_concurrency(), 1u, 64u);
+  // SDL keeps an error text per thread, which a thread it did not start never frees: the font is
+  // opened here, so a missing one fails on the calling thread, not on a worker.
+  if (std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.kind == "emoji" || e.kind == "location"; })) {
+    std::lock_guard lock(fontMutex_);
+    if (!font_) font_ = std::make_unique<EmojiFont>(options_.emojiFont);
+  }
+  for (const Entry& entry : entries_) {
+    if (entry.kind != "glyph") continue;
+    const auto font = entry.recipe.find("font");
+    const std::string name = font != entry.recipe.end() && font->is_string() ? font->get<std::string>() : "brush";
+    if (name != "brush" && name != "sans") continue;  // the entry itself says what is wrong
+    std::lock_guard lock(fontMutex_);
+    OpenTextFont(name);
+  }
+  FileWriter writer(threads);
   writer_ = &writer;
-  try {
-    for (size_t i = 0; i < entries_.size(); ++i) {
-      if (entries_[i].state == State::Pending) Produce(i);
-    }
-    writer.Finish();
-  } catch (...) {
-    writer_ = nullptr;
-    throw;
+  {
+    std::vector<std::jthread> workers;
+    for (unsigned i = 0; i < threads; ++i) workers.emplace_back([this] { Work(); });
   }
   writer_ = nullptr;
+  // A failed run drops what is still queued (the writer's destructor).
+  if (error_) std::rethrow_exception(error_);
+  writer.Finish();
   std::vector<std::string> written = written_;
   std::sort(written.begin(), written.end());
   return written;
 }
 
+void Generator::Work() {
+  for (;;) {
+    size_t index = 0;
+    {
+      std::lock_guard lock(mutex_);
+      while (next_ < entries_.size() && entries_[next_].state != State::Pending) ++next_;
+      if (failed_ || next_ == entries_.size()) return;
+      index = next_++;
+      entries_[index].state = State::Busy;
+      runners_[index] = std::this_thread::get_id();
+    }
+    try {
+      Produce(index);
+    } catch (const Stopped&) {
+      return;
+    } catch (...) {
+      std::lock_guard lock(mutex_);
+      // Of several failures the earliest entry's is reported, so the message does not depend on timing.
+      if (!error_ || index < errorEntry_) {
+        error_ = std::current_exception();
+        errorEntry_ = index;
+      }
+      failed_ = true;
+      changed_.notify_all();
+      return;
+    }
+  }
+}
+
 void Generator::Produce(size_t index) {
   Entry& entry = entries_[index];
-  entry.state = State::Busy;
   Fields f(entry.recipe, entry.origin);
   f.String(entry.kind);
   Kinds::Find(entry.kind)->produce(*this, f, entry.path);
   f.CheckAllRead();
+  std::lock_guard lock(mutex_);
   entry.state = State::Done;
+  runners_.erase(index);
+  changed_.notify_all();
 }
 
 const Generator::Picture& Generator::Need(const std::string& path, const std::string& by) {
-  const auto made = pictures_.find(path);
-  if (made != pictures_.end()) return made->second;
-  const auto owner = owners_.find(path);
-  if (owner == owners_.end()) throw Error(by + ": no entry makes the picture \"" + path + "\"");
-  Entry& entry = entries_[owner->second];
-  if (entry.state == State::Busy) throw Error(by + ": \"" + path + "\" depends on itself");
-  if (entry.state == State::Pending) Produce(owner->second);
-  const auto now = pictures_.find(path);
-  if (now == pictures_.end()) throw Error(by + ": \"" + path + "\" is a sound, not a picture");
-  return now->second;
+  const std::thread::id self = std::this_thread::get_id();
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (failed_) throw Stopped{};
+    const auto made = pictures_.find(path);
+    if (made != pictures_.end()) return made->second;
+    const auto owner = owners_.find(path);
+    if (owner == owners_.end()) throw Error(by + ": no entry makes the picture \"" + path + "\"");
+    Entry& entry = entries_[owner->second];
+    if (entry.state == State::Done) throw Error(by + ": \"" + path + "\" is a sound, not a picture");
+    if (entry.state == State::Pending) {
+      // Made here and now, on this thread.
+      entry.state = State::Busy;
+      runners_[owner->second] = self;
+      lock.unlock();
+      Produce(owner->second);
+      lock.lock();
+      continue;
+    }
+    // Busy: on this thread further up is a cycle, and so is a chain of waiting threads that comes back here.
+    for (size_t at = owner->second;;) {
+      const auto runner = runners_.find(at);
+      if (runner == runners_.end()) break;
+      if (runner->second == self) throw Error(by + ": \"" + path + "\" depends on itself");
+      const auto wait = waits_.find(runner->second);
+      if (wait == waits_.end()) break;
+      at = wait->second;
+    }
+    waits_[self] = owner->second;
+    changed_.wait(lock, [&] { return failed_ || entry.state != State::Busy; });
+    waits_.erase(self);
+  }
+}
+
+const Image& Generator::Glyph(const std::string& utf8) {
+  std::lock_guard lock(fontMutex_);
+  const auto known = rendered_.find(utf8);
+  if (known != rendered_.end()) return known->second;
+  if (!font_) font_ = std::make_unique<EmojiFont>(options_.emojiFont);
+  return rendered_.emplace(utf8, font_->Render(utf8)).first->second;
 }
 
 Image Generator::ItemAt(const std::string& path, const Picture& picture, int width, int height) {
-  const auto glyph = glyphs_.find(path);
-  if (glyph != glyphs_.end() && width == height) {
-    const Glyph& g = glyph->second;
+  const FittedGlyph* fitted = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    const auto glyph = glyphs_.find(path);
+    if (glyph != glyphs_.end()) fitted = &glyph->second;
+  }
+  if (fitted && width == height) {
+    const FittedGlyph& g = *fitted;
     const int padding = static_cast<int>(std::lround(static_cast<double>(g.padding) * width / g.size));
     return FitSquare(g.image, width, padding);
   }
@@ -1028,7 +1302,7 @@ Image Generator::ItemAt(const std::string& path, const Picture& picture, int wid
 void Generator::EmitPicture(const std::string& path, Image image, Sidecar sidecar, bool dither) {
   const std::string relative = "Resources/" + path + ".png";
   const std::filesystem::path file = options_.output / relative;
-  std::filesystem::create_directories(file.parent_path());
+  MakeFolder(file.parent_path());
   writer_->Post([file, w = image.Width(), h = image.Height(), rgba = ToRgba8(image, dither),
                  json = SidecarJson(sidecar)] {
     SaveRgba8Png(rgba, w, h, file);
@@ -1036,20 +1310,22 @@ void Generator::EmitPicture(const std::string& path, Image image, Sidecar sideca
   });
   Emit(relative);
   Emit(relative + ".json");
-  if (referenced_.count(path)) pictures_[path] = Picture{std::move(image), std::move(sidecar)};
+  if (!referenced_.count(path)) return;
+  std::lock_guard lock(mutex_);
+  pictures_[path] = Picture{std::move(image), std::move(sidecar)};
 }
 
 void Generator::EmitSound(const std::string& path, const Sound& sound) {
   const std::string relative = "Resources/" + path + ".wav";
   const std::filesystem::path file = options_.output / relative;
-  std::filesystem::create_directories(file.parent_path());
+  MakeFolder(file.parent_path());
   writer_->Post([file, bytes = EncodeWav(sound)] { WriteBytes(file, bytes); });
   Emit(relative);
 }
 
 void Generator::EmitText(const std::string& relative, std::string text) {
   const std::filesystem::path file = options_.output / relative;
-  std::filesystem::create_directories(file.parent_path());
+  MakeFolder(file.parent_path());
   writer_->Post([file, text = std::move(text)] { WriteText(file, text); });
   Emit(relative);
 }
@@ -1065,9 +1341,13 @@ const nlohmann::ordered_json& Generator::LevelSet(const std::string& by) const {
   return found->recipe;
 }
 
-void Generator::Emit(const std::string& relative) { written_.push_back(relative); }
+void Generator::Emit(const std::string& relative) {
+  std::lock_guard lock(mutex_);
+  written_.push_back(relative);
+}
 
 const StateOutlines* Generator::Outlines(const std::string& by) {
+  std::lock_guard lock(outlinesMutex_);
   if (outlinesRead_) return outlines_.get();
   const Entry* found = nullptr;
   for (const Entry& entry : entries_) {
@@ -1088,9 +1368,15 @@ const StateOutlines* Generator::Outlines(const std::string& by) {
   return outlines_.get();
 }
 
-const EmojiFont& Generator::Font() {
-  if (!font_) font_ = std::make_unique<EmojiFont>(options_.emojiFont);
-  return *font_;
+const TextFont& Generator::OpenTextFont(const std::string& name) {
+  std::unique_ptr<TextFont>& open = textFonts_[name];
+  if (!open) open = std::make_unique<TextFont>(name == "sans" ? std::filesystem::path(kSansFont) : options_.textFont);
+  return *open;
+}
+
+Image Generator::TextGlyph(const std::string& font, const std::string& utf8, Color color) {
+  std::lock_guard lock(fontMutex_);
+  return OpenTextFont(font).Render(utf8, color);
 }
 
 }  // namespace ContentGen

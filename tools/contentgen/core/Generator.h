@@ -1,10 +1,14 @@
 #pragma once
 
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,19 +20,28 @@ namespace ContentGen {
 
 class EmojiFont;
 class FileWriter;
+class TextFont;
 struct Sound;
 struct StateOutlines;
 
 inline constexpr const char* kDefaultEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+// The fonts a "glyph" entry draws with: brush-style CJK characters (Debian's fonts-arphic-ukai),
+// and a bold sans for Latin letters and digits (fonts-dejavu-core).
+inline constexpr const char* kDefaultTextFont = "/usr/share/fonts/truetype/arphic/ukai.ttc";
+inline constexpr const char* kSansFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Turns description entries into pictures, sidecars and sounds under `output`, laid out as
 // resource paths (`Resources/<path>.png`). An entry may use another entry's picture by its
-// path wherever it stands; each is made once.
+// path wherever it stands; each is made once. Entries are made on several threads at once: each
+// output is a function of its entry (and the pictures it draws from) alone, so the bytes are the
+// same whatever the number of threads.
 class Generator {
  public:
   struct Options {
     std::filesystem::path output;
     std::filesystem::path emojiFont = kDefaultEmojiFont;
+    std::filesystem::path textFont = kDefaultTextFont;
+    unsigned threads = 0;  // 0: one per core
   };
 
   explicit Generator(Options options);
@@ -63,14 +76,19 @@ class Generator {
     Sidecar sidecar;
   };
   // An emoji's glyph at the font's strike, kept to draw the item again at another size.
-  struct Glyph {
+  struct FittedGlyph {
     Image image;
     int size = 0;
     int padding = 0;
   };
 
+  // One worker: takes the next pending entry until none is left or a run failed.
+  void Work();
+  // Makes an entry that this thread has claimed, then marks it done.
   void Produce(size_t index);
   const Picture& Need(const std::string& path, const std::string& by);
+  // The emoji's glyph from the font, rendered once per run.
+  const Image& Glyph(const std::string& utf8);
   // The item at `size` pixels across: re-fitted from the glyph when it is an emoji, else resampled.
   Image ItemAt(const std::string& path, const Picture& picture, int width, int height);
   void EmitPicture(const std::string& path, Image image, Sidecar sidecar, bool dither);
@@ -80,7 +98,8 @@ class Generator {
   // The one "levelset" entry, which every location reads.
   const nlohmann::ordered_json& LevelSet(const std::string& by) const;
   void Emit(const std::string& relative);
-  const EmojiFont& Font();
+  // One character of a text font in one colour: "brush" (the options' text font) or "sans".
+  Image TextGlyph(const std::string& font, const std::string& utf8, Color color);
   // The state outlines that the one "usstates" entry names, read once; none without that entry.
   const StateOutlines* Outlines(const std::string& by);
 
@@ -90,14 +109,30 @@ class Generator {
   Options options_;
   std::vector<Entry> entries_;
   std::map<std::string, size_t> owners_;  // output path -> entry
-  std::map<std::string, Picture> pictures_;
-  std::map<std::string, Glyph> glyphs_;  // by emoji path
   std::set<std::string> referenced_;  // pictures some entry draws from; only these are kept
+
+  // During Run, `mutex_` guards the entries' states and everything below it up to the font.
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  size_t next_ = 0;  // the first entry a worker may still find pending
+  std::map<size_t, std::thread::id> runners_;  // busy entry -> the thread making it
+  std::map<std::thread::id, size_t> waits_;    // thread -> the busy entry it waits for
+  bool failed_ = false;
+  size_t errorEntry_ = 0;
+  std::exception_ptr error_;
+  std::map<std::string, Picture> pictures_;
+  std::map<std::string, FittedGlyph> glyphs_;  // by emoji path
+  std::vector<std::string> written_;
+
+  std::mutex fontMutex_;  // SDL_ttf is not safe to call from two threads at once
   std::unique_ptr<EmojiFont> font_;
+  std::map<std::string, Image> rendered_;
+  std::mutex outlinesMutex_;
+  std::map<std::string, std::unique_ptr<TextFont>> textFonts_;  // under fontMutex_
+  const TextFont& OpenTextFont(const std::string& name);  // with fontMutex_ held
   std::unique_ptr<StateOutlines> outlines_;
   bool outlinesRead_ = false;
   FileWriter* writer_ = nullptr;  // during Run
-  std::vector<std::string> written_;
 };
 
 // A resource path: segments of letters, digits, '_', '-', '.', joined by '/', never "." or "..".

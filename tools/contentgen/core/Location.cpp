@@ -23,22 +23,26 @@ int Dice::Int(int low, int high) { return low + static_cast<int>(Next() % static
 
 namespace {
 
-bool Findable(const Piece& p) { return p.kind != PieceKind::Cover; }
-
 bool IsExtra(const Piece& p) {
   return p.kind == PieceKind::Special || p.kind == PieceKind::Bonus || p.kind == PieceKind::Hidden;
 }
 
-// Sizes drawn for pieces without one: the listed items vary most; the collectibles are smaller
-// but never tiny.
+// Sizes drawn for pieces without one: smaller than the scenery around them and varied, the
+// collectibles a little smaller still but never tiny.
 int DrawSize(Dice& dice, PieceKind kind) {
   switch (kind) {
     case PieceKind::Special:
     case PieceKind::Bonus:
-    case PieceKind::Hidden: return dice.Int(96, 130);
-    case PieceKind::DropTarget: return dice.Int(190, 240);
-    default: return dice.Int(110, 260);
+    case PieceKind::Hidden: return dice.Int(80, 104);
+    case PieceKind::DropTarget: return dice.Int(150, 180);
+    default: return dice.Int(76, 148);
   }
+}
+
+// The turned square's reach from its centre on each axis.
+float Reach(const Piece& p, float degrees) {
+  const double radians = degrees * 3.14159265358979 / 180.0;
+  return static_cast<float>(p.size) * 0.5f * static_cast<float>(std::abs(std::cos(radians)) + std::abs(std::sin(radians)));
 }
 
 }  // namespace
@@ -46,61 +50,51 @@ int DrawSize(Dice& dice, PieceKind kind) {
 void PlacePieces(std::vector<Piece>& pieces, const PlaceOptions& options) {
   Dice dice(options.seed);
   for (Piece& p : pieces)
-    if (p.size <= 0) p.size = p.kind == PieceKind::Cover ? 0 : DrawSize(dice, p.kind);
+    if (p.size <= 0 && GetIsFindable(p)) p.size = DrawSize(dice, p.kind);
 
   // Largest first: they are the hardest to fit.
   std::vector<size_t> order;
   for (size_t i = 0; i < pieces.size(); ++i)
-    if (Findable(pieces[i])) order.push_back(i);
+    if (GetIsFindable(pieces[i])) order.push_back(i);
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return pieces[a].size > pieces[b].size; });
 
+  const Area& area = options.findArea;
   std::vector<size_t> placed;
   for (size_t index : order) {
     Piece& p = pieces[index];
-    const float radius = static_cast<float>(p.size) * 0.5f;
-    const bool extra = IsExtra(p);
-    const float left = static_cast<float>(extra ? options.extrasSide : options.margin) + radius;
-    const float right = static_cast<float>(options.width - (extra ? options.extrasSide : options.margin)) - radius;
-    const float top = static_cast<float>(extra ? options.extrasTop : options.topMargin) + radius;
-    const float bottom = static_cast<float>(options.height - (extra ? options.extrasBottom : options.margin)) - radius;
+    p.rotation = p.kind == PieceKind::DropTarget ? 0.0f : std::round(dice.Range(IsExtra(p) ? -20.0f : -38.0f, IsExtra(p) ? 20.0f : 38.0f));
+    p.flip = p.kind != PieceKind::DropTarget && dice.Unit() < 0.5f;
+    // The whole turned picture stays in the area, clear of the cuts.
+    const float reach = Reach(p, p.rotation);
+    const float left = area.left + reach, right = area.right - reach;
+    const float top = area.top + reach, bottom = area.bottom - reach;
     if (left > right || top > bottom) throw Error("no room left in the picture for \"" + p.name + "\"");
+    const float radius = static_cast<float>(p.size) * 0.5f;
     bool done = false;
-    for (int attempt = 0; attempt < 20000 && !done; ++attempt) {
+    for (int attempt = 0; attempt < 30000 && !done; ++attempt) {
       // Later attempts accept a little more closeness, never an overlap of the pictures' cores.
-      const float slack = attempt < 8000 ? 1.0f : 0.85f;
-      const float x = dice.Range(left, right);
-      const float y = dice.Range(top, bottom);
+      const float slack = attempt < 10000 ? 1.0f : 0.85f;
+      const float x = std::round(dice.Range(left, right));
+      const float y = std::round(dice.Range(top, bottom));
+      const Area box{x - reach, y - reach, x + reach, y + reach};
+      if (std::any_of(options.findCuts.begin(), options.findCuts.end(), [&](const Area& cut) { return cut.Overlaps(box); })) continue;
       const bool free = std::none_of(placed.begin(), placed.end(), [&](size_t other) {
         const Piece& q = pieces[other];
         const float need = (radius + static_cast<float>(q.size) * 0.5f) * 0.9f * slack;
         return std::hypot(q.x - x, q.y - y) < need;
       });
-      if (!free) continue;
-      p.x = std::round(x);
-      p.y = std::round(y);
+      if (!free || (options.accept && !options.accept(p, x, y))) continue;
+      p.x = x;
+      p.y = y;
       done = true;
     }
     if (!done) throw Error("no room left in the picture for \"" + p.name + "\"");
-    p.rotation = p.kind == PieceKind::DropTarget ? 0.0f : std::round(dice.Range(-24.0f, 24.0f));
     placed.push_back(index);
   }
 
   int next = 10;
   for (Piece& p : pieces)
-    if (Findable(p)) p.order = next++;
-  // A cover hides at most a third of its item: it sits off the item's centre, towards one side.
-  for (Piece& cover : pieces) {
-    if (Findable(cover)) continue;
-    const auto it = std::find_if(pieces.begin(), pieces.end(),
-                                 [&](const Piece& p) { return Findable(p) && p.name == cover.covers; });
-    if (it == pieces.end()) throw Error("the cover \"" + cover.name + "\" names no item \"" + cover.covers + "\"");
-    const float angle = dice.Range(0.0f, 6.2831853f);
-    cover.size = std::max(60, static_cast<int>(std::lround(it->size * 0.62)));
-    cover.x = std::round(it->x + std::cos(angle) * it->size * 0.5f);
-    cover.y = std::round(it->y + std::sin(angle) * it->size * 0.5f);
-    cover.rotation = std::round(dice.Range(-15.0f, 15.0f));
-    cover.order = it->order + 200;
-  }
+    if (GetIsFindable(p)) p.order = next++;
 }
 
 }  // namespace ContentGen

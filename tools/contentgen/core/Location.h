@@ -4,6 +4,7 @@
 // list, the item texts and the state's terms). Everything follows from the description and its
 // seed, so the same description gives the same bytes.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,27 +22,42 @@ struct Piece {
   int size = 0;            // larger side in pixels
   float x = 0, y = 0;      // centre, pixels from the top left
   float rotation = 0;      // degrees counter-clockwise
+  bool flip = false;       // mirrored (in its own picture)
   int order = 0;           // drawing order
   std::string covers;      // a cover: the item it partly hides
+};
+
+inline bool GetIsFindable(const Piece& piece) { return piece.kind != PieceKind::Cover; }
+
+// A rectangle in pixels from the top left.
+struct Area {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+
+  bool GetIsEmpty() const { return right <= left || bottom <= top; }
+  bool Overlaps(const Area& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
 };
 
 struct PlaceOptions {
   int width = 2560;
   int height = 1600;
-  int margin = 90;      // from the left, right and bottom edges
-  int topMargin = 150;  // the heads-up display's strip
+  // Where every findable object lies whole: what every supported screen shows of the picture,
+  // less the heads-up display's bars and counters on each of them, desktop and mobile.
+  Area findArea{220, 360, 2340, 1125};
+  std::vector<Area> findCuts;  // parts of it that a display's panel covers on some screen
   uint32_t seed = 1;
-  // The shields, robots and characters must be found for a level to end, so they stay where every
-  // display shows them: clear of the phone's bars on a 16:9 screen (which crops the picture's top
-  // and bottom) and of the sides a 4:3 screen crops.
-  int extrasSide = 250;
-  int extrasTop = 280;
-  int extrasBottom = 400;
+  // Asked of each spot that is free: true takes it (the location checks that the object stands
+  // out from what is under it there). None takes every free spot.
+  std::function<bool(const Piece& piece, float x, float y)> accept;
 };
 
-// Places the pieces (their kind, name, glyph and size set; a size of 0 is drawn at random) so that
-// no two findable ones overlap, then puts each cover over a part of its item. Throws Error when a
-// piece finds no room.
+// Places the findable pieces (their kind, name, glyph and size set; a size of 0 is drawn at
+// random), turned and some mirrored, so that no two overlap and each lies wholly in the find
+// area; covers are left to the location. Throws Error when a piece finds no room.
 void PlacePieces(std::vector<Piece>& pieces, const PlaceOptions& options);
 
 // A small deterministic generator: the same numbers on every platform.

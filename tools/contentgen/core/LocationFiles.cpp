@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "tools/contentgen/core/Emoji.h"
 #include "tools/contentgen/core/Error.h"
@@ -47,6 +48,126 @@ const Json& Member(const Fields& f, const Json& object, const char* key) {
 }
 
 Json Vec3(float x, float y, float z) { return Json::array({x, y, z}); }
+
+float Number(const Fields& f, const Json& value, const std::string& what, float low, float high) {
+  if (!value.is_number()) f.Fail(what + " must be a number");
+  const double number = value.get<double>();
+  if (!(number >= low && number <= high)) f.Fail(what + " must be " + std::to_string(static_cast<int>(low)) + " to " +
+                                                 std::to_string(static_cast<int>(high)));
+  return static_cast<float>(number);
+}
+
+// [left, top, width, height] in pixels from the top left.
+Area AreaOf(const Fields& f, const Json& value, const std::string& what) {
+  if (!value.is_array() || value.size() != 4) f.Fail(what + " must be [x, y, width, height]");
+  const float x = Number(f, value[0], what, -10000, 10000), y = Number(f, value[1], what, -10000, 10000);
+  return {x, y, x + Number(f, value[2], what, 1, 10000), y + Number(f, value[3], what, 1, 10000)};
+}
+
+// The emoji as the font sees it: the emoji presentation selector draws nothing of its own.
+std::string GlyphKey(const std::string& glyph) {
+  std::string out = glyph;
+  for (size_t at = out.find("\xEF\xB8\x8F"); at != std::string::npos; at = out.find("\xEF\xB8\x8F")) out.erase(at, 3);
+  return out;
+}
+
+SceneLight ReadLight(const Fields& owner, const Json& value) {
+  SceneLight light;
+  if (value.is_null()) return light;
+  Fields f(value, owner.Origin() + " light");
+  light.color = f.ColorOf("color", light.color);
+  light.strength = static_cast<float>(f.Number("strength", 0.25, 0.0, 1.0));
+  light.shade = static_cast<float>(f.Number("shade", 0.3, 0.0, 1.0));
+  if (f.Has("toward")) {
+    const Json& toward = f.Raw("toward");
+    if (!toward.is_array() || toward.size() != 2) f.Fail("\"toward\" must be [x, y], the light's direction on the screen (y down)");
+    const float x = Number(f, toward[0], "\"toward\"", -1, 1), y = Number(f, toward[1], "\"toward\"", -1, 1);
+    const float length = std::hypot(x, y);
+    if (length < 0.01f) f.Fail("\"toward\" needs a direction");
+    light.towardX = x / length;
+    light.towardY = y / length;
+  }
+  light.haze = f.ColorOf("haze", light.haze);
+  if (f.Has("hazeRange")) {
+    const Json& range = f.Raw("hazeRange");
+    if (!range.is_array() || range.size() != 2) f.Fail("\"hazeRange\" must be [full at y, gone at y]");
+    light.hazeFar = Number(f, range[0], "\"hazeRange\"", -10000, 10000);
+    light.hazeNear = Number(f, range[1], "\"hazeRange\"", -10000, 10000);
+  }
+  f.CheckAllRead();
+  return light;
+}
+
+// One group of scenery or clutter: pictures set where the description says ("at"), or "count" of
+// them spread over an "area", sized from "size" at the area's top to "size" at its bottom (nearer
+// is larger), turned by up to "turn" degrees, mirrored at random where "flip" allows.
+std::vector<Prop> ReadProps(const Fields& owner, const Json& value, const std::string& what, Dice& dice,
+                            const std::set<std::string>& findable, float defaultTurn, std::vector<std::string>* glyphs) {
+  Fields f(value, owner.Origin() + " " + what);
+  std::vector<std::string> chars;
+  if (f.Has("char")) chars.push_back(Text(f, f.Raw("char"), "\"char\""));
+  if (f.Has("chars"))
+    for (const Json& c : f.Raw("chars")) chars.push_back(Text(f, c, "\"chars\""));
+  if (chars.empty()) f.Fail("needs \"char\" or \"chars\"");
+  for (const std::string& c : chars)
+    if (findable.count(GlyphKey(c))) f.Fail("\"" + c + "\" is a findable object's picture: a copy of it would be a false find");
+  float far = 100.0f, near = 100.0f;
+  if (f.Has("size")) {
+    const Json& size = f.Raw("size");
+    if (size.is_array() && size.size() == 2) {
+      far = Number(f, size[0], "\"size\"", 8, 1600);
+      near = Number(f, size[1], "\"size\"", 8, 1600);
+    } else {
+      far = near = Number(f, size, "\"size\"", 8, 1600);
+    }
+  }
+  const float turn = static_cast<float>(f.Number("turn", defaultTurn, 0.0, 180.0));
+  const bool flip = f.Bool("flip", true);
+  const bool shadow = f.Bool("shadow", true);
+  std::vector<Prop> props;
+  const auto make = [&](const std::string& glyph, float x, float y, float t) {
+    Prop p;
+    p.glyph = glyph;
+    p.x = x;
+    p.y = y;
+    p.size = std::max(8, static_cast<int>(std::lround((far + (near - far) * t) * dice.Range(0.88f, 1.12f))));
+    p.rotation = std::round(dice.Range(-turn, turn));
+    p.flip = flip && dice.Unit() < 0.5f;
+    p.shadow = shadow;
+    return p;
+  };
+  if (f.Has("at")) {
+    const Json& at = f.Raw("at");
+    if (!at.is_array() || at.empty()) f.Fail("\"at\" must be a list of [x, y]");
+    for (size_t i = 0; i < at.size(); ++i) {
+      if (!at[i].is_array() || at[i].size() != 2) f.Fail("\"at\" must be a list of [x, y]");
+      Prop p = make(chars[i % chars.size()], Number(f, at[i][0], "\"at\"", -1000, 4000), Number(f, at[i][1], "\"at\"", -1000, 3000), 1.0f);
+      p.size = static_cast<int>(std::lround(near));
+      props.push_back(p);
+    }
+  } else {
+    const int count = f.Int("count", 0, 1, 2000);
+    const Area area = AreaOf(f, f.Raw("area"), "\"area\"");
+    // Spread evenly: a spot too close to one already taken is drawn again, a few times.
+    for (int i = 0; i < count; ++i) {
+      Prop best;
+      for (int attempt = 0; attempt < 24; ++attempt) {
+        const float x = dice.Range(area.left, area.right), y = dice.Range(area.top, area.bottom);
+        best = make(chars[static_cast<size_t>(dice.Int(0, static_cast<int>(chars.size()) - 1))], x, y,
+                    (y - area.top) / (area.bottom - area.top));
+        const bool crowded = std::any_of(props.begin(), props.end(), [&](const Prop& q) {
+          return std::hypot(q.x - best.x, q.y - best.y) < (q.size + best.size) * 0.3f;
+        });
+        if (!crowded) break;
+      }
+      props.push_back(best);
+    }
+  }
+  if (glyphs)
+    for (const std::string& c : chars) glyphs->push_back(c);
+  f.CheckAllRead();
+  return props;
+}
 
 float Round2(float v) { return std::round(v * 100.0f) / 100.0f; }
 
@@ -159,12 +280,41 @@ LocationRecipe ReadLocation(Fields& f, const std::string& name, const Json& leve
   for (int i = 1; i <= robots; ++i) piece("sc_" + recipe.name + "_bonusitem" + std::to_string(i), kRobotGlyph, PieceKind::Bonus);
   for (int i = 0; i < characters; ++i)
     piece("sc_" + recipe.name + "_" + kCharacters[i].first, kCharacters[i].second, PieceKind::Hidden);
+  std::set<std::string> findable;
+  for (const Piece& p : recipe.pieces) findable.insert(GlyphKey(p.glyph));
   int coverIndex = 0;
   for (const Json& cover : f.Has("covers") ? f.Raw("covers") : Json::array()) {
     Piece p{"cover" + std::to_string(++coverIndex), Text(f, Member(f, cover, "char"), "a cover's char"), PieceKind::Cover};
     p.covers = Text(f, Member(f, cover, "over"), "the item a cover hides");
+    if (findable.count(GlyphKey(p.glyph))) f.Fail("the cover \"" + p.glyph + "\" is a findable object's picture");
     recipe.pieces.push_back(p);
   }
+
+  // Where the findable objects go: the same for every location, as the display is.
+  if (levelSet.contains("findArea")) recipe.place.findArea = AreaOf(f, levelSet["findArea"], "the level set's \"findArea\"");
+  for (const Json& cut : levelSet.value("findCuts", Json::array())) recipe.place.findCuts.push_back(AreaOf(f, cut, "a \"findCuts\" entry"));
+
+  recipe.light = ReadLight(f, f.Has("light") ? f.Raw("light") : Json());
+  Dice dice(recipe.place.seed ^ 0x5ce9e5u);
+  if (f.Has("scenery")) {
+    const Json& groups = f.Raw("scenery");
+    if (!groups.is_array()) f.Fail("\"scenery\" must be a list of groups");
+    for (size_t i = 0; i < groups.size(); ++i) {
+      std::vector<Prop> group = ReadProps(f, groups[i], "scenery[" + std::to_string(i) + "]", dice, findable, 0.0f, nullptr);
+      recipe.props.insert(recipe.props.end(), group.begin(), group.end());
+    }
+  }
+  if (!f.Has("clutter")) f.Fail("missing \"clutter\": the decoys among which the items are hidden");
+  const Json& clutter = f.Raw("clutter");
+  if (!clutter.is_array() || clutter.empty()) f.Fail("\"clutter\" must be a list of groups");
+  for (size_t i = 0; i < clutter.size(); ++i) {
+    std::vector<Prop> group = ReadProps(f, clutter[i], "clutter[" + std::to_string(i) + "]", dice, findable, 35.0f, &recipe.coverGlyphs);
+    recipe.decoys += static_cast<int>(group.size());
+    recipe.props.insert(recipe.props.end(), group.begin(), group.end());
+  }
+  if (recipe.decoys < kMinDecoys)
+    f.Fail("\"clutter\" has " + std::to_string(recipe.decoys) + " decoys; a scene needs at least " + std::to_string(kMinDecoys));
+  recipe.coverShare = static_cast<float>(f.Number("coverShare", 0.0, 0.0, 1.0));
   return recipe;
 }
 
@@ -245,6 +395,14 @@ Json SceneController(const LocationRecipe& recipe) {
                      {"missClickPenalty", 50}, {"speedBonusTime", 2}, {"speedBonusInc", 50}, {"speedBonusMax", 200},
                      {"isInteractiveInFirstGroup", true},
                      {"hud", {{"$ref", "Canvas/HudScene"}, {"component", "Game.HudSceneVariants"}}}};
+  // The effects each help, find and miss shows (Resources/Game/Effects). A shield flies to its
+  // icon without a trail: the flight draws none, so the template is none on purpose.
+  for (const auto& [field, effect] : {std::pair{"hintEffect", "hint"}, {"superHintEffect", "superhint"},
+                                      {"itemFoundEffect", "itemfound"}, {"specialItemFoundEffect", "shieldfound"},
+                                      {"bonusItemFoundEffect", "robotfound"}, {"hiddenItemFoundEffect", "characterfound"},
+                                      {"missClickEffect", "missclick"}})
+    controller[field] = std::string("Game/Effects/") + effect;
+  controller["trailTemplate"] = nullptr;
   if (!recipe.levels.empty()) {
     const Json& first = recipe.levels.front();
     controller["gameMode"] = "GameModes/" + first.at("mode").get<std::string>();

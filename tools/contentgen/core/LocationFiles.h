@@ -14,6 +14,7 @@
 #include "tools/contentgen/core/Fields.h"
 #include "tools/contentgen/core/Image.h"
 #include "tools/contentgen/core/Location.h"
+#include "tools/contentgen/core/SceneArt.h"
 
 namespace ContentGen {
 
@@ -35,6 +36,11 @@ struct LocationRecipe {
   Color color;
   PlaceOptions place;
   std::vector<Piece> pieces;
+  SceneLight light;
+  std::vector<Prop> props;  // the scenery and the decoys, painted into the background
+  int decoys = 0;
+  std::vector<std::string> coverGlyphs;  // decoys that may be drawn over a listed item
+  float coverShare = 0.0f;  // of the listed items, how many get one
   std::vector<LocationSet> sets;
   // Item texts: language -> key -> text.
   std::map<std::string, std::map<std::string, std::string>> texts;
@@ -42,6 +48,9 @@ struct LocationRecipe {
 };
 
 std::string Upper(const std::string& text);
+
+// The fewest decoys a location's clutter may have: a scene is searched among well over a hundred.
+inline constexpr int kMinDecoys = 120;
 
 // Reads a "location" entry; `levelSet` is the "levelset" entry (languages, per-location counts of
 // shields, robots and characters, the level plan).
