@@ -167,8 +167,10 @@ int main(int argc, char** argv) {
   config.seed = o.seed;
   config.sound = !o.headless && !o.offscreen;
   config.decodeAhead = config.sound;
-  // Headless, offscreen and --fixed-dt runs step a virtual clock: they repeat, saves included.
-  config.saveWritesInStep = o.headless || o.offscreen || o.fixedDt.has_value();
+  // Headless and offscreen runs (and --fixed-dt) step a virtual clock, so they repeat: each frame
+  // waits for the outside answers the one before asked for. A window plays in real time.
+  const bool realTime = config.sound && !o.fixedDt;
+  config.realTime = realTime;
   // A window unless told otherwise; offscreen draws the frames it writes, with no display at all.
   Engine::SdlBackend* sdl = nullptr;
   if (!o.headless) {
@@ -228,9 +230,7 @@ int main(int argc, char** argv) {
 
   host.Start(firstScene);
 
-  // Headless and offscreen runs (and --fixed-dt) step a virtual clock, so they repeat; a window
-  // plays in real time, a long stall counting as at most a tenth of a second.
-  const bool realTime = sdl && !sdl->GetIsOffscreen() && !o.fixedDt;
+  // In real time a long stall counts as at most a tenth of a second.
   const float fixedDt = static_cast<float>(o.fixedDt.value_or(1.0 / 60));
   constexpr float MaxRealDt = 0.1f;
   using Clock = std::chrono::steady_clock;

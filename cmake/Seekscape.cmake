@@ -34,6 +34,7 @@ endmacro()
 # directly in the tree make one more (tests/e2e/*.cpp -> test_e2e).
 function(seekscape_add_test_exe exe label)
   add_executable(${exe} ${ARGN})
+  seekscape_add_asan_defaults(${exe})
   target_link_libraries(${exe} PRIVATE ${SEEKSCAPE_LIBS} seekscape_testkit GTest::gtest GTest::gmock seekscape_options)
   target_compile_definitions(${exe} PRIVATE
     SEEKSCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/Report.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -141,6 +142,8 @@ void Runtime::RunDestroyQueue() {
 }
 
 void Runtime::Step(float dt) {
+  // On the virtual clock a frame starts only once the answers asked for before it are in.
+  if (AwaitedAnswers* answers = FindSystem<AwaitedAnswers>()) answers->WaitBeforeFrame();
   inFrame_ = true;
   auto& t = Time::Mutable();
   t.frameCount += 1;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/authoring/SceneBuilder.h"
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/input/Input.h"
 #include "engine/log/EngineLog.h"
@@ -54,7 +55,7 @@ Host::Host(HostConfig config) {
   AttachBackend(*runtime_, *backend_);
   Authoring::InstallSceneBuilder(*runtime_, config.contentDir);
   runtime_->Scenes().SetDecodesAhead(config.decodeAhead);
-  runtime_->System<FileWriteQueue>().SetWaitsEachFrame(config.saveWritesInStep);
+  runtime_->System<AwaitedAnswers>().SetIsRealTime(config.realTime);
   auto& input = runtime_->System<InputSystem>();
   input.SetTouchSupported(config.mobile);
   // Screen changes asked for during a frame apply between frames; a quit asked for through the

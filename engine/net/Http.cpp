@@ -55,6 +55,7 @@ HttpHeadRequest::~HttpHeadRequest() {
 void HttpHeadRequest::Send() {
   if (worker_ || GetIsDone()) throw std::logic_error("HttpHeadRequest::Send called twice");
   GlobalInit();
+  answer_ = AwaitedAnswers::ExpectInCurrent("the web request to " + url_);
   worker_ = std::make_unique<WorkerThread>([this](std::stop_token token) { Run(token); });
   worker_->Start();
 }
@@ -87,6 +88,7 @@ void HttpHeadRequest::Finish(HttpResult result, long code, std::string error) {
     error_ = std::move(error);
   }
   done_.store(true, std::memory_order_release);
+  answer_.Arrive();
 }
 
 void HttpHeadRequest::Run(std::stop_token token) {

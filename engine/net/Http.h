@@ -3,13 +3,17 @@
 // worker thread; the main loop polls GetIsDone once per frame and then reads the result.
 // Conservative by design: only http and https, redirects are reported (3xx) and not followed,
 // certificates are verified, and no signals are used for the time-out (safe with threads).
-// Destroying a request that is still running aborts it and waits for its thread.
+// Destroying a request that is still running aborts it and waits for its thread. A request sent is
+// an awaited answer: on the virtual clock the next frame waits for its result (up to the
+// engine's cap, see engine/core/AwaitedAnswers.h).
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <stop_token>
 #include <string>
 #include <string_view>
+
+#include "engine/core/AwaitedAnswers.h"
 
 namespace Engine {
 
@@ -56,6 +60,7 @@ class HttpHeadRequest {
   long responseCode_ = 0;
   std::string error_;
   std::atomic<bool> done_{false};
+  AwaitedAnswer answer_;  // taken by Send, resolved once done_ is set
   std::unique_ptr<WorkerThread> worker_;  // last: it stops before the fields it writes go
 };
 

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Sprite.h"
@@ -344,16 +346,19 @@ void ResourceSystem::StartDecode(const std::string& path) {
     break;
   }
   if (file.empty()) return;
-  decoding_.emplace(path, Pool()
-                              .Submit([file] {
-                                Decoded d;
-                                d.texture = DecodePicture(file, d.error);
-                                // A failed decode leaves SDL's error text in this worker's own
-                                // storage, which SDL frees only for threads it made.
-                                SDL_TLSCleanup();
-                                return d;
-                              })
-                              .share());
+  // Ready before the answer is resolved, so the frame that stops waiting finds it decoded.
+  AwaitedAnswer answer = runtime_.System<AwaitedAnswers>().Expect("the picture " + Quoted(path));
+  auto promise = std::make_shared<std::promise<Decoded>>();
+  decoding_.emplace(path, promise->get_future().share());
+  Pool().Post([file, promise, answer](std::stop_token) mutable {
+    Decoded d;
+    d.texture = DecodePicture(file, d.error);
+    // A failed decode leaves SDL's error text in this worker's own storage, which SDL frees only
+    // for threads it made.
+    SDL_TLSCleanup();
+    promise->set_value(std::move(d));
+    answer.Arrive();
+  });
 }
 
 std::shared_ptr<SpriteTexture> ResourceSystem::ReadPixels(const Sprite& sprite) {
@@ -393,7 +398,17 @@ std::function<float()> ResourceSystem::DecodeAhead(std::function<std::vector<std
   };
   auto batch = std::make_shared<Batch>();
   batch->system = self_;
-  batch->found = Pool().Submit(std::move(find));
+  auto found = std::make_shared<std::promise<std::vector<std::string>>>();
+  batch->found = found->get_future();
+  AwaitedAnswer answer = runtime_.System<AwaitedAnswers>().Expect("the list of a scene's pictures");
+  Pool().Post([found, answer, find = std::move(find)](std::stop_token) mutable {
+    try {
+      found->set_value(find());
+    } catch (...) {
+      found->set_exception(std::current_exception());
+    }
+    answer.Arrive();
+  });
   return [this, batch]() -> float {
     if (!batch->started) {
       if (batch->found.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return 0;
@@ -408,6 +423,8 @@ std::function<float()> ResourceSystem::DecodeAhead(std::function<std::vector<std
         StartDecode(p);
         return decoding_.count(p) == 0;
       });
+      // Decodes started now count from the next frame, however fast a worker is.
+      if (!batch->paths.empty()) return 0;
     }
     if (batch->paths.empty()) return 1;
     std::size_t done = 0;

@@ -7,13 +7,17 @@
 namespace Engine {
 
 BackgroundJobs::BackgroundJobs(Runtime& runtime)
-    : queue_([](std::exception_ptr e) { Report::Exception(e, "a main-thread queue item"); }) {
+    : runtime_(runtime), queue_([](std::exception_ptr e) { Report::Exception(e, "a main-thread queue item"); }) {
+  // A result that came while a frame ran waits for the next one: which frame sees it depends on
+  // the frame that asked, not on how fast the worker was.
+  runtime.frameStarted.Add(this, [this] { frameMark_ = queue_.Mark(); });
   // The update phase is the same for every frame whichever system came first, so job results
   // always arrive after the components' Update and before the tasks' own waits resume.
-  runtime.AddPhaseHandler(FramePhase::Update, [this] { queue_.RunPending(); });
+  runtime.AddPhaseHandler(FramePhase::Update, [this] { queue_.RunPending(frameMark_); });
 }
 
 BackgroundJobs::~BackgroundJobs() {
+  runtime_.frameStarted.RemoveOwner(this);
   closing_ = true;
   // Workers first: once they are joined nothing posts any more.
   if (pool_) pool_->Shutdown();
@@ -40,11 +44,14 @@ ThreadPool& BackgroundJobs::Pool() {
 void BackgroundJobs::Start(ThreadPool::Work job, std::function<void()> complete, std::function<void()> cancel,
                            const CancellationToken& token) {
   const std::uint64_t id = nextId_++;
-  std::stop_source stop = Pool().Post([this, id, job = std::move(job)](std::stop_token t) {
+  AwaitedAnswer answer = runtime_.System<AwaitedAnswers>().Expect("a background job");
+  std::stop_source stop = Pool().Post([this, id, answer, job = std::move(job)](std::stop_token t) mutable {
     job(std::move(t));
     queue_.Enqueue([this, id] { Complete(id); });
+    answer.Arrive();  // after the queueing: the next frame's mark holds the completion
   });
   Pending& p = pending_[id];
+  p.answer = std::move(answer);
   p.stop = std::move(stop);
   p.complete = std::move(complete);
   p.cancel = std::move(cancel);
@@ -65,6 +72,7 @@ void BackgroundJobs::Cancel(std::uint64_t id) {
   if (it == pending_.end()) return;
   Pending p = std::move(it->second);
   pending_.erase(it);
+  p.answer.Arrive();  // its result is thrown away: no frame waits for it
   p.stop.request_stop();
   // Not here: a destroy fires the token, and the awaiting task must not resume inside it.
   queue_.Enqueue(std::move(p.cancel));

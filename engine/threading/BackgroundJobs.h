@@ -1,7 +1,9 @@
 #pragma once
 // Background jobs that tasks await: a search or a generator runs on the runtime's worker pool
 // while the frame loop goes on, and the awaiting task resumes on the main thread, in the update
-// phase (FramePhase::Update) of a frame after the job ended, with its result or its exception.
+// phase (FramePhase::Update) of a frame after the job ended, with its result or its exception:
+// never the frame that asked for it, and on the virtual clock exactly the frame after it (each job
+// is an awaited answer, see engine/core/AwaitedAnswers.h), however long the job takes.
 //
 //   auto path = co_await Tasks::RunInBackground(
 //       [board](std::stop_token stop) { return Solve(board, stop); }, GetDestroyCancellationToken(owner));
@@ -29,6 +31,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/async/Task.h"
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/Runtime.h"
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/threading/ThreadPool.h"
@@ -104,8 +107,9 @@ class BackgroundJobs final : public IRuntimeSystem {
     return source.GetTask();
   }
 
-  // Work any thread hands to the main thread; it runs in the update phase. Threads other than the
-  // pool's must be done posting before the runtime ends.
+  // Work any thread hands to the main thread; it runs in the update phase of the first frame that
+  // begins after it was queued. Threads other than the pool's must be done posting before the
+  // runtime ends.
   MainThreadQueue& MainThread() { return queue_; }
 
   // Blocks until no job is queued or running (their completions still wait for the next update
@@ -116,6 +120,7 @@ class BackgroundJobs final : public IRuntimeSystem {
 
  private:
   struct Pending {
+    AwaitedAnswer answer;
     std::stop_source stop;
     std::function<void()> complete;
     std::function<void()> cancel;
@@ -128,7 +133,9 @@ class BackgroundJobs final : public IRuntimeSystem {
   void Cancel(std::uint64_t id);
   ThreadPool& Pool();
 
+  Runtime& runtime_;
   MainThreadQueue queue_;
+  std::uint64_t frameMark_ = 0;  // what the queue held when this frame began
   std::unordered_map<std::uint64_t, Pending> pending_;
   std::uint64_t nextId_ = 1;
   std::size_t workerCount_ = ThreadPool::DefaultWorkerCount();

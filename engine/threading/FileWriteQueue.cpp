@@ -7,17 +7,13 @@
 
 namespace Engine {
 
-FileWriteQueue::FileWriteQueue(Runtime& runtime) : thread_([this] { Run(); }) {
-  runtime.AddPhaseHandler(FramePhase::Update, [this] {
-    if (waitsEachFrame_) {
-      WaitIdle();
-    } else {
-      HandOverResults();
-    }
-  });
+FileWriteQueue::FileWriteQueue(Runtime& runtime) : runtime_(runtime), thread_([this] { Run(); }) {
+  runtime.frameStarted.Add(this, [this] { frameMark_ = results_.Mark(); });
+  runtime.AddPhaseHandler(FramePhase::Update, [this] { results_.RunPending(frameMark_); });
 }
 
 FileWriteQueue::~FileWriteQueue() {
+  runtime_.frameStarted.RemoveOwner(this);
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -27,6 +23,7 @@ FileWriteQueue::~FileWriteQueue() {
 }
 
 void FileWriteQueue::Write(std::filesystem::path file, std::string contents, Done done) {
+  AwaitedAnswer written = runtime_.System<AwaitedAnswers>().Expect("the write of " + file.string());
   {
     std::lock_guard lock(mutex_);
     // Not started yet: the newer contents take the waiting write's place in the order.
@@ -35,7 +32,7 @@ void FileWriteQueue::Write(std::filesystem::path file, std::string contents, Don
       waiting->contents = std::move(contents);
       if (done) waiting->done.push_back(std::move(done));
     } else {
-      Job job{std::move(file), std::move(contents), {}};
+      Job job{std::move(file), std::move(contents), {}, std::move(written)};
       if (done) job.done.push_back(std::move(done));
       jobs_.push_back(std::move(job));
     }
@@ -79,6 +76,9 @@ void FileWriteQueue::Run() {
     lock.lock();
     busy_ = false;
     if (jobs_.empty()) idle_.notify_all();
+    // After the queueing, so the next frame's mark holds the result, and once the write no longer
+    // counts as pending.
+    job.written.Arrive();
   }
 }
 

@@ -3,9 +3,13 @@
 // takes the writes in the order they were asked for, each an atomic replace (Files::
 // WriteAllTextAtomic); a write of a file that is still waiting is replaced by the newer one, which
 // keeps its place. What came of each write comes back on the main thread: the frame loop hands
-// the results over once per frame, and WaitIdle at once.
+// over once per frame the results that came before the frame began, and WaitIdle all at once. A
+// write is an awaited answer (engine/core/AwaitedAnswers.h): on the virtual clock the frame after
+// it starts only once the file is on disk, so a run sees its files, and any failure, in the same
+// frame on any machine.
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -14,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/IoResult.h"
@@ -36,13 +41,8 @@ class FileWriteQueue : public IRuntimeSystem {
   void Write(std::filesystem::path file, std::string contents, Done done = {});
   // Main thread: blocks until every write asked for so far is on disk, then hands over the results.
   void WaitIdle();
-  // Main thread: hands over the results that have come in (the frame loop does this every frame).
+  // Main thread: hands over every result that has come in.
   void HandOverResults();
-  // On a virtual clock (headless and offscreen runs, tests) the frame loop waits for the writes
-  // asked for so far before it hands the results over, so what came of a save arrives in the same
-  // frame however busy the machine is. Off by default: a played frame never waits on the disk.
-  void SetWaitsEachFrame(bool waits) { waitsEachFrame_ = waits; }
-  bool GetWaitsEachFrame() const { return waitsEachFrame_; }
   // Writes asked for and not finished yet.
   std::size_t PendingCount() const;
 
@@ -56,6 +56,7 @@ class FileWriteQueue : public IRuntimeSystem {
     std::filesystem::path file;
     std::string contents;
     std::vector<Done> done;
+    AwaitedAnswer written;
   };
   void Run();
 
@@ -65,8 +66,9 @@ class FileWriteQueue : public IRuntimeSystem {
   std::deque<Job> jobs_;
   bool busy_ = false;
   bool stopping_ = false;
-  bool waitsEachFrame_ = false;  // main thread only
+  Runtime& runtime_;
   MainThreadQueue results_;
+  std::uint64_t frameMark_ = 0;  // what results_ held when this frame began
   std::thread thread_;
 };
 

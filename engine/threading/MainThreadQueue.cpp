@@ -1,5 +1,7 @@
 #include "engine/threading/MainThreadQueue.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace Engine {
@@ -10,16 +12,32 @@ void MainThreadQueue::Enqueue(Item item) {
   items_.push_back(std::move(item));
 }
 
-std::size_t MainThreadQueue::RunPending() {
+std::size_t MainThreadQueue::RunPending() { return RunPending(Mark()); }
+
+std::uint64_t MainThreadQueue::Mark() const {
+  std::lock_guard lock(mutex_);
+  return front_ + items_.size();
+}
+
+std::size_t MainThreadQueue::RunPending(std::uint64_t mark) {
   {
     // A deque allocates as it is made: an empty queue (most frames) costs nothing.
     std::lock_guard lock(mutex_);
-    if (items_.empty()) return 0;
+    if (items_.empty() || mark <= front_) return 0;
   }
   std::deque<Item> batch;
   {
     std::lock_guard lock(mutex_);
-    batch.swap(items_);
+    if (mark <= front_) return 0;  // cleared meanwhile
+    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(mark - front_, items_.size()));
+    if (count == items_.size()) {
+      batch.swap(items_);
+    } else {
+      batch.insert(batch.end(), std::make_move_iterator(items_.begin()),
+                   std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(count)));
+      items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    front_ += count;
   }
   std::size_t ran = 0;
   while (!batch.empty()) {
@@ -32,6 +50,7 @@ std::size_t MainThreadQueue::RunPending() {
       if (!onError_) {
         // Put the rest back in front of anything queued meanwhile, so the order holds.
         std::lock_guard lock(mutex_);
+        front_ -= batch.size();
         items_.insert(items_.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
         throw;
       }
@@ -51,6 +70,7 @@ std::size_t MainThreadQueue::Clear() {
   {
     std::lock_guard lock(mutex_);
     dropped.swap(items_);
+    front_ += dropped.size();
   }
   return dropped.size();
 }

@@ -5,7 +5,9 @@
 //
 // The record the worker writes is shared, so a screen that closes mid-search never leaves the
 // worker with a freed record; the cancel request is atomic (the worker's stop token), and the
-// solution is read only once done was seen under the lock.
+// solution is read only once done was seen under the lock. The search is an awaited answer: on the
+// virtual clock the frame after the start waits for it (up to the engine's cap), so a scripted run
+// sees the answer in the same frame on any machine.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/async/Waits.h"
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/Time.h"
 #include "game/Playkit/WorkerThread.h"
 
@@ -32,6 +35,9 @@ class SolverRun {
   explicit SolverRun(Work work)
       : record(std::make_shared<Record>()),
         worker([record = record, work = std::move(work)](std::stop_token stop) {
+          // Also when the work throws: no frame waits for a search that ended.
+          const std::unique_ptr<Engine::AwaitedAnswer, void (*)(Engine::AwaitedAnswer*)> arrival(
+              &record->answer, [](Engine::AwaitedAnswer* answer) { answer->Arrive(); });
           std::optional<Solution> solution = work(stop);
           if (stop.stop_requested()) return;  // a cancelled run delivers nothing
           record->solution = std::move(solution);
@@ -43,7 +49,10 @@ class SolverRun {
   // Cancels a running search and waits for it to notice (it looks once per node).
   ~SolverRun() { worker.Abort(); }
 
-  void Start() { worker.Start(); }
+  void Start() {
+    record->answer = Engine::AwaitedAnswers::ExpectInCurrent("a solver's search");
+    worker.Start();
+  }
   bool GetIsDone() const {
     const std::lock_guard guard(record->lock);
     return record->done;
@@ -61,6 +70,7 @@ class SolverRun {
     mutable std::mutex lock;
     bool done = false;
     std::optional<Solution> solution;
+    Engine::AwaitedAnswer answer;  // set before the worker starts
   };
   std::shared_ptr<Record> record;
   Playkit::WorkerThread worker;

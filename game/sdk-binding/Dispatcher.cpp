@@ -63,13 +63,17 @@ void Dispatcher::dispatch(std::function<void()> action) {
 
 void Dispatcher::Awake() {
   if (Engine::SceneObject* object = Owner()) object->DontDestroyOnLoad();
+  runtime_ = &Engine::Runtime::Current();
+  runtime_->frameStarted.Add(this, [this] { frameMark_ = queue_.Mark(); });
 }
 
-void Dispatcher::Update() { queue_.RunPending(); }
+void Dispatcher::Update() { queue_.RunPending(frameMark_); }
 
 void Dispatcher::OnDestroy() { Detach(); }
 
 void Dispatcher::Detach() {
+  if (runtime_) runtime_->frameStarted.RemoveOwner(this);
+  runtime_ = nullptr;
   Current& current = TheCurrent();
   std::lock_guard lock(current.mutex);
   if (current.dispatcher == this) current.dispatcher = nullptr;

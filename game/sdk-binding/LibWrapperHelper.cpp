@@ -1,5 +1,6 @@
 #include "game/sdk-binding/LibWrapperHelper.h"
 
+#include <array>
 #include <cstring>
 #include <mutex>
 
@@ -20,6 +21,7 @@ struct PendingTargets {
   OnAdClosed adClosedShowInterstitialAd;
   OnAdClosed adClosedShowRewardedAd;
   OnPromotionClosed promotionClosed;
+  std::array<Engine::AwaitedAnswer, static_cast<std::size_t>(LibWrapperHelper::Answer::Count)> answers;
 };
 
 PendingTargets& Pending() {
@@ -58,18 +60,47 @@ bool Holds(F PendingTargets::*slot) {
   return static_cast<bool>(p.*slot);
 }
 
-void ResultNotification(OnConsentFlowFinished PendingTargets::*slot, std::uint8_t resultCode) {
-  OnConsentFlowFinished target = Take(slot);
-  if (!target) return;
-  const auto code = static_cast<ResultCode>(resultCode);
-  Dispatcher::dispatch([target = std::move(target), code] { target(code); });
+// The answer came: after its target was queued, so the frame that stops waiting finds it.
+void Arrived(LibWrapperHelper::Answer answer) {
+  Engine::AwaitedAnswer ticket;
+  {
+    PendingTargets& p = Pending();
+    std::lock_guard lock(p.mutex);
+    ticket = std::move(p.answers[static_cast<std::size_t>(answer)]);
+    p.answers[static_cast<std::size_t>(answer)] = {};
+  }
+  ticket.Arrive();
 }
 
-void AdClosedNotification(OnAdClosed PendingTargets::*slot, std::uint8_t state) {
-  OnAdClosed target = Take(slot);
-  if (!target) return;
-  const auto presentation = static_cast<AdPresentationState>(state);
-  Dispatcher::dispatch([target = std::move(target), presentation] { target(presentation); });
+void ResultNotification(OnConsentFlowFinished PendingTargets::*slot, LibWrapperHelper::Answer answer,
+                        std::uint8_t resultCode) {
+  if (OnConsentFlowFinished target = Take(slot)) {
+    const auto code = static_cast<ResultCode>(resultCode);
+    Dispatcher::dispatch([target = std::move(target), code] { target(code); });
+  }
+  Arrived(answer);
+}
+
+void AdClosedNotification(OnAdClosed PendingTargets::*slot, LibWrapperHelper::Answer answer, std::uint8_t state) {
+  if (OnAdClosed target = Take(slot)) {
+    const auto presentation = static_cast<AdPresentationState>(state);
+    Dispatcher::dispatch([target = std::move(target), presentation] { target(presentation); });
+  }
+  Arrived(answer);
+}
+
+const char* AnswerName(LibWrapperHelper::Answer answer) {
+  switch (answer) {
+    case LibWrapperHelper::Answer::ConsentFlowFinished: return "OnConsentFlowFinished";
+    case LibWrapperHelper::Answer::Initialized: return "OnInitialized";
+    case LibWrapperHelper::Answer::PrivacyOptionsFormDismissed: return "OnPrivacyOptionsFormDismissed";
+    case LibWrapperHelper::Answer::AdClosedShowAd: return "OnAdClosed of showAd";
+    case LibWrapperHelper::Answer::AdClosedShowInterstitialAd: return "OnAdClosed of showInterstitialAd";
+    case LibWrapperHelper::Answer::AdClosedShowRewardedAd: return "OnAdClosed of showRewardedAd";
+    case LibWrapperHelper::Answer::PromotionClosed: return "OnPromotionClosed";
+    case LibWrapperHelper::Answer::Count: break;
+  }
+  return "a notification";
 }
 
 std::string CopyOrEmpty(const char* text) { return text ? std::string(text) : std::string(); }
@@ -188,6 +219,20 @@ void LibWrapperHelper::SetOnPromotionClosed(OnPromotionClosed target) {
   Put(&PendingTargets::promotionClosed, std::move(target));
 }
 
+Engine::AwaitedAnswer LibWrapperHelper::AwaitAnswer(Answer answer) {
+  Engine::AwaitedAnswer ticket =
+      Engine::AwaitedAnswers::ExpectInCurrent(std::string("the publisher library's ") + AnswerName(answer));
+  Engine::AwaitedAnswer replaced;
+  {
+    PendingTargets& p = Pending();
+    std::lock_guard lock(p.mutex);
+    replaced = std::move(p.answers[static_cast<std::size_t>(answer)]);
+    p.answers[static_cast<std::size_t>(answer)] = ticket;
+  }
+  replaced.Arrive();
+  return ticket;
+}
+
 void LibWrapperHelper::_internalCOnMessageLogged(std::uint8_t logLevel, const char* tag, const char* message) {
   // The library's texts live only during this call.
   std::string tagCopy = CopyOrEmpty(tag);
@@ -200,13 +245,12 @@ void LibWrapperHelper::_internalCOnMessageLogged(std::uint8_t logLevel, const ch
 }
 
 void LibWrapperHelper::_internalCOnConsentFlowFinished(std::uint8_t resultCode) {
-  ResultNotification(&PendingTargets::consentFlowFinished, resultCode);
+  ResultNotification(&PendingTargets::consentFlowFinished, Answer::ConsentFlowFinished, resultCode);
 }
 
 void LibWrapperHelper::_internalCOnInitialized() {
-  OnInitialized target = Take(&PendingTargets::initialized);
-  if (!target) return;
-  Dispatcher::dispatch(std::move(target));
+  if (OnInitialized target = Take(&PendingTargets::initialized)) Dispatcher::dispatch(std::move(target));
+  Arrived(Answer::Initialized);
 }
 
 void LibWrapperHelper::_internalCOnGlobalIdUpdated(const char* newGlobalId) {
@@ -218,23 +262,22 @@ void LibWrapperHelper::_internalCOnGlobalIdUpdated(const char* newGlobalId) {
 }
 
 void LibWrapperHelper::_internalCOnPrivacyOptionsFormDismissed(std::uint8_t resultCode) {
-  ResultNotification(&PendingTargets::privacyOptionsFormDismissed, resultCode);
+  ResultNotification(&PendingTargets::privacyOptionsFormDismissed, Answer::PrivacyOptionsFormDismissed, resultCode);
 }
 
 void LibWrapperHelper::_internalCOnAdClosed_showAd(std::uint8_t state) {
-  AdClosedNotification(&PendingTargets::adClosedShowAd, state);
+  AdClosedNotification(&PendingTargets::adClosedShowAd, Answer::AdClosedShowAd, state);
 }
 void LibWrapperHelper::_internalCOnAdClosed_showInterstitialAd(std::uint8_t state) {
-  AdClosedNotification(&PendingTargets::adClosedShowInterstitialAd, state);
+  AdClosedNotification(&PendingTargets::adClosedShowInterstitialAd, Answer::AdClosedShowInterstitialAd, state);
 }
 void LibWrapperHelper::_internalCOnAdClosed_showRewardedAd(std::uint8_t state) {
-  AdClosedNotification(&PendingTargets::adClosedShowRewardedAd, state);
+  AdClosedNotification(&PendingTargets::adClosedShowRewardedAd, Answer::AdClosedShowRewardedAd, state);
 }
 
 void LibWrapperHelper::_internalCOnPromotionClosed() {
-  OnPromotionClosed target = Take(&PendingTargets::promotionClosed);
-  if (!target) return;
-  Dispatcher::dispatch(std::move(target));
+  if (OnPromotionClosed target = Take(&PendingTargets::promotionClosed)) Dispatcher::dispatch(std::move(target));
+  Arrived(Answer::PromotionClosed);
 }
 
 }  // namespace tmsdk

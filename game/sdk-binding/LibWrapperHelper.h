@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AwaitedAnswers.h"
 #include "game/sdk-binding/TovimarSDK.h"
 #include "game/sdk-binding/TovimarSDKInternal.h"
 #include "game/sdk-binding/Types.h"
@@ -96,9 +97,26 @@ class LibWrapperHelper {
   static void SetOnAdClosedShowRewardedAd(OnAdClosed target);
   static void SetOnPromotionClosed(OnPromotionClosed target);
 
+  // The one-shot notifications a native call asks for. The call awaits its answer (AwaitAnswer
+  // right before the call): on the virtual clock the next frame starts only once the library has
+  // sent it, so it is seen in the frame after the request however slow the library's thread is
+  // (see engine/core/AwaitedAnswers.h). A call whose result means that no notification follows
+  // resolves the ticket it was given; a second request of the same kind replaces the first's.
+  enum class Answer {
+    ConsentFlowFinished,
+    Initialized,
+    PrivacyOptionsFormDismissed,
+    AdClosedShowAd,
+    AdClosedShowInterstitialAd,
+    AdClosedShowRewardedAd,
+    PromotionClosed,
+    Count
+  };
+  static Engine::AwaitedAnswer AwaitAnswer(Answer answer);
+
   // The handlers the library calls, on any thread: they copy their arguments and queue the
-  // target's call for the main thread. One-shot slots are taken and emptied in one step; the
-  // message and global-id targets stay.
+  // target's call for the main thread, then resolve the awaited answer. One-shot slots are taken
+  // and emptied in one step; the message and global-id targets stay.
   static void _internalCOnMessageLogged(std::uint8_t logLevel, const char* tag, const char* message);
   static void _internalCOnConsentFlowFinished(std::uint8_t resultCode);
   static void _internalCOnInitialized();

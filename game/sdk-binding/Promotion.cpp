@@ -17,7 +17,11 @@ ResultCode Promotion::enforce(const PromotionEvent& promoEvent, OnPromotionClose
   LibWrapperHelper::SetOnPromotionClosed(std::move(onPromotionClosed));
   const Internal::NativeApi* api = Internal::Api();
   if (!api) return ResultCode::NotInitialized;
-  return static_cast<ResultCode>(api->promotion.enforce(block.get(), &LibWrapperHelper::_internalCOnPromotionClosed));
+  Engine::AwaitedAnswer closed = LibWrapperHelper::AwaitAnswer(LibWrapperHelper::Answer::PromotionClosed);
+  const auto code =
+      static_cast<ResultCode>(api->promotion.enforce(block.get(), &LibWrapperHelper::_internalCOnPromotionClosed));
+  if (code != ResultCode::Success) closed.Arrive();  // nothing shown, nothing to close
+  return code;
 }
 
 }  // namespace tmsdk

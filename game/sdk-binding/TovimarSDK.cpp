@@ -104,6 +104,8 @@ void TovimarSDK::initialize(const Config& config) {
   LibWrapperHelper::SetOnInitialized(config.onInitialized);
   LibWrapperHelper::SetOnGlobalIdUpdated(config.onGlobalIdUpdated);
   const LibWrapperHelper::CConfigBlock record = LibWrapperHelper::_createCConfigPtr(config);
+  if (config.onConsentFlowFinished) LibWrapperHelper::AwaitAnswer(LibWrapperHelper::Answer::ConsentFlowFinished);
+  if (config.onInitialized) LibWrapperHelper::AwaitAnswer(LibWrapperHelper::Answer::Initialized);
   api->initialize(record.get());
 }
 
@@ -116,8 +118,10 @@ void TovimarSDK::showPrivacyOptionsForm(OnPrivacyOptionsFormDismissed onPrivacyO
   // The form may be asked for before the start-up: its dismissal needs the dispatcher too.
   Dispatcher::initializeDispatcher();
   LibWrapperHelper::SetOnPrivacyOptionsFormDismissed(std::move(onPrivacyOptionsFormDismissed));
-  if (const Internal::NativeApi* api = Internal::Api())
+  if (const Internal::NativeApi* api = Internal::Api()) {
+    LibWrapperHelper::AwaitAnswer(LibWrapperHelper::Answer::PrivacyOptionsFormDismissed);
     api->showPrivacyOptionsForm(&LibWrapperHelper::_internalCOnPrivacyOptionsFormDismissed);
+  }
 }
 
 bool TovimarSDK::closeActiveWebView() {

@@ -152,11 +152,10 @@ TEST_P(BonusMapShots, BothPagesAndTheReplayQuestionAreDrawn) {
     progress["bonusMiniGamesPlayed"] = Json::array({kMemory1});
     progress["totalBonusScore"] = 1450;
   });
-  // The first input waits for a slowly loading screen on a busy machine.
-  const std::string script = "14 screenshot " + shot("page1").string() + "\n" + Click(14.2f, Scaled(size, 1130, 745)) +
-                             "16.5 screenshot " + shot("page2").string() + "\n" + Click(16.7f, Scaled(size, 950, 745)) +
-                             Click(19, CardAt(won, size)) + "21 screenshot " + shot("replay").string() + "\n";
-  const auto r = RunBonusMap(data, size, 21.5f, script);
+  const std::string script = "11 screenshot " + shot("page1").string() + "\n" + Click(11.2f, Scaled(size, 1130, 745)) +
+                             "13.5 screenshot " + shot("page2").string() + "\n" + Click(13.7f, Scaled(size, 950, 745)) +
+                             Click(16, CardAt(won, size)) + "18 screenshot " + shot("replay").string() + "\n";
+  const auto r = RunBonusMap(data, size, 18.5f, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
   const std::string ready = "BonusMap ► bonus map ready: " + std::to_string(levels) + " levels, page 1 of " +
@@ -192,15 +191,14 @@ TEST(BonusMapRoad, AMemoryCardIsPlayedToItsWinAndTheBonusMapShowsItsBadge) {
     fs::copy(prepared, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return to;
   };
-  // The click and the first tap wait for slowly loading screens on a busy machine.
-  const std::string enter = Click(14, CardAt(slot, size));
-  const auto probe = RunBonusMap(copy("bonus-road-probe"), size, 26, enter);
+  const std::string enter = Click(10, CardAt(slot, size));
+  const auto probe = RunBonusMap(copy("bonus-road-probe"), size, 16, enter);
   ASSERT_EQ(probe.exitCode, 0) << probe.output;
   const auto pairs = E2e::MemoryPairs(probe.output);
   ASSERT_EQ(pairs.size(), 6u) << probe.output;
 
   const E2e::MemoryGeometry geometry = E2e::ReadMemoryGeometry();
-  const E2e::MemoryPlay play = E2e::PairClicks(pairs, geometry, size.width, size.height, 30);
+  const E2e::MemoryPlay play = E2e::PairClicks(pairs, geometry, size.width, size.height, 18);
   std::ostringstream script;
   script << enter << play.script;
   const float t = play.endsAt;

@@ -147,8 +147,7 @@ TEST(NavigationScreens, AFreshRunGoesFromTheFirstSceneThroughTheTitleToTheMainMe
 
 TEST(NavigationScreens, ALevelsLoadingCardAndPostcardLoadAndUnloadTheScenesOfTheSwitchTable) {
   const fs::path data = E2e::FreshFolder("nav-level");
-  // Time for the world map to be up after the postcard, on a busy machine too.
-  const auto r = RunAt(data, {"--offscreen", "--seconds", "16", "--scene", "navigation_road"}, "5 key L\n", {320, 200});
+  const auto r = RunAt(data, {"--offscreen", "--seconds", "9", "--scene", "navigation_road"}, "5 key L\n", {320, 200});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(InOrder(r.output, kLevelRoad));
   EXPECT_TRUE(Gone(r.output, "postcard"));
@@ -223,11 +222,10 @@ TEST_P(MapShots, EachPageAndACardsEntryDialogAreDrawn) {
   const fs::path shots = E2e::FreshFolder("map-shots-" + tag);
   auto shot = [&](const std::string& name) { return shots / ("map-" + name + "-" + tag + ".png"); };
   const fs::path data = PreparedPlayer("map-shots-data-" + tag, language);
-  // The map takes its time to load on a busy machine: the first input comes late enough.
-  const std::string script = "13 screenshot " + shot("page1").string() + "\n13.2 click " + At(size, 1130, 745) +
-                             "\n15.5 screenshot " + shot("page2").string() + "\n15.7 click " + At(size, 447, 245) +
-                             "\n18 screenshot " + shot("enter").string() + "\n";
-  const auto r = RunAt(data, {"--offscreen", "--seconds", "18.5", "--scene", "map"}, script, size);
+  const std::string script = "9 screenshot " + shot("page1").string() + "\n9.2 click " + At(size, 1130, 745) +
+                             "\n11.5 screenshot " + shot("page2").string() + "\n11.7 click " + At(size, 447, 245) +
+                             "\n14 screenshot " + shot("enter").string() + "\n";
+  const auto r = RunAt(data, {"--offscreen", "--seconds", "14.5", "--scene", "map"}, script, size);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
   EXPECT_TRUE(InOrder(r.output, {"Map ► map ready: Normal, page 1 of 2", "DialogManager"})) << r.output;
@@ -252,8 +250,7 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   const fs::path prepared = PreparedPlayer("map-road-data", "en-US");
   const std::vector<std::string> args = {"--offscreen", "--scene", "map", "--seed", "11", "--fixed-dt", "0.05",
                                          "--log-level", "Information"};
-  // Late enough for a map that loads slowly on a busy machine.
-  const std::string enter = "14 click " + At(size, 447, 245) + "\n16.5 click " + At(size, kPlayX, kPlayY) + "\n";
+  const std::string enter = "9 click " + At(size, 447, 245) + "\n11 click " + At(size, kPlayX, kPlayY) + "\n";
   auto copy = [&](const std::string& name) {
     const fs::path to = E2e::FreshFolder(name);
     fs::copy(prepared, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -266,7 +263,7 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   };
   // The entry dialog plays the word variant a new profile has (50/50).
   const E2e::LevelPlan plan =
-      E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", E2e::ChoicesLog(SEEKSCAPE_CONTENT_DIR, "harbor", 11, "5050"), false, 25);
+      E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", E2e::ChoicesLog(SEEKSCAPE_CONTENT_DIR, "harbor", 11, "5050"), false, 20);
   ASSERT_FALSE(plan.listItems.empty());
 
   const fs::path data = copy("map-road-play");
@@ -298,8 +295,7 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
 // the other puzzle levels skipped: their own runs win them), the level by taps computed from a
 // first run's log, back through the postcard to the
 // map and its completion decision; then the unlocks, and a level of the unlimited map entered
-// from the main menu. The simulated publisher answers at once, so a loaded machine changes no
-// click's moment: the device's answers come in wall time.
+// from the main menu, over the simulated publisher.
 TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   const Size size{1280, 800};
   const fs::path content = SEEKSCAPE_CONTENT_DIR;

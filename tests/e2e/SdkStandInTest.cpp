@@ -80,7 +80,17 @@ TEST(SdkStandIn, TheGameStartsTheSdkSendsItsEventsAndReadsRemoteValuesThroughThe
   std::ostringstream all;
   for (const std::string& line : calls) all << line << '\n';
   ASSERT_FALSE(calls.empty()) << "the stand-in received nothing";
-  EXPECT_EQ(calls.front().rfind("initialize debugMode=1 logLevel=6 crashReporterLogLevel=5", 0), 0u) << all.str();
+  // A development build (the pack's manifest says "debug") starts the SDK in debug mode at its
+  // verbose levels (All, Debug); a release build at the library's defaults (Fatal, Warn).
+  const std::vector<std::string> manifest =
+      Lines(std::filesystem::path(SEEKSCAPE_CONTENT_DIR) / "Resources" / "buildmanifest.txt");
+  ASSERT_FALSE(manifest.empty());
+  const bool development = manifest.front().find("\"buildConfiguration\": \"debug\"") != std::string::npos;
+  EXPECT_EQ(calls.front().rfind(development ? "initialize debugMode=1 logLevel=6 crashReporterLogLevel=5"
+                                            : "initialize debugMode=0 logLevel=1 crashReporterLogLevel=3",
+                                0),
+            0u)
+      << all.str();
   EXPECT_EQ(Count(all.str(), "initialize "), 1u) << all.str();
   EXPECT_TRUE(E2e::InOrder(all.str(), {"trackEvent app_opened params=null", "trackEvent level_started params=[",
                                        "trackEvent level_played params=[", "enforce bytes=04 01 01 00 00 00 01 00 00 00 01",

@@ -10,10 +10,13 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/async/AsyncTestSupport.h"
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/threading/BackgroundJobs.h"
@@ -60,7 +63,10 @@ Task<int> AwaitAnswer(GatedAnswer job, CancellationToken token, Resumed* at) {
   co_return answer;
 }
 
+// Most of these jobs wait at a gate while frames go on, as they do in a window's real time; the
+// virtual clock, whose frames wait for them, has tests of its own at the end.
 struct Fixture : ::testing::Test {
+  Fixture() { stepper.Runtime().System<AwaitedAnswers>().SetIsRealTime(true); }
   Testkit::Stepper stepper;
   BackgroundJobs& jobs = stepper.Runtime().System<BackgroundJobs>();
   AsyncTest::UnobservedCapture unobserved;
@@ -249,6 +255,7 @@ TEST(BackgroundJobs, TheRuntimesEndDropsQueuedJobsStopsTheRunningOneAndCancelsTh
   std::vector<Task<int>> queued;
   {
     Testkit::Stepper stepper;
+    stepper.Runtime().System<AwaitedAnswers>().SetIsRealTime(true);
     stepper.Runtime().System<BackgroundJobs>().SetWorkerCount(1);
     running = Tasks::RunInBackground([&](std::stop_token stop) {
       started.count_down();
@@ -275,4 +282,110 @@ TEST(BackgroundJobs, TheWorkerCountIsSetBeforeTheFirstJob) {
   ASSERT_TRUE(jobs.WaitIdle(30s));
   stepper.Frames(1);
   EXPECT_EQ(t.Result(), 1);
+}
+
+namespace {
+
+// A job asked for in a frame's phase, answering after `jobMs` of wall time, while the main
+// thread spends `frameMs` more in that frame.
+struct FrameExactCase {
+  const char* name;
+  bool duringAFrame;  // asked in the Start phase of a frame, else between frames
+  std::chrono::milliseconds job;
+  std::chrono::milliseconds frame;
+};
+
+Task<int> AnswerAfter(std::chrono::milliseconds wait, Resumed* at) {
+  const int answer = co_await Tasks::RunInBackground([wait] {
+    std::this_thread::sleep_for(wait);
+    return 42;
+  });
+  Record(*at);
+  co_return answer;
+}
+
+}  // namespace
+
+TEST(BackgroundJobsOnTheVirtualClock, AJobIsSeenInTheFrameAfterTheOneThatAskedHoweverLongItTakes) {
+  const FrameExactCase cases[] = {
+      {"between frames, at once", false, 0ms, 0ms},
+      {"between frames, slow", false, 300ms, 0ms},
+      {"in a frame, done before the frame's update phase", true, 0ms, 100ms},
+      {"in a frame, slower than the frame", true, 250ms, 0ms},
+  };
+  for (const FrameExactCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Testkit::Stepper stepper;
+    stepper.Frames(3);
+    Resumed at;
+    Task<int> task;
+    int asked = -1;
+    bool once = false;  // the handler reads it in every later frame
+    if (c.duringAFrame) {
+      stepper.Runtime().AddPhaseHandler(FramePhase::Start, [&] {
+        if (std::exchange(once, true)) return;
+        asked = Time::FrameCount();
+        task = AnswerAfter(c.job, &at);
+        std::this_thread::sleep_for(c.frame);
+      });
+    } else {
+      asked = Time::FrameCount();
+      task = AnswerAfter(c.job, &at);
+    }
+    stepper.Frames(4);
+    ASSERT_EQ(task.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(at.frame, asked + 1);
+    EXPECT_EQ(at.phase, FramePhase::Update);
+  }
+}
+
+TEST(BackgroundJobsOnTheVirtualClock, EachJobOfAChainComesOneFrameLater) {
+  Testkit::Stepper stepper;
+  std::vector<int> frames;
+  Task<void> chain = [](std::vector<int>* seen) -> Task<void> {
+    for (int i = 0; i < 4; ++i) {
+      co_await Tasks::RunInBackground([i] { std::this_thread::sleep_for(std::chrono::milliseconds(20 * i)); });
+      seen->push_back(Time::FrameCount());
+    }
+  }(&frames);
+  stepper.Frames(6);
+  ASSERT_EQ(chain.Status(), TaskStatus::Succeeded);
+  EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(BackgroundJobsOnTheVirtualClock, AJobPastTheCapIsGivenUpAndItsLateResultStillArrives) {
+  Testkit::Stepper stepper;
+  stepper.Runtime().System<AwaitedAnswers>().SetCap(100ms);
+  Gate gate;
+  std::atomic<bool> sawStop{false};
+  Resumed at;
+  Task<int> task = AwaitAnswer({&gate, &sawStop}, {}, &at);
+  stepper.Frames(3);
+  EXPECT_EQ(task.Status(), TaskStatus::Pending);
+  EXPECT_TRUE(stepper.GetHasMessage(LogType::Warning, "frame 1 starts without a background job: no answer after 100 ms"));
+  EXPECT_EQ(stepper.Runtime().System<AwaitedAnswers>().GivenUpCount(), 1u);
+  gate.Open();
+  ASSERT_TRUE(BackgroundJobs::Current().WaitIdle(30s));
+  const int next = Time::FrameCount() + 1;
+  stepper.Frames(1);
+  EXPECT_EQ(task.Result(), 42);
+  EXPECT_EQ(at.frame, next);
+}
+
+TEST(BackgroundJobsOnTheVirtualClock, ACanceledJobIsNotWaitedFor) {
+  Testkit::Stepper stepper;
+  auto& answers = stepper.Runtime().System<AwaitedAnswers>();
+  Gate gate;
+  std::atomic<bool> sawStop{false};
+  Resumed at;
+  CancellationTokenSource source;
+  Task<int> task = AwaitAnswer({&gate, &sawStop}, source.Token(), &at);
+  EXPECT_EQ(answers.OutstandingCount(), 1u);
+  source.Cancel();
+  EXPECT_EQ(answers.OutstandingCount(), 0u) << "its result is thrown away: no frame waits for it";
+  stepper.Frames(1);
+  EXPECT_EQ(task.Status(), TaskStatus::Canceled);
+  EXPECT_EQ(answers.GivenUpCount(), 0u);
+  gate.Open();
+  ASSERT_TRUE(BackgroundJobs::Current().WaitIdle(30s));
 }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 
 using namespace Engine;
@@ -88,7 +89,6 @@ TEST_F(FileWriteQueueTest, AFailureComesBackOnTheMainThreadAtTheNextFrame) {
 // On a virtual clock the next frame waits for the writer: what came of each write arrives in that
 // frame, however long the disk takes.
 TEST_F(FileWriteQueueTest, WaitingEachFrameHandsEveryResultOverInTheNextFrame) {
-  queue().SetWaitsEachFrame(true);
   std::vector<std::string> came;
   queue().writeFailed.Add([&](const fs::path& file, const std::string&) { came.push_back("failed " + file.filename().string()); });
   queue().writeSucceeded.Add([&](const fs::path& file) { came.push_back("written " + file.filename().string()); });
@@ -101,6 +101,39 @@ TEST_F(FileWriteQueueTest, WaitingEachFrameHandsEveryResultOverInTheNextFrame) {
     EXPECT_EQ(came, (std::vector<std::string>{"failed player_progress.json", "written profiles.json"}));
     EXPECT_EQ(queue().PendingCount(), 0u);
     EXPECT_EQ(Read("profiles.json"), std::to_string(i));
+  }
+}
+
+TEST_F(FileWriteQueueTest, OnTheVirtualClockAWriteIsOnDiskAndReportedInTheFrameAfterItHoweverLongItTakes) {
+  // A failing write ends at once; 16 MB take the writer a while.
+  const struct Case {
+    const char* name;
+    fs::path file;
+    std::size_t size;
+    bool ok;
+  } cases[] = {
+      {"a failure", folder / "missing" / "player_progress.json", 2, false},
+      {"a small file", folder / "player_settings.json", 2, true},
+      {"a large file", folder / "large.json", std::size_t{16} << 20, true},
+  };
+  runtime->Step(1.0f / 60);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int asked = Time::FrameCount();
+    int reportedIn = -1;
+    bool ok = !c.ok;
+    std::uintmax_t sizeThen = 0;
+    queue().Write(c.file, std::string(c.size, 'x'), [&](const IoResult<void>& result) {
+      reportedIn = Time::FrameCount();
+      ok = static_cast<bool>(result);
+    });
+    runtime->Step(1.0f / 60);
+    std::error_code ec;
+    sizeThen = fs::file_size(c.file, ec);
+    runtime->Step(1.0f / 60);
+    EXPECT_EQ(reportedIn, asked + 1);
+    EXPECT_EQ(ok, c.ok);
+    EXPECT_EQ(sizeThen, c.ok ? c.size : static_cast<std::uintmax_t>(-1)) << "on disk when the frame after it ran";
   }
 }
 

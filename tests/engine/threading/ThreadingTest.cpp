@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <future>
 #include <latch>
 #include <numeric>
@@ -172,6 +173,36 @@ TEST(MainThreadQueue, AThrowingItemLosesNothing) {
   EXPECT_EQ(handled.RunPending(), 2u);
   EXPECT_EQ(errors, std::vector<std::string>{"boom"});
   EXPECT_EQ(log, std::vector<int>{2});
+}
+
+TEST(MainThreadQueue, AMarkedRunTakesOnlyWhatCameBeforeTheMark) {
+  std::vector<int> log;
+  MainThreadQueue queue;
+  queue.Enqueue([&] { log.push_back(1); });
+  queue.Enqueue([&] { log.push_back(2); });
+  const std::uint64_t frame = queue.Mark();  // a frame begins
+  queue.Enqueue([&] { log.push_back(3); });  // an answer that came while it ran
+  EXPECT_EQ(queue.RunPending(frame), 2u);
+  EXPECT_EQ(log, (std::vector<int>{1, 2}));
+  EXPECT_EQ(queue.RunPending(frame), 0u) << "a mark is spent once its items ran";
+
+  // A cleared queue moves its marks on: an old mark runs nothing that came after the clear.
+  queue.Clear();
+  queue.Enqueue([&] { log.push_back(4); });
+  EXPECT_EQ(queue.RunPending(frame), 0u);
+  const std::uint64_t next = queue.Mark();
+  queue.Enqueue([&] { log.push_back(5); });
+
+  // An item that throws without a handler puts the rest back under the same marks.
+  queue.Enqueue([] { throw std::runtime_error("boom"); });
+  queue.Enqueue([&] { log.push_back(6); });
+  const std::uint64_t all = queue.Mark();
+  queue.Enqueue([&] { log.push_back(7); });
+  EXPECT_EQ(queue.RunPending(next), 1u);
+  EXPECT_THROW(queue.RunPending(all), std::runtime_error);
+  EXPECT_EQ(queue.RunPending(all), 1u) << "the item after the throw, not the one after the mark";
+  EXPECT_EQ(log, (std::vector<int>{1, 2, 4, 5, 6}));
+  EXPECT_EQ(queue.PendingCount(), 1u);
 }
 
 TEST(ThreadPool, SubmittedWorkReturnsItsResults) {

@@ -13,6 +13,7 @@
 #include "CoreFixture.h"
 #include "FakeConnectionPanel.h"
 #include "engine/async/Waits.h"
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/SceneObject.h"
 
 using Core::ConnectionManager;
@@ -222,6 +223,9 @@ TEST_F(Connectivity, ShowNeverChecksNeverOffersRetryAndContinuesAfterClosing) {
 }
 
 TEST_F(Connectivity, AManagerDestroyedDuringTheCheckEndsItQuietly) {
+  // In real time the frames go on while the request hangs (on the virtual clock they would wait
+  // for its answer).
+  stepper.Runtime().System<Engine::AwaitedAnswers>().SetIsRealTime(true);
   TestHttpServer server(TestHttpServer::Mode::Hang);
   manager->SetProbeUrl(server.Url());
   manager->SetRequestTimeout(5);

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/log/EngineLog.h"
 #include "game/sdk-binding/AdManager.h"
 #include "game/sdk-binding/Dispatcher.h"
@@ -246,4 +249,62 @@ TEST_F(Dispatch, WithoutADispatcherANotificationIsDroppedWithAWarning) {
   tmsdk::Dispatcher::initializeDispatcher();
   stepper.Frames(2);
   EXPECT_FALSE(ran) << "a dropped notification does not come back";
+}
+
+// On the virtual clock a request's notification is an awaited answer: the frame after the request
+// waits for the library's thread, so the target runs in that frame however late the library sends.
+TEST_F(Dispatch, ANotificationRunsInTheFrameAfterItsRequestHoweverLateTheLibrarySendsIt) {
+  tmsdk::TovimarSDK::initialize({});
+  standIn.Wait();
+  const struct Case {
+    const char* name;
+    std::vector<std::string> commands;
+  } cases[] = {
+      {"at once", {"delay 0"}},
+      {"after 60 ms", {"delay 60"}},
+      {"late, after 300 ms", {"answer late", "late 300"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& command : c.commands) standIn.Do(command);
+    int closedIn = -1;
+    const int asked = Engine::Time::FrameCount();
+    ASSERT_EQ(tmsdk::AdManager::showRewardedAd("rewarded_default", {},
+                                                [&](AdPresentationState) { closedIn = Engine::Time::FrameCount(); }),
+              ResultCode::Success);
+    stepper.Frames(3);
+    EXPECT_EQ(closedIn, asked + 1);
+  }
+  EXPECT_EQ(stepper.Runtime().System<Engine::AwaitedAnswers>().GivenUpCount(), 0u);
+}
+
+TEST_F(Dispatch, ARequestTheLibraryRefusesAwaitsNothing) {
+  auto& answers = stepper.Runtime().System<Engine::AwaitedAnswers>();
+  // Before the library's start-up it answers NotInitialized and sends no notification.
+  EXPECT_EQ(tmsdk::AdManager::showInterstitialAd("interstitial_default", {}, [](AdPresentationState) {}),
+            ResultCode::NotInitialized);
+  EXPECT_EQ(answers.OutstandingCount(), 0u);
+  tmsdk::TovimarSDK::initialize({});
+  standIn.Wait();
+  standIn.Do("result enforce 5");
+  EXPECT_EQ(tmsdk::Promotion::enforce(tmsdk::PromotionEvent::MainMenu(), [] {}), ResultCode::PromotionNotAvailable);
+  EXPECT_EQ(answers.OutstandingCount(), 0u);
+}
+
+TEST_F(Dispatch, ANotificationTheLibraryNeverSendsIsGivenUpAtTheCap) {
+  auto& answers = stepper.Runtime().System<Engine::AwaitedAnswers>();
+  answers.SetCap(std::chrono::milliseconds(100));
+  tmsdk::TovimarSDK::initialize({});
+  standIn.Wait();
+  standIn.Do("answer never");
+  bool closed = false;
+  ASSERT_EQ(tmsdk::AdManager::showRewardedAd("rewarded_default", {}, [&](AdPresentationState) { closed = true; }),
+            ResultCode::Success);
+  const int next = Engine::Time::FrameCount() + 1;
+  stepper.Frames(3);
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(stepper.GetHasMessage(Engine::LogType::Warning,
+                                    "frame " + std::to_string(next) +
+                                        " starts without the publisher library's OnAdClosed of showRewardedAd"));
+  EXPECT_EQ(answers.GivenUpCount(), 1u);
 }

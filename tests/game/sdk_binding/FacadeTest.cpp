@@ -9,7 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "game/Core/ConnectionManager.h"
 #include "game/Monetization/Impl/Tovimar/DefaultConfig.h"
@@ -122,16 +124,24 @@ TEST_F(Facade, StartUpHandsTheLibraryItsSettingsAndEndsWithTheStartNotification)
   EXPECT_TRUE(Logged("OnInitialized TovimarSDK.getVersionVerboseString() Tovimar SDK v5.2.0 (build 8)"));
 }
 
-TEST_F(Facade, StartUpWaitsForALateAnswerAndANeverAnsweredOneLeavesItWaiting) {
+TEST_F(Facade, AStartUpAnsweredLateEndsInTheSameFrameAsOneAnsweredAtOnceAndANeverAnsweredOneLeavesItWaiting) {
+  // The frame after the start waits for the library's answer, on the virtual clock.
   standIn.Do("answer late");
   standIn.Do("late 150");
-  Engine::Task<bool> late = sdk->Initialize();
+  const int asked = Engine::Time::FrameCount();
+  int endedIn = -1;
+  Engine::Task<bool> late = [](Engine::Task<bool> start, int* frame) -> Engine::Task<bool> {
+    const bool started = co_await start;
+    *frame = Engine::Time::FrameCount();
+    co_return started;
+  }(sdk->Initialize(), &endedIn);
   stepper.Frames(3);
-  EXPECT_FALSE(late.GetIsCompleted());
-  ASSERT_TRUE(FramesUntil([&] { return late.GetIsCompleted(); }));
+  ASSERT_TRUE(late.GetIsCompleted());
   EXPECT_TRUE(late.Result());
+  EXPECT_EQ(endedIn, asked + 1);
 
   // A second start-up repeats the sequence; with no answer it waits, and nothing else changes.
+  stepper.Runtime().System<Engine::AwaitedAnswers>().SetCap(std::chrono::milliseconds(100));
   standIn.Do("answer never");
   Engine::Task<bool> again = sdk->Initialize();
   stepper.Frames(1);
@@ -140,6 +150,7 @@ TEST_F(Facade, StartUpWaitsForALateAnswerAndANeverAnsweredOneLeavesItWaiting) {
 }
 
 TEST_F(Facade, AStartThatIsNeverAnsweredDoesNotComplete) {
+  stepper.Runtime().System<Engine::AwaitedAnswers>().SetCap(std::chrono::milliseconds(100));
   standIn.Do("answer never");
   Engine::Task<bool> started = sdk->Initialize();
   stepper.Frames(30);
@@ -148,6 +159,9 @@ TEST_F(Facade, AStartThatIsNeverAnsweredDoesNotComplete) {
   EXPECT_FALSE(started.GetIsCompleted());
   EXPECT_FALSE(sdk->GetIsInitialized());
   EXPECT_TRUE(standIn.Calls("trackEvent").empty()) << "no app_opened without a start";
+  EXPECT_TRUE(stepper.GetHasMessage(Engine::LogType::Warning,
+                                    "starts without the publisher library's OnConsentFlowFinished, the publisher "
+                                    "library's OnInitialized: no answer after 100 ms"));
 }
 
 TEST_F(Facade, AStartNotifiedTwiceOpensTheAppOnce) {
@@ -349,6 +363,7 @@ TEST_F(Facade, ThePrivacyFormWaitsForItsDismissalThroughTheDispatcher) {
   ASSERT_TRUE(FramesUntil([&] { return form.GetIsCompleted(); }));
   EXPECT_TRUE(Logged("OnPrivacyOptionsFormDismissed resultcode Success"));
 
+  stepper.Runtime().System<Engine::AwaitedAnswers>().SetCap(std::chrono::milliseconds(100));
   standIn.Do("answer never");
   Engine::Task<void> waiting = sdk->ShowPrivacyOptionsForm();
   stepper.Frames(10);

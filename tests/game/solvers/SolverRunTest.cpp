@@ -6,15 +6,18 @@
 #include <chrono>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/async/Cancellation.h"
+#include "engine/core/AwaitedAnswers.h"
 #include "engine/core/Time.h"
 #include "game/MiniGames/SolverRun.h"
 #include "testkit/Stepper.h"
 
 using namespace MiniGames;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -30,31 +33,40 @@ using IntRun = SolverRun<int>;
 
 }  // namespace
 
-TEST(SolverRun, AnswerWithinTheFirstFrameIsSeenOnTheFrameAfterTheStart) {
-  Testkit::Stepper stepper;
-  Recorder recorder;
-  int startFrame = -1;
-  auto task = RunSolverInBackground<int>(recorder.Hooks(), [&]() -> IntRun::Work {
-    startFrame = Engine::Time::FrameCount();
-    return [](std::stop_token) {
-      return std::optional<int>(7);
-    };
-  });
-  EXPECT_EQ(recorder.interactable, std::vector<bool>{false});
-  // End of the first frame: the snapshot; then one frame before the worker starts.
-  for (int i = 0; i < 2000 && !task.GetIsCompleted(); ++i) {
-    stepper.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the worker's turn
+TEST(SolverRun, TheAnswerIsSeenInTheFrameAfterTheStartHoweverLongTheSearchTakes) {
+  for (const auto search : {0ms, 50ms, 300ms}) {
+    SCOPED_TRACE(std::to_string(search.count()) + " ms");
+    Testkit::Stepper stepper;
+    Recorder recorder;
+    int startFrame = -1;
+    auto task = RunSolverInBackground<int>(recorder.Hooks(), [&]() -> IntRun::Work {
+      startFrame = Engine::Time::FrameCount();
+      return [search](std::stop_token) {
+        std::this_thread::sleep_for(search);
+        return std::optional<int>(7);
+      };
+    });
+    EXPECT_EQ(recorder.interactable, std::vector<bool>{false});
+    int frames = 0;
+    while (!task.GetIsCompleted() && frames < 10) {
+      stepper.Frames(1);
+      ++frames;
+    }
+    ASSERT_TRUE(task.GetIsCompletedSuccessfully());
+    EXPECT_EQ(task.Result().solution, std::optional<int>(7));
+    // The snapshot at the end of the first frame; the worker starts in the next, and on the virtual
+    // clock the frame after that waits for its answer.
+    EXPECT_EQ(startFrame, 1);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(recorder.interactable, (std::vector<bool>{false, true}));
+    EXPECT_EQ(recorder.popupsClosed, 1);
   }
-  ASSERT_TRUE(task.GetIsCompletedSuccessfully());
-  EXPECT_EQ(task.Result().solution, std::optional<int>(7));
-  EXPECT_GE(Engine::Time::FrameCount() - startFrame, 2) << "the worker starts a frame after the snapshot, and is looked at a frame later";
-  EXPECT_EQ(recorder.interactable, (std::vector<bool>{false, true}));
-  EXPECT_EQ(recorder.popupsClosed, 1);
 }
 
 TEST(SolverRun, BudgetEndsALongSearchWithoutAnAnswer) {
   Testkit::Stepper stepper;
+  // A search past the engine's cap: the frames stop waiting for it, and the budget runs on.
+  stepper.Runtime().System<Engine::AwaitedAnswers>().SetCap(100ms);
   stepper.SetDeltaTime(0.5f);
   Recorder recorder;
   std::atomic<bool> stopSeen{false};
@@ -71,6 +83,7 @@ TEST(SolverRun, BudgetEndsALongSearchWithoutAnAnswer) {
   stepper.Frames(20);
   ASSERT_TRUE(task.GetIsCompletedSuccessfully());
   EXPECT_FALSE(task.Result().solution);
+  EXPECT_TRUE(stepper.GetHasMessage(Engine::LogType::Warning, "starts without a solver's search"));
   EXPECT_TRUE(stopSeen);  // the run's end joined the cancelled worker
   EXPECT_EQ(recorder.interactable, (std::vector<bool>{false, true}));
   EXPECT_EQ(recorder.popupsClosed, 1);
@@ -78,6 +91,7 @@ TEST(SolverRun, BudgetEndsALongSearchWithoutAnAnswer) {
 
 TEST(SolverRun, OwnerGoingCancelsTheSearch) {
   Testkit::Stepper stepper;
+  stepper.Runtime().System<Engine::AwaitedAnswers>().SetCap(100ms);
   Recorder recorder;
   Engine::CancellationTokenSource owner;
   std::atomic<bool> stopSeen{false};
