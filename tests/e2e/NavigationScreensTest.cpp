@@ -226,7 +226,7 @@ TEST_P(MapShots, EachPageAndACardsEntryDialogAreDrawn) {
   const auto r = RunAt(data, {"--offscreen", "--seconds", "18.5", "--scene", "map"}, script, size);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
-  EXPECT_TRUE(InOrder(r.output, {"Map ► map ready: Normal, page 1 of 2", "DialogManager"})) << r.output;
+  EXPECT_TRUE(InOrder(r.output, {"Map ► map ready: Normal, page 1 of 7", "DialogManager"})) << r.output;
   for (const char* name : {"page1", "page2", "enter"}) ExpectAPicture(shot(name), size.width, size.height);
 }
 
@@ -290,22 +290,15 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   EXPECT_EQ(progress.at("currentSceneName").get<std::string>(), "harbor");
 }
 
-// The whole main game of the demo pack, one level a run on the same data folder: each run opens
-// the map, takes the first location whose levels are not completed to its page, clicks its card,
-// skips a puzzle level the run does not play, plays the hidden-object level it is offered by taps
-// computed from a first run of the same inputs, and closes what the map then says (achievement
-// notices, next pass, levels completed, the unlocks that lead to the main menu) with the back key.
-// It ends when every location is completed, and the unlocks are stored.
-// Not run yet: on this pack it stops at the canyon, whose remaining shields the generator put under
-// the display's bottom bar (the level then waits for one the player cannot tap), and the fixed
-// click times race the map's loading on a busy machine.
 // The whole main game of the demo pack through the binary, one level a run: the location the
 // stored progress is at, its card, the entry dialog (Memory levels are won from their logged deal,
 // the other puzzle levels skipped: their own runs win them), the level by taps computed from a
 // first run's log, back through the postcard to the
 // map and its completion decision; then the unlocks, and a level of the unlimited map entered
 // from the main menu. The simulated publisher answers at once, so a loaded machine changes no
-// click's moment: the device's answers come in wall time.
+// click's moment: the device's answers come in wall time. Under the address sanitizer it plays a
+// chosen few of the locations (about 3 minutes instead of the debug build's 12): the unlocks need
+// every location, so that run ends with the played locations' levels.
 TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   const Size size{1280, 800};
   const fs::path content = SEEKSCAPE_CONTENT_DIR;
@@ -318,13 +311,17 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
     std::ifstream in(file);
     return nlohmann::json::parse(in);
   };
+  // Every location in map order, and the places in it of those this run plays.
   std::vector<std::string> locations;
   const nlohmann::json infos = readJson(content / "Resources/Levels.SE/Scenes/scene_infos.json");
   for (const auto& info : infos.at("sceneInfos")) locations.push_back(info.at("name"));
-  ASSERT_EQ(locations.size(), 8u);
+  ASSERT_EQ(locations.size(), 27u);
+  std::vector<std::size_t> played;
+  for (std::size_t i = 0; i < locations.size(); ++i) played.push_back(i);
 #ifdef __SANITIZE_ADDRESS__
-  // Under the address sanitizer two locations show the same road in a few minutes.
-  locations.resize(2);
+  // The first location (a Memory level, a slide puzzle and a jigsaw among its levels) and one on
+  // the third page, so the map turns its pages.
+  played = {0, 8};
 #endif
   // The main-game levels of a location in list order: their modes.
   auto mainLevels = [&](const std::string& location) {
@@ -391,12 +388,15 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   const int kSlots[4][2] = {{447, 245}, {832, 245}, {447, 535}, {832, 535}};
   int levelsPlayed = 0, levelsSkipped = 0, memoryWon = 0;
   bool unlockNoticeShown = false;
-  for (int round = 0; round < 200 && !HasFailure(); ++round) {
+  // At most a run per main level and one for a pass that ends on a skipped puzzle level.
+  std::size_t rounds = 0;
+  for (std::size_t i : played) rounds += mainLevels(locations[i]).size() + 1;
+  for (std::size_t round = 0; round < rounds && !HasFailure(); ++round) {
     const nlohmann::json progress = readJson(profile / "player_progress.json");
     const nlohmann::json scenes = progress.value("scenes", nlohmann::json::object());
     int index = -1;
-    for (std::size_t i = 0; i < locations.size() && index < 0; ++i)
-      if (!scenes.value(locations[i], nlohmann::json::object()).value("isComplete", false)) index = static_cast<int>(i);
+    for (std::size_t i : played)
+      if (index < 0 && !scenes.value(locations[i], nlohmann::json::object()).value("isComplete", false)) index = static_cast<int>(i);
     if (index < 0) break;
     const std::string location = locations[static_cast<std::size_t>(index)];
     const std::vector<std::string> modes = mainLevels(location);
@@ -445,19 +445,23 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   }
   ASSERT_FALSE(HasFailure());
   const nlohmann::json progress = readJson(profile / "player_progress.json");
-  int memoryResults = 0;
-  for (const std::string& location : locations) {
+  int memoryResults = 0, hiddenObjectLevels = 0, memoryLevels = 0, otherPuzzles = 0;
+  for (std::size_t i : played) {
+    const std::string& location = locations[i];
     const nlohmann::json& scene = progress.at("scenes").at(location);
     EXPECT_TRUE(scene.value("isComplete", false)) << location;
-    EXPECT_EQ(scene.at("levelProgress").size(), mainLevels(location).size()) << location << ": every level has its result";
+    const std::vector<std::string> modes = mainLevels(location);
+    EXPECT_EQ(scene.at("levelProgress").size(), modes.size()) << location << ": every level has its result";
     for (const nlohmann::json& result : scene.at("levelProgress"))
       if (result.value("gameMode", "") == "memorymatch" && !result.value("isSkipped", false)) ++memoryResults;
+    for (const std::string& mode : modes)
+      ++(!isPuzzle(mode) ? hiddenObjectLevels : mode == "GameModes/memorymatch" ? memoryLevels : otherPuzzles);
   }
   EXPECT_EQ(memoryResults, memoryWon) << "a won Memory level stores its result";
-  EXPECT_GE(levelsPlayed, static_cast<int>(locations.size()) * 8);
-  EXPECT_GE(levelsSkipped, static_cast<int>(locations.size()));
-  EXPECT_GE(memoryWon, 1);
-  if (locations.size() < 8) return;
+  EXPECT_EQ(levelsPlayed, hiddenObjectLevels);
+  EXPECT_EQ(levelsSkipped, otherPuzzles);
+  EXPECT_EQ(memoryWon, memoryLevels);
+  if (played.size() < locations.size()) return;
 
   // Every shield and robot found: both unlocks, announced on the map and stored.
   EXPECT_TRUE(unlockNoticeShown);

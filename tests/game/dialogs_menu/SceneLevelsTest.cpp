@@ -96,8 +96,8 @@ class LevelsCompleted : public MenuFixture {
 };
 
 TEST_F(LevelsCompleted, SetupShowsWhatIsStillAheadAndTheModesPanels) {
-  ASSERT_EQ(Game().MaxTotalSpecialItems(), 24) << "the level set's own totals";
-  ASSERT_EQ(Game().MaxTotalBonusItems(), 16);
+  ASSERT_EQ(Game().MaxTotalSpecialItems(), 81) << "the level set's own totals: 3 shields and 3 robots in each of 27 locations";
+  ASSERT_EQ(Game().MaxTotalBonusItems(), 81);
   struct Case {
     const char* name;
     bool unlimitedRecorded, bonusRecorded, foundEverything;
@@ -132,12 +132,12 @@ TEST_F(LevelsCompleted, SetupShowsWhatIsStillAheadAndTheModesPanels) {
 TEST_F(LevelsCompleted, TheNoticesAndTheFinaleShowTheirNumbersInTheLanguage) {
   Dialog().Load().SetSceneName("Harbor", false).Setup(2, 6, true, false);
   const Views::DialogSceneLevelsCompleted* view = View();
-  EXPECT_EQ(view->unlimitedMode->Target()->GetText(), "Find all 24 shields to unlock the unlimited mode.");
-  EXPECT_EQ(view->bonusGamesMode->Target()->GetText(), "Find all 16 robots to unlock the bonus games.");
+  EXPECT_EQ(view->unlimitedMode->Target()->GetText(), "Find all 81 shields to unlock the unlimited mode.");
+  EXPECT_EQ(view->bonusGamesMode->Target()->GetText(), "Find all 81 robots to unlock the bonus games.");
   EXPECT_EQ(view->finale->Target()->GetText(), "On the way to the finale: 2 of 6 locations");
   ASSERT_TRUE(localization.SetCurrentLanguageCode("de"));
   EXPECT_EQ(view->finale->Target()->GetText(), "Auf dem Weg zum Finale: 2 von 6 Orten");
-  EXPECT_EQ(view->unlimitedMode->Target()->GetText(), "Finde alle 24 Schilde, um den Endlosmodus freizuschalten.");
+  EXPECT_EQ(view->unlimitedMode->Target()->GetText(), "Finde alle 81 Schilde, um den Endlosmodus freizuschalten.");
 }
 
 TEST_F(LevelsCompleted, ReplaySetsTheFlagAndTheNextOpeningClosedOtherwiseClearsIt) {
