@@ -22,6 +22,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/QuitSignals.h"
 
 namespace {
 
@@ -64,19 +65,28 @@ std::string CheckFirstScene(const std::filesystem::path& content, const std::str
   return {};
 }
 
-// The first window: -screen-width/-screen-height, else the size the window last had (the engine
-// keeps it in the preferences), else 1280 x 800.
-void FirstWindowSize(const App::Options& o, const std::filesystem::path& dataDir, int& width, int& height) {
+// The first window as the last run left the screen (the engine keeps it in the preferences): in
+// full screen, when it ended there, at the size it had there; else a window of the size it last
+// had, 1280 x 800 the first time. -screen-width and -screen-height give the size instead.
+void FirstScreen(const App::Options& o, const std::filesystem::path& dataDir, Engine::SdlBackendConfig& sc) {
   int w = 0, h = 0;
+  Engine::FullScreenMode mode = Engine::FullScreenMode::Windowed;
   std::error_code ec;
   if (std::filesystem::exists(dataDir / Engine::Preferences::FileName, ec)) {
     const Engine::Preferences prefs(dataDir);
-    w = prefs.GetInt(Engine::PreferenceKeys::ScreenWidthDefault);
-    h = prefs.GetInt(Engine::PreferenceKeys::ScreenHeightDefault);
+    const int stored = prefs.GetInt(Engine::PreferenceKeys::FullScreenMode, static_cast<int>(mode));
+    // A phone's screen is its own; a mode the engine does not know is a window.
+    if (!o.mobile && stored >= static_cast<int>(Engine::FullScreenMode::ExclusiveFullScreen) &&
+        stored < static_cast<int>(Engine::FullScreenMode::Windowed))
+      mode = static_cast<Engine::FullScreenMode>(stored);
+    const bool full = mode != Engine::FullScreenMode::Windowed;
+    w = prefs.GetInt(full ? Engine::PreferenceKeys::FullScreenWidth : Engine::PreferenceKeys::ScreenWidthDefault);
+    h = prefs.GetInt(full ? Engine::PreferenceKeys::FullScreenHeight : Engine::PreferenceKeys::ScreenHeightDefault);
   }
   const bool stored = w > 0 && h > 0 && w <= 16384 && h <= 16384;
-  width = o.width > 0 ? o.width : stored ? w : 1280;
-  height = o.height > 0 ? o.height : stored ? h : 800;
+  sc.mode = mode;
+  sc.width = o.width > 0 ? o.width : stored ? w : 1280;
+  sc.height = o.height > 0 ? o.height : stored ? h : 800;
 }
 
 }  // namespace
@@ -124,39 +134,51 @@ int main(int argc, char** argv) {
   }
 
   // One game per data folder, taken before anything reads or writes there (the log file included).
-  const std::filesystem::path dataDir =
+  // Without the lock nothing is written: two games on one folder would drop each other's players.
+  const std::filesystem::path givenDataDir =
       o.dataDir.empty() ? Engine::Paths::DefaultPersistentDataPath() : std::filesystem::path(o.dataDir);
-  const Engine::DataFolderLock dataLock(dataDir);
-  if (dataLock.GetState() == Engine::DataFolderLock::State::Busy) {
+  const Engine::DataFolderLock dataLock(givenDataDir);
+  if (dataLock.GetState() != Engine::DataFolderLock::State::Held) {
     Loomlog::LogOptions consoleOnly;
     consoleOnly.commandLine = args;
     consoleOnly.isMobile = o.mobile;
     consoleOnly.engineVersion = std::string(Engine::Application::EngineVersion);
     Loomlog::LogManager::Initialize(std::move(consoleOnly));
     Loomlog::LogManager::GetLogger("App")->Error(std::runtime_error(dataLock.Error()), "not starting: {Message} {DataPath}",
-                                                 dataLock.Error(), dataDir.string());
-    std::fprintf(stderr, "seekscape: %s; close that game first (or give another one with --data-dir DIR)\n",
-                 dataLock.Error().c_str());
+                                                 dataLock.Error(), givenDataDir.string());
+    if (dataLock.GetState() == Engine::DataFolderLock::State::Busy)
+      std::fprintf(stderr, "seekscape: %s; close that game first (or give another one with --data-dir DIR)\n",
+                   dataLock.Error().c_str());
+    else
+      std::fprintf(stderr,
+                   "seekscape: %s; not starting without the data folder's lock (give another folder with --data-dir "
+                   "DIR)\n",
+                   dataLock.Error().c_str());
     return 1;
   }
+  // The folder as resolved once: a linked data folder is played where the link leads.
+  const std::filesystem::path& dataDir = dataLock.Folder();
 
   Engine::HostConfig config;
   config.args = args;
   config.contentDir = content;
-  config.dataDir = o.dataDir;
+  config.dataDir = dataDir;
   config.mobile = o.mobile;
   config.seed = o.seed;
   config.sound = !o.headless && !o.offscreen;
   config.decodeAhead = config.sound;
+  // Headless, offscreen and --fixed-dt runs step a virtual clock: they repeat, saves included.
+  config.saveWritesInStep = o.headless || o.offscreen || o.fixedDt.has_value();
   // A window unless told otherwise; offscreen draws the frames it writes, with no display at all.
   Engine::SdlBackend* sdl = nullptr;
   if (!o.headless) {
     Engine::SdlBackendConfig sc;
     sc.offscreen = o.offscreen;
     sc.drawOnlyReadFrames = true;
+    sc.skipUnchangedFrames = true;
     sc.mobile = o.mobile;
     sc.contentDir = content;
-    FirstWindowSize(o, dataDir, sc.width, sc.height);
+    FirstScreen(o, dataDir, sc);
     Engine::SdlBackends made = Engine::CreateSdlBackends(sc);
     if (!made.backend) {
       if (made.noDisplay)
@@ -179,9 +201,8 @@ int main(int argc, char** argv) {
   logOptions.engineVersion = std::string(Engine::Application::EngineVersion);
   Loomlog::LogManager::Initialize(std::move(logOptions));
   Engine::Paths::SetConsoleLogPath(Loomlog::LogManager::GetLogFilePath());
-  if (dataLock.GetState() == Engine::DataFolderLock::State::Failed)
-    Loomlog::LogManager::GetLogger("App")->Warning("playing without the data folder's lock: {Message}", dataLock.Error());
 
+  Engine::QuitSignals::Install();
   Engine::Host host(std::move(config));
   Engine::Runtime& rt = host.GetRuntime();
 
@@ -216,6 +237,13 @@ int main(int argc, char** argv) {
   Clock::time_point last = Clock::now();
   long frames = 0;
   while (!rt.GetIsQuitRequested()) {
+    if (const int signal = Engine::QuitSignals::Received()) {
+      // Quits as the game's own quit does: the frame loop ends, then the quit path runs.
+      Loomlog::LogManager::GetLogger("App")->Information("quitting on {Signal}",
+                                                         std::string(Engine::QuitSignals::Name(signal)));
+      rt.RequestQuit();
+      break;
+    }
     if (o.frames && frames >= *o.frames) break;
     // The run's clock, not scaled game time: a paused game (time scale 0) still ends.
     if (o.seconds && Engine::Time::UnscaledTimeAsDouble() >= *o.seconds - 1e-9) break;
@@ -227,8 +255,9 @@ int main(int argc, char** argv) {
     }
     rt.Step(dt);
     ++frames;
-    if (realTime && !sdl->GetHasVsync()) {
-      // Without vsync nothing holds the loop back: keep to the target frame rate (60 by default).
+    if (realTime && !sdl->GetWaitedForRefresh()) {
+      // Without vsync, or on a frame left unpresented as unchanged, nothing held the loop back:
+      // keep to the target frame rate (60 by default).
       const int fps = Engine::Platform::Current().Application().TargetFrameRate();
       const auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
       std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));

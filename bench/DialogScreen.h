@@ -1,58 +1,45 @@
 #pragma once
 // The showcase scene "dialogs_menu" of the built content pack, run as the binary runs it: headless,
-// or offscreen SDL drawing every frame at a given size. Benchmarks open its pause menu (key 3) and
-// measure the frames of a screen with a dialog over the blurred backdrop.
-#include <stdlib.h>
-
+// offscreen SDL drawing every frame at a given size, or in a window. Benchmarks open its pause menu
+// (key 3) and measure the frames of a screen with a dialog over the blurred backdrop.
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
+#include "BenchKit.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
-#include "game/Loomlog/LogManager.h"
 
 namespace Bench {
+
+// SDL in a window rather than offscreen, with or without the backend's leaving out of unchanged
+// frames; no vsync, so a frame costs what it draws.
+struct WindowOptions {
+  bool window = false;
+  bool skipUnchangedFrames = false;
+};
 
 class DialogScreen {
  public:
   static constexpr float FrameSeconds = 1.0f / 60;
 
-  DialogScreen(bool sdl, int width, int height) : data_(TempFolder()) {
-    static const bool quiet = [] {
-      // Fatal entries only, as a release run with "--log-level Fatal".
-      Loomlog::LogOptions options;
-      options.commandLine = {"bench", "--log-level", "Fatal"};
-      return Loomlog::LogManager::Initialize(std::move(options));
-    }();
-    (void)quiet;
-    Engine::HostConfig config;
-    config.args = {"bench"};
-    config.contentDir = SEEKSCAPE_CONTENT_DIR;
-    config.dataDir = data_;
-    config.seed = 1;
+  DialogScreen(bool sdl, int width, int height, WindowOptions options = {}) : data_(BenchKit::TempFolder("dialog")) {
+    Engine::HostConfig config = BenchKit::PackHost(data_);
     if (sdl) {
       Engine::SdlBackendConfig sc;
-      sc.offscreen = true;
+      sc.offscreen = !options.window;
+      sc.skipUnchangedFrames = options.skipUnchangedFrames;
+      sc.vsync = false;
       sc.width = width;
       sc.height = height;
-      sc.contentDir = config.contentDir;
-      Engine::SdlBackends made = Engine::CreateSdlBackends(sc);
-      if (!made.backend) {
-        error_ = made.error;
-        return;
-      }
-      sdl_ = made.backend.get();
-      config.backend = std::move(made.backend);
-      config.platformBackend = std::move(made.platform);
+      sdl_ = BenchKit::UseSdl(config, sc, error_);
+      if (!sdl_) return;
     } else {
-      config.backend = std::make_unique<Engine::HeadlessBackend>(
-          Engine::Vector2{static_cast<float>(width), static_cast<float>(height)});
+      BenchKit::UseHeadless(config, width, height);
     }
     host_ = std::make_unique<Engine::Host>(std::move(config));
     host_->Start("dialogs_menu");
@@ -96,12 +83,6 @@ class DialogScreen {
   }
 
  private:
-  static std::filesystem::path TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seekscape-bench-dialog-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-  }
-
   std::filesystem::path data_;
   std::string error_;
   Engine::SdlBackend* sdl_ = nullptr;

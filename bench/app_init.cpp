@@ -1,6 +1,6 @@
-// The cost of the App's one-time start-up on a fresh runtime: default language, level set,
-// a localization update of 600 terms in two languages, then the player profiles, for a first
-// launch (the first profile is made and written) and for a returning player (read back).
+// The cost of the App's one-time start-up on a fresh runtime over the built pack: default language,
+// level set, a localization update of 600 terms in two languages, then the player profiles, for a
+// first launch (the first profile is made and written) and for a returning player (read back).
 // The frames it takes are stepped on the virtual clock; the runtime's making is not measured.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -38,18 +38,17 @@ std::filesystem::path TempFolder() {
   return pattern;
 }
 
-// The authored start-up resources of the source tree, and a generated localization update.
+// The built content pack, seen through a folder of the benchmark's own whose localization update
+// is a generated one.
 class Pack {
  public:
   Pack() : root_(TempFolder()) {
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
-    std::filesystem::create_directories(root_ / "Resources" / "Installers");
-    for (const char* file : {"ProjectContext.json", "config.json", "player_settings.json", "levels.txt"})
-      std::filesystem::copy_file(source / "Resources" / file, root_ / "Resources" / file);
-    std::filesystem::copy(source / "Resources" / "Installers", root_ / "Resources" / "Installers");
-    std::ofstream(root_ / "Resources" / "buildmanifest.txt")
-        << R"({"version": "bench", "buildTime": "2024-01-01 00:00", "buildConfiguration": "release"})";
-    std::filesystem::create_directories(root_ / "StreamingAssets");
+    namespace fs = std::filesystem;
+    const fs::path built = SEEKSCAPE_CONTENT_DIR;
+    for (const auto& entry : fs::directory_iterator(built))
+      if (entry.path().filename() != "StreamingAssets")
+        fs::create_directory_symlink(fs::absolute(entry.path()), root_ / entry.path().filename());
+    fs::create_directories(root_ / "StreamingAssets");
     std::ofstream csv(root_ / "StreamingAssets" / "localization.csv");
     csv << "Key,Type,Desc,English [en-US],German [de]\n";
     for (int i = 0; i < 600; ++i)
@@ -123,6 +122,8 @@ void BM_AppInit(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_AppInit)->ArgName("returning")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Its cost is mostly waiting for the disk (the first profile's files are written and flushed), not
+// CPU: measured and sized in wall time.
+BENCHMARK(BM_AppInit)->ArgName("returning")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,7 +35,7 @@ ContentGen::Image Disc(int size) {
 void BM_GenerateWholePack(benchmark::State& state) {
   const std::filesystem::path out = ScratchFolder();
   for (auto _ : state) {
-    ContentGen::Generator generator({out, ContentGen::kDefaultEmojiFont, static_cast<unsigned>(state.range(0))});
+    ContentGen::Generator generator({out, ContentGen::kDefaultEmojiFont, ContentGen::kDefaultTextFont, static_cast<unsigned>(state.range(0))});
     generator.AddFolder(std::filesystem::path(SEEKSCAPE_SOURCE_DIR) / "content/gen");
     benchmark::DoNotOptimize(generator.Run());
   }

@@ -1,10 +1,12 @@
 // Whole frames drawn offscreen by the SDL renderer: a full-screen canvas of 500 widgets, each a
 // sliced panel with a caption, on a 1280 x 800 frame; and the "dialogs_menu" screen with its pause
 // menu over the blurred backdrop at 1280 x 800 and 2560 x 1600 (the argument is the scale), steady
-// and while the menu opens and closes. Counters: backdrops blurred, texts rasterised and font
-// faces opened, per frame or per open-and-close.
+// and while the menu opens and closes; and the menu standing still in a window, every frame
+// presented or the unchanged ones left out. Counters: backdrops blurred, texts rasterised and font
+// faces opened, per frame or per open-and-close; frames presented.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -84,6 +86,31 @@ void BM_SdlFrameWithDialog(benchmark::State& state) {
   before.Report(state, *screen.Sdl(), static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SdlFrameWithDialog)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The menu standing still in a window: with software GL (no GPU, e.g. under xvfb-run) drawing and
+// presenting is the frame's cost, and the GL driver's threads do part of it, so CPU is the whole
+// process's. skip 0 presents every frame; skip 1 leaves the unchanged ones out.
+void BM_StillDialogInAWindow(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  Bench::DialogScreen screen(true, 1280 * scale, 800 * scale, {true, state.range(1) != 0});
+  if (!screen.Error().empty()) {
+    state.SkipWithError(screen.Error().c_str());
+    return;
+  }
+  screen.OpenMenu();
+  const std::uint64_t presented = screen.Sdl()->PresentedFrameCount();
+  for (auto _ : state) screen.Frame();
+  state.counters["presented/frame"] =
+      static_cast<double>(screen.Sdl()->PresentedFrameCount() - presented) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StillDialogInAWindow)
+    ->ArgNames({"scale", "skip"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The backdrop fades in, the menu scales in, then Escape closes it: 3 seconds of frames.
 void BM_SdlDialogOpenAndClose(benchmark::State& state) {

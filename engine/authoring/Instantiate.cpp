@@ -104,7 +104,7 @@ SceneObject* TreeBuild::Build(const ObjectBlueprint& blueprint) {
       ComponentHooks::SetTypeName(*made, cs.type->name.c_str());
       c = o->AddComponent(std::move(made));
     }
-    ctx_.SetSubject({&cs.data, &cs.origin, &cs.overridden});
+    ctx_.SetSubject({&cs.data, &cs.origin, &cs.overridden, c});
     try {
       c->Deserialize(cs.data, ctx_);
     } catch (const std::exception& e) {

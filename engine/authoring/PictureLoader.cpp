@@ -1,14 +1,15 @@
 // The loader of .png pictures: the picture, with the placement its JSON sidecar
 // ("<name>.png.json") authors: pixels per unit, pivot, rect, nine-slice border, outline, sub-sprites.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/authoring/Blueprint.h"
 #include "engine/authoring/Json.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/core/Report.h"
+#include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 
@@ -89,11 +90,14 @@ bool ReadSidecar(const ResourceFile& f, const std::shared_ptr<SpriteTexture>& te
     out = std::make_unique<Sprite>(tex, main.rect, main.pivot, ppu);
     return true;
   }
-  std::ifstream in(sidecar, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
   const std::string display = f.displayName + ".json";
-  auto source = std::make_shared<Authoring::Detail::SourceFile>(Authoring::Detail::SourceFile{display, text.str()});
+  // Held to the cap of every other text of the pack: a sidecar is no place for gigabytes.
+  auto text = Files::ReadAllText(sidecar, Files::kMaxContentTextBytes);
+  if (!text) {
+    Report::Error(display + " can't be read: " + text.Error());
+    return false;
+  }
+  auto source = std::make_shared<Authoring::Detail::SourceFile>(Authoring::Detail::SourceFile{display, std::move(text).Value()});
   std::string error;
   const nlohmann::json doc = Authoring::ParseJson(source->text, display, error);
   if (doc.is_discarded() || !doc.is_object()) {
@@ -137,13 +141,17 @@ bool ReadSidecar(const ResourceFile& f, const std::shared_ptr<SpriteTexture>& te
 
 std::unique_ptr<Object> LoadPng(ResourceFile& f) {
   std::string why;
-  // A picture decoded ahead on a worker (an asynchronous load) is taken as it is.
+  // A picture decoded ahead on a worker (an asynchronous load) is taken as it is; any other PNG
+  // waits in its file until its colours are needed. A file that starts as no PNG does is decoded
+  // now, for what it is or why it is none.
   std::shared_ptr<SpriteTexture> tex = f.resources ? f.resources->TakeDecoded(f.path, why) : nullptr;
+  if (!tex && why.empty()) tex = PictureInFile(f.file);
   if (!tex && why.empty()) tex = DecodePicture(f.file, why);
   if (!tex) {
     Report::Error(f.displayName + " " + why);
     return nullptr;
   }
+  tex->file = f.file;  // where the alpha is read again once the renderer has the colours
   std::unique_ptr<Sprite> sprite;
   if (!ReadSidecar(f, tex, sprite)) return nullptr;
   sprite->SetName(f.name);

@@ -26,6 +26,16 @@ const char* KindOf(const nlohmann::json& v) {
 
 }  // namespace
 
+namespace {
+
+thread_local UnsetFieldWatch* currentWatch = nullptr;
+
+}  // namespace
+
+UnsetFieldWatch::UnsetFieldWatch() : outer_(currentWatch) { currentWatch = this; }
+UnsetFieldWatch::~UnsetFieldWatch() { currentWatch = outer_; }
+UnsetFieldWatch* UnsetFieldWatch::Current() { return currentWatch; }
+
 ReadContext::ReadContext(std::shared_ptr<const Detail::SourceFile> file)
     : file_(std::move(file)), fileOrigin_(std::make_unique<Detail::Origin>()) {
   if (!file_) file_ = std::make_shared<Detail::SourceFile>();
@@ -48,6 +58,18 @@ const nlohmann::json* ReadContext::Member(const nlohmann::json& j, const char* k
   if (!j.is_object()) return nullptr;
   auto it = j.find(key);
   return it == j.end() ? nullptr : &*it;
+}
+
+const nlohmann::json* ReadContext::ReferenceMember(const nlohmann::json& j, const char* key, WhenUnset unset) {
+  const nlohmann::json* v = Member(j, key);
+  if (!v && unset == WhenUnset::Noted && j.is_object()) {
+    if (UnsetFieldWatch* watch = UnsetFieldWatch::Current()) {
+      // Where the data lacking the field is: the component's or asset's own place, or a record of it.
+      watch->Note({LocationText(subject_, &j, {}), key,
+                   subject_.reader ? ReadableTypeName(typeid(*subject_.reader)) : std::string()});
+    }
+  }
+  return v;
 }
 
 std::string ReadContext::FormatLocation(const Detail::Origin& origin, const JsonPath& sub) {

@@ -32,6 +32,37 @@ struct Diagnostic {
   std::string message;
 };
 
+// A reference or asset field that a component or data asset reads and its authored data leaves
+// out. An explicit null is "none on purpose" and is not one.
+struct UnsetField {
+  std::string where;       // "file:line:column: path" of the data that lacks the field
+  std::string key;
+  std::string readerType;  // the C++ type whose Deserialize asked for it
+};
+
+// While one lives, every read on this thread notes the reference and asset fields it finds unset
+// (a content pack's tests walk the pack with one). Watches nest; the innermost one takes the notes.
+class UnsetFieldWatch {
+ public:
+  UnsetFieldWatch();
+  ~UnsetFieldWatch();
+  UnsetFieldWatch(const UnsetFieldWatch&) = delete;
+  UnsetFieldWatch& operator=(const UnsetFieldWatch&) = delete;
+
+  const std::vector<UnsetField>& Fields() const { return fields_; }
+  static UnsetFieldWatch* Current();
+  void Note(UnsetField field) { fields_.push_back(std::move(field)); }
+
+ private:
+  std::vector<UnsetField> fields_;
+  UnsetFieldWatch* outer_ = nullptr;
+};
+
+// What a reader does with a reference or asset field its data leaves out: it is a feature the
+// player never sees (noted by a watch), or the reader has a way of its own (its object's own
+// component, a context that holds no such object) and says so here.
+enum class WhenUnset { Noted, Fallback };
+
 class ReadContext {
  public:
   explicit ReadContext(std::shared_ptr<const Detail::SourceFile> file);
@@ -49,13 +80,13 @@ class ReadContext {
   // `out` is filled after the whole file is built, so it must stay where it is until then: read
   // into the component's own members.
   template <class T>
-  bool ReadRef(const nlohmann::json& j, const char* key, Ref<T>& out) {
-    const nlohmann::json* v = Member(j, key);
+  bool ReadRef(const nlohmann::json& j, const char* key, Ref<T>& out, WhenUnset unset = WhenUnset::Noted) {
+    const nlohmann::json* v = ReferenceMember(j, key, unset);
     return v && DeferTyped<T>(*v, j, key, out);
   }
   template <class T>
-  bool ReadRefList(const nlohmann::json& j, const char* key, std::vector<Ref<T>>& out) {
-    const nlohmann::json* v = Member(j, key);
+  bool ReadRefList(const nlohmann::json& j, const char* key, std::vector<Ref<T>>& out, WhenUnset unset = WhenUnset::Noted) {
+    const nlohmann::json* v = ReferenceMember(j, key, unset);
     if (!v) return false;
     if (!v->is_array()) {
       WrongType(j, key, "a list of references");
@@ -80,15 +111,15 @@ class ReadContext {
     return o ? dynamic_cast<T*>(o) : nullptr;
   }
   template <class T>
-  bool ReadAsset(const nlohmann::json& j, const char* key, T*& out) {
-    const nlohmann::json* v = Member(j, key);
+  bool ReadAsset(const nlohmann::json& j, const char* key, T*& out, WhenUnset unset = WhenUnset::Noted) {
+    const nlohmann::json* v = ReferenceMember(j, key, unset);
     if (!v) return false;
     out = LoadAsset<T>(*v);
     return true;
   }
   template <class T>
-  bool ReadAssetList(const nlohmann::json& j, const char* key, std::vector<T*>& out) {
-    const nlohmann::json* v = Member(j, key);
+  bool ReadAssetList(const nlohmann::json& j, const char* key, std::vector<T*>& out, WhenUnset unset = WhenUnset::Noted) {
+    const nlohmann::json* v = ReferenceMember(j, key, unset);
     if (!v) return false;
     if (!v->is_array()) {
       WrongType(j, key, "a list of assets");
@@ -157,6 +188,8 @@ class ReadContext {
     const nlohmann::json* data = nullptr;
     const Detail::Origin* origin = nullptr;
     const std::vector<std::pair<std::string, Detail::Origin>>* overridden = nullptr;
+    // The component or data asset whose fields these are (none: a sidecar's).
+    const Object* reader = nullptr;
   };
   void SetSubject(Subject s) { subject_ = s; }
   void ClearSubject() { subject_ = {}; }
@@ -184,6 +217,9 @@ class ReadContext {
   };
 
   static const nlohmann::json* Member(const nlohmann::json& j, const char* key);
+  // The member, or none; a missing one is noted by a watch of this thread unless the reader has a
+  // way of its own.
+  const nlohmann::json* ReferenceMember(const nlohmann::json& j, const char* key, WhenUnset unset);
   bool Defer(const nlohmann::json& value, const nlohmann::json& at, std::string_view key, Assign assign);
   void WrongType(const nlohmann::json& j, const char* key, std::string_view expected);
   Object* LoadAssetObject(const nlohmann::json& value, const AssetTypeCheck& type);

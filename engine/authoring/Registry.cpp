@@ -108,7 +108,7 @@ std::unique_ptr<DataAsset> AssetRegistry::Read(const AssetType& type, std::share
   if (publish) publish(asset.get());
   ReadContext ctx(source->file);
   Detail::Origin origin{source->file, {}, 0};
-  ctx.SetSubject({&source->document, &origin, nullptr});
+  ctx.SetSubject({&source->document, &origin, nullptr, asset.get()});
   try {
     asset->Deserialize(source->document, ctx);
   } catch (const std::exception& e) {

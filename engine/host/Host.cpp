@@ -10,6 +10,7 @@
 #include "engine/log/EngineLog.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -22,6 +23,7 @@
 namespace Engine {
 
 Host::Host(HostConfig config) {
+  Memory::KeepLargeBlocksApart();
   CommandLine::Set(config.args);
   Paths::SetDataPath(config.contentDir);
   Paths::SetPersistentDataPath(config.dataDir.empty() ? Paths::DefaultPersistentDataPath() : config.dataDir);
@@ -35,6 +37,8 @@ Host::Host(HostConfig config) {
     platformBackend = std::make_unique<HeadlessPlatformBackend>(HeadlessPlatformBackend::Config::FromCommandLine(config.args));
   platform_ = std::make_unique<Platform>(std::move(platformBackend));
   Platform::SetCurrent(platform_.get());
+  // The quality level the player chose in an earlier run.
+  platform_->QualitySettings().Restore(*preferences_);
 
   // The pack's terms are there before any component asks for a translation.
   localization_ = std::make_unique<Text::Localization>();
@@ -50,6 +54,7 @@ Host::Host(HostConfig config) {
   AttachBackend(*runtime_, *backend_);
   Authoring::InstallSceneBuilder(*runtime_, config.contentDir);
   runtime_->Scenes().SetDecodesAhead(config.decodeAhead);
+  runtime_->System<FileWriteQueue>().SetWaitsEachFrame(config.saveWritesInStep);
   auto& input = runtime_->System<InputSystem>();
   input.SetTouchSupported(config.mobile);
   // Screen changes asked for during a frame apply between frames; a quit asked for through the

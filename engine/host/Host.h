@@ -26,6 +26,7 @@ struct HostConfig {
   bool mobile = false;
   bool sound = false;                    // open the sound device (windowed runs)
   bool decodeAhead = false;              // loads decode pictures on workers while frames go on (windowed runs)
+  bool saveWritesInStep = false;         // each frame waits for the saves asked before it (a virtual clock)
   std::unique_ptr<IBackend> backend;     // none: headless
   std::unique_ptr<IPlatformBackend> platformBackend;  // none: the headless platform
   std::optional<unsigned> seed;

@@ -132,11 +132,42 @@ void InputScriptPlayer::Tick() {
   const double now = Time::UnscaledTimeAsDouble();
   // Delayed halves (releases, drag steps) of earlier commands first, in the order they were made;
   // one pass, so a burst of commands at one time costs no more than their number.
-  std::vector<Delayed> due, later;
-  for (auto& d : pending_) (d.time <= now + 1e-9 ? due : later).push_back(std::move(d));
-  pending_.swap(later);
-  for (auto& d : due) d.fn();
+  std::vector<Delayed> kept;
+  kept.reserve(pending_.size());
+  for (auto& d : pending_) {
+    if (d.time > now + 1e-9) {
+      kept.push_back(std::move(d));
+    } else if (const std::optional<double> again = d.fn(now)) {
+      d.time = *again;
+      kept.push_back(std::move(d));
+    }
+  }
+  pending_.swap(kept);
   while (next_ < commands_.size() && commands_[next_].time <= now + 1e-9) Run(commands_[next_++]);
+}
+
+void InputScriptPlayer::Later(double time, std::function<void()> fn) {
+  pending_.push_back({time, [fn = std::move(fn)](double) -> std::optional<double> {
+                        fn();
+                        return std::nullopt;
+                      }});
+}
+
+void InputScriptPlayer::Glide(double start, float duration, Vector2 from, Vector2 to, std::function<void(Vector2)> move,
+                              std::function<void()> end) {
+  // One move a sixtieth of a second, made as each comes due rather than all up front: a long drag
+  // costs no more memory than a short one.
+  const int steps = std::max(1, static_cast<int>(duration * 60));
+  const auto stepTime = [start, duration, steps](int i) { return start + duration * i / steps + 1e-6; };
+  pending_.push_back({stepTime(1), [=, next = 1](double now) mutable -> std::optional<double> {
+                        for (; next <= steps && stepTime(next) <= now + 1e-9; ++next)
+                          move(Vector2::Lerp(from, to, static_cast<float>(next) / static_cast<float>(steps)));
+                        if (next <= steps) return stepTime(next);
+                        const double endTime = start + duration + 2e-6;
+                        if (endTime > now + 1e-9) return endTime;
+                        end();
+                        return std::nullopt;
+                      }});
 }
 
 void InputScriptPlayer::Run(const InputScriptCommand& c) {
@@ -158,19 +189,15 @@ void InputScriptPlayer::Run(const InputScriptCommand& c) {
     push(InputEvent::Type::MouseMove, p, button);
     if (c.verb == "click" || c.verb == "down") push(InputEvent::Type::MouseDown, p, button);
     if (c.verb == "up") push(InputEvent::Type::MouseUp, p, button);
-    if (c.verb == "click") pending_.push_back({nextFrame, [push, p, button] { push(InputEvent::Type::MouseUp, p, button); }});
+    if (c.verb == "click") Later(nextFrame, [push, p, button] { push(InputEvent::Type::MouseUp, p, button); });
   } else if (c.verb == "drag") {
     const Vector2 a = ToScreen(num(0), num(1)), b = ToScreen(num(2), num(3));
     const float duration = num(4);
     const int button = c.args.size() > 5 ? static_cast<int>(num(5)) : 0;
     push(InputEvent::Type::MouseMove, a, button);
     push(InputEvent::Type::MouseDown, a, button);
-    const int steps = std::max(1, static_cast<int>(duration * 60));
-    for (int i = 1; i <= steps; ++i) {
-      const Vector2 p = Vector2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
-      pending_.push_back({now + duration * i / steps + 1e-6, [push, p, button] { push(InputEvent::Type::MouseMove, p, button); }});
-    }
-    pending_.push_back({now + duration + 2e-6, [push, b, button] { push(InputEvent::Type::MouseUp, b, button); }});
+    Glide(now, duration, a, b, [push, button](Vector2 p) { push(InputEvent::Type::MouseMove, p, button); },
+          [push, b, button] { push(InputEvent::Type::MouseUp, b, button); });
   } else if (c.verb == "key" || c.verb == "keydown" || c.verb == "keyup") {
     InputEvent e;
     e.key = KeyCodeFromName(c.args[0]);
@@ -178,7 +205,7 @@ void InputScriptPlayer::Run(const InputScriptCommand& c) {
     input.Push(e);
     if (c.verb == "key") {
       e.type = InputEvent::Type::KeyUp;
-      pending_.push_back({nextFrame, [&input, e] { input.Push(e); }});
+      Later(nextFrame, [&input, e] { input.Push(e); });
     }
   } else if (c.verb == "text") {
     InputEvent e;
@@ -200,10 +227,10 @@ void InputScriptPlayer::Run(const InputScriptCommand& c) {
       push(InputEvent::Type::MouseMove, p, 0);
       push(InputEvent::Type::MouseDown, p, 0);
     }
-    pending_.push_back({nextFrame, [push, p, finger, asMouse] {
-                          push(InputEvent::Type::TouchEnd, p, finger);
-                          if (asMouse) push(InputEvent::Type::MouseUp, p, 0);
-                        }});
+    Later(nextFrame, [push, p, finger, asMouse] {
+      push(InputEvent::Type::TouchEnd, p, finger);
+      if (asMouse) push(InputEvent::Type::MouseUp, p, 0);
+    });
   } else if (c.verb == "swipe") {
     // A finger's drag, as a touch through the backend: the first finger also moves mouse button 0.
     const Vector2 a = ToScreen(num(0), num(1)), b = ToScreen(num(2), num(3));
@@ -215,18 +242,16 @@ void InputScriptPlayer::Run(const InputScriptCommand& c) {
       push(InputEvent::Type::MouseMove, a, 0);
       push(InputEvent::Type::MouseDown, a, 0);
     }
-    const int steps = std::max(1, static_cast<int>(duration * 60));
-    for (int i = 1; i <= steps; ++i) {
-      const Vector2 p = Vector2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps));
-      pending_.push_back({now + duration * i / steps + 1e-6, [push, p, finger, asMouse] {
-                            push(InputEvent::Type::TouchMove, p, finger);
-                            if (asMouse) push(InputEvent::Type::MouseMove, p, 0);
-                          }});
-    }
-    pending_.push_back({now + duration + 2e-6, [push, b, finger, asMouse] {
-                          push(InputEvent::Type::TouchEnd, b, finger);
-                          if (asMouse) push(InputEvent::Type::MouseUp, b, 0);
-                        }});
+    Glide(
+        now, duration, a, b,
+        [push, finger, asMouse](Vector2 p) {
+          push(InputEvent::Type::TouchMove, p, finger);
+          if (asMouse) push(InputEvent::Type::MouseMove, p, 0);
+        },
+        [push, b, finger, asMouse] {
+          push(InputEvent::Type::TouchEnd, b, finger);
+          if (asMouse) push(InputEvent::Type::MouseUp, b, 0);
+        });
   } else if (c.verb == "screenshot") {
     if (onScreenshot) onScreenshot(c.args[0]);
   } else if (c.verb == "quit") {

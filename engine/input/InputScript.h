@@ -13,6 +13,7 @@
 // top-left corner, as in a screenshot. A drag lasts at most 600 seconds, buttons are 0 to 2 and
 // fingers 0 to 9. '#' starts a comment.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,14 +48,22 @@ class InputScriptPlayer : public IRuntimeSystem {
  private:
   void Tick();
   void Run(const InputScriptCommand& c);
+  // `fn` at the first frame from `time` on.
+  void Later(double time, std::function<void()> fn);
+  // A drag's moves from `from` to `to` over `duration` seconds from `start`, one a sixtieth of a
+  // second (at least one), then `end`.
+  void Glide(double start, float duration, Vector2 from, Vector2 to, std::function<void(Vector2)> move,
+             std::function<void()> end);
   Vector2 ToScreen(float x, float y) const { return {x, screenHeight_ - y}; }
 
   Runtime& rt_;
   std::vector<InputScriptCommand> commands_;
   std::size_t next_ = 0;
+  // The later part of a command, in the order the commands came: run when `time` is due with the
+  // frame's time; it gives the time it is due again, or none when it is done.
   struct Delayed {
     double time;
-    std::function<void()> fn;
+    std::function<std::optional<double>(double now)> fn;
   };
   std::vector<Delayed> pending_;
   float screenHeight_ = 800;

@@ -2,6 +2,10 @@
 // One game per persistent-data folder: two runs writing the same profile list would each drop the
 // other's changes. The lock is an operating-system lock on a file in the folder, so it goes with
 // the process however the process ends; the file itself may stay.
+//
+// The folder is resolved once here: a data folder that is itself a link (the data moved to another
+// disk and linked back) is followed to the real folder, which is the one the run then uses. Links
+// inside it stay refused by every writer.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,11 +31,14 @@ class DataFolderLock {
   State GetState() const { return state_; }
   // Why the lock is not held; empty when it is.
   const std::string& Error() const { return error_; }
+  // The folder resolved to an absolute path without links; empty when it could not be.
+  const std::filesystem::path& Folder() const { return folder_; }
 
  private:
   int fd_ = -1;
   State state_ = State::Failed;
   std::string error_;
+  std::filesystem::path folder_;
 };
 
 }  // namespace Engine

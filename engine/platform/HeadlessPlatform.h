@@ -34,8 +34,8 @@ class HeadlessPlatformBackend : public IPlatformBackend {
     std::vector<Rect> cutouts;
     float dpi = 96;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
-    std::vector<std::string> qualityLevelNames{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
-    int qualityLevel = 3;
+    std::vector<QualityLevel> qualityLevels = StandardQualityLevels();
+    int qualityLevel = DefaultQualityLevelIndex;
     SystemInfo systemInfo;
 
     static Config Desktop();
@@ -57,7 +57,7 @@ class HeadlessPlatformBackend : public IPlatformBackend {
   std::vector<Rect> Cutouts() const override { return config_.cutouts; }
   float Dpi() const override { return config_.dpi; }
   ScreenOrientation Orientation() const override { return config_.orientation; }
-  std::vector<std::string> QualityLevelNames() const override { return config_.qualityLevelNames; }
+  std::vector<QualityLevel> QualityLevels() const override { return config_.qualityLevels; }
   int DefaultQualityLevel() const override { return config_.qualityLevel; }
   void ApplyQualityLevel(int level) override { config_.qualityLevel = level; }
   bool OpenURL(const std::string&) override { return true; }

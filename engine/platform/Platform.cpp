@@ -13,6 +13,7 @@
 #include <unicode/unistr.h>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 
 namespace Engine {
 
@@ -306,18 +307,54 @@ void Application::SetFocused(bool focused) {
 
 // ---- QualitySettings ----
 
-QualitySettings::QualitySettings(IPlatformBackend& backend) : backend_(backend), names_(backend.QualityLevelNames()) {
-  const int last = static_cast<int>(names_.size()) - 1;
+std::string_view ToString(TextureFilter value) {
+  switch (value) {
+    case TextureFilter::Nearest: return "Nearest";
+    case TextureFilter::Linear: return "Linear";
+  }
+  return "Unknown";
+}
+
+std::vector<QualityLevel> StandardQualityLevels() {
+  return {
+      {"Very Low", TextureFilter::Nearest, 0, 0.25f},
+      {"Low", TextureFilter::Nearest, 1, 0.5f},
+      {"Medium", TextureFilter::Linear, 2, 0.75f},
+      {"High", TextureFilter::Linear, 3, 1.0f},
+      {"Very High", TextureFilter::Linear, 4, 1.0f},
+      {"Ultra", TextureFilter::Linear, 5, 1.0f},
+  };
+}
+
+QualitySettings::QualitySettings(IPlatformBackend& backend) : backend_(backend), levels_(backend.QualityLevels()) {
+  for (const QualityLevel& level : levels_) names_.push_back(level.name);
+  const int last = static_cast<int>(levels_.size()) - 1;
   level_ = std::clamp(backend.DefaultQualityLevel(), 0, std::max(0, last));
 }
 
-const std::string& QualitySettings::LevelName() const {
-  static const std::string none;
-  return level_ < static_cast<int>(names_.size()) ? names_[static_cast<std::size_t>(level_)] : none;
+const std::string& QualitySettings::LevelName() const { return Current().name; }
+
+const QualityLevel& QualitySettings::Current() const {
+  static const QualityLevel none;
+  return level_ < static_cast<int>(levels_.size()) ? levels_[static_cast<std::size_t>(level_)] : none;
 }
 
 bool QualitySettings::SetLevel(int level) {
-  if (level < 0 || level >= static_cast<int>(names_.size())) return false;
+  if (level < 0 || level >= static_cast<int>(levels_.size())) return false;
+  if (level != level_) backend_.ApplyQualityLevel(level);
+  level_ = level;
+  if (Preferences::GetHasCurrent()) {
+    Preferences& preferences = Preferences::Current();
+    if (!preferences.HasKey(PreferenceKeys::QualityLevel) || preferences.GetInt(PreferenceKeys::QualityLevel) != level)
+      preferences.SetInt(PreferenceKeys::QualityLevel, level);
+  }
+  return true;
+}
+
+bool QualitySettings::Restore(const Preferences& preferences) {
+  if (!preferences.HasKey(PreferenceKeys::QualityLevel)) return false;
+  const int level = preferences.GetInt(PreferenceKeys::QualityLevel, -1);
+  if (level < 0 || level >= static_cast<int>(levels_.size())) return false;
   if (level != level_) backend_.ApplyQualityLevel(level);
   level_ = level;
   return true;

@@ -15,6 +15,8 @@
 
 namespace Engine {
 
+class Preferences;
+
 enum class RuntimePlatform {
   OSXPlayer = 1,
   WindowsPlayer = 2,
@@ -85,6 +87,25 @@ struct ScreenState {
   bool operator==(const ScreenState&) const = default;
 };
 
+// How a picture is sampled where it is drawn larger or smaller than it is: the nearest texel, or
+// the four nearest blended.
+enum class TextureFilter { Nearest = 0, Linear = 1 };
+std::string_view ToString(TextureFilter value);
+
+// One quality level and what it chooses in the renderer and the effects.
+struct QualityLevel {
+  std::string name;
+  TextureFilter textureFilter = TextureFilter::Linear;  // the pictures' (sprites') sampling
+  int blurPasses = 3;          // box passes that smooth a blurred backdrop's halvings (0: blocky)
+  float particleShare = 1.0f;  // the share of each particle effect's particles that are emitted
+  bool operator==(const QualityLevel&) const = default;
+};
+
+// The engine's levels, lowest first: "Very Low", "Low", "Medium", "High", "Very High", "Ultra".
+std::vector<QualityLevel> StandardQualityLevels();
+// "High": the level a run starts at until the player chooses another.
+inline constexpr int DefaultQualityLevelIndex = 3;
+
 // What a backend must provide. Called on the main thread only.
 class IPlatformBackend {
  public:
@@ -105,7 +126,7 @@ class IPlatformBackend {
   virtual float Dpi() const = 0;
   virtual ScreenOrientation Orientation() const = 0;
 
-  virtual std::vector<std::string> QualityLevelNames() const = 0;
+  virtual std::vector<QualityLevel> QualityLevels() const = 0;
   virtual int DefaultQualityLevel() const = 0;
   virtual void ApplyQualityLevel(int level) = 0;
 
@@ -219,17 +240,25 @@ class Application {
   bool focused_ = true;
 };
 
+// The quality levels and the one in force. A level set here is kept in the run's preferences
+// ("Graphics Quality Level"), and Restore takes it back at the next start.
 class QualitySettings {
  public:
   explicit QualitySettings(IPlatformBackend& backend);
   const std::vector<std::string>& Names() const { return names_; }
+  const std::vector<QualityLevel>& Levels() const { return levels_; }
   int Level() const { return level_; }
   const std::string& LevelName() const;
+  // What the level in force chooses (the defaults of QualityLevel when there are no levels).
+  const QualityLevel& Current() const;
   // False, and nothing changes, for a level outside the list.
   bool SetLevel(int level);
+  // The level kept in `preferences`, when there is one in the list; true when it was taken.
+  bool Restore(const Preferences& preferences);
 
  private:
   IPlatformBackend& backend_;
+  std::vector<QualityLevel> levels_;
   std::vector<std::string> names_;
   int level_ = 0;
 };

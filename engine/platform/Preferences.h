@@ -15,10 +15,16 @@
 
 namespace Engine {
 
-// Keys the engine itself writes (the desktop backend keeps the last window size in them).
+// Keys the engine itself writes: the desktop backend keeps the screen as it last was (the
+// window's size, the full-screen mode and the size it had in full screen), the platform the
+// chosen quality level, and the next run starts with them.
 namespace PreferenceKeys {
 inline constexpr std::string_view ScreenWidthDefault = "Screenmanager Resolution Width Default";
 inline constexpr std::string_view ScreenHeightDefault = "Screenmanager Resolution Height Default";
+inline constexpr std::string_view FullScreenMode = "Screenmanager Fullscreen mode";
+inline constexpr std::string_view FullScreenWidth = "Screenmanager Fullscreen Width";
+inline constexpr std::string_view FullScreenHeight = "Screenmanager Fullscreen Height";
+inline constexpr std::string_view QualityLevel = "Graphics Quality Level";
 }  // namespace PreferenceKeys
 
 class Preferences {

@@ -17,6 +17,7 @@ struct Vertex {
   Vector2 position;
   Vector2 uv;  // 0..1 over the whole picture of the sprite's texture
   Color color;
+  bool operator==(const Vertex&) const = default;
 };
 
 enum class CommandType {
@@ -44,6 +45,7 @@ struct TextRun {
   // per-character effects (1: none). `pixelSize` is the size the text is rasterised at.
   float scale = 1;
   float rotation = 0;  // degrees about the origin
+  bool operator==(const TextRun&) const = default;
 };
 
 struct DrawCommand {
@@ -60,6 +62,7 @@ struct DrawCommand {
   // BlurBackdrop: while a backdrop keeps its key (and its area and the screen their sizes), what
   // is behind it counts as unchanged and the backend may reuse its blur. 0: blur afresh.
   std::uint64_t backdrop = 0;
+  bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {
@@ -76,6 +79,12 @@ class DrawList {
   void PushClip(Rect clip);
   void PopClip();
   void BlurBackdrop(Rect area, float amount, float scale = 1, std::uint64_t backdrop = 0);
+
+  // The same commands, vertices and texts (the frame count aside). Pictures compare by address:
+  // whether one is still the same picture is the caller's to know.
+  bool GetHasSameDrawing(const DrawList& other) const {
+    return commands == other.commands && vertices == other.vertices && texts == other.texts;
+  }
 
   // The render system's count of the frames it built, this one included (0: not built by it).
   std::uint64_t frame = 0;

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Sprite.h"
@@ -160,6 +162,19 @@ void ResourceSystem::Release(int scene) {
     entries_.erase(e);
     gone->MarkDestroyed();
   }
+}
+
+void ResourceSystem::KeepForRun(const Scene& scene) {
+  auto it = held_.find(scene.Handle());
+  if (it == held_.end()) return;
+  for (const std::string& path : it->second) {
+    auto e = entries_.find(path);
+    if (e == entries_.end()) continue;
+    // The other scenes' lists may still name it: Release passes over what is kept for the run.
+    e->second.forRun = true;
+    e->second.holders.clear();
+  }
+  held_.erase(it);
 }
 
 void ResourceSystem::SetContentRoot(const std::filesystem::path& contentRoot) { folder_ = contentRoot / "Resources"; }
@@ -343,16 +358,16 @@ void ResourceSystem::StartDecode(const std::string& path) {
 
 std::shared_ptr<SpriteTexture> ResourceSystem::ReadPixels(const Sprite& sprite) {
   const std::shared_ptr<SpriteTexture>& own = sprite.SharedTexture();
-  if (own && !own->colorsDropped && !own->pixels.empty()) return own;
-  for (const auto& [path, entry] : entries_) {
-    const auto* picture = dynamic_cast<const Sprite*>(entry.object.get());
-    if (!picture || picture->SharedTexture() != own) continue;
-    std::string why;
-    std::shared_ptr<SpriteTexture> decoded = DecodePicture(folder_ / (path + ".png"), why);
-    if (!decoded) Report::Warning("cannot read the picture " + Quoted(path) + " again: " + why);
-    return decoded;
+  if (!own) return nullptr;
+  if (!own->colorsDropped) {
+    own->Decode();
+    if (!own->pixels.empty()) return own;
   }
-  return nullptr;
+  if (own->file.empty()) return nullptr;
+  std::string why;
+  std::shared_ptr<SpriteTexture> decoded = DecodePicture(own->file, why);
+  if (!decoded) Report::Warning("cannot read the picture " + Quoted(own->file.string()) + " again: " + why);
+  return decoded;
 }
 
 std::shared_ptr<SpriteTexture> ResourceSystem::TakeDecoded(const std::string& path, std::string& why) {

@@ -28,6 +28,7 @@
 namespace Engine {
 
 class ResourceSystem;
+class Scene;
 class Sprite;
 class ThreadPool;
 struct SpriteTexture;
@@ -149,15 +150,20 @@ class ResourceSystem final : public IRuntimeSystem {
   Object* LoadObject(const std::string& path, const AssetTypeCheck& type,
                      const std::function<std::string()>* where = nullptr);
   bool GetIsLoaded(const std::string& path) const { return entries_.count(path) != 0; }
+  // Keeps the pictures and sounds the scene holds now for the rest of the run, as if no scene had
+  // loaded them: a screen that comes back again and again (the background map after every level)
+  // then neither reads nor uploads them again. What the scene loads later is its own as usual.
+  void KeepForRun(const Scene& scene);
   // Paths whose loading is under way, outermost first (a template nesting templates).
   const std::vector<std::string>& LoadingChain() const { return loading_; }
   bool GetIsLoading(const std::string& path) const;
   std::size_t LoadedCount() const { return entries_.size(); }
   // Bytes of decoded pixels the loaded pictures keep in memory.
   std::size_t PixelBytesHeld() const;
-  // The colours of a loaded picture (or of a sub-sprite of one): its own pixels while it has them,
-  // else its file decoded again, since the renderer keeps only the alpha once it has the texture.
-  // None when the sprite is no loaded picture or its file cannot be read (logged).
+  // The colours of a picture (or of a sub-sprite of one): its own pixels while it has them (decoded
+  // now when they are still in the file), else its file decoded again, since the renderer keeps at
+  // most the alpha once it has the texture. None when a picture made in memory has given its
+  // colours away, or its file cannot be read (logged).
   std::shared_ptr<SpriteTexture> ReadPixels(const Sprite& sprite);
 
   // Decodes on worker threads, ahead of their load, the pictures that `find` names (resource paths;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Report.h"
 #include "engine/resources/Resources.h"
@@ -26,24 +27,57 @@ Sprite::Sprite(std::shared_ptr<SpriteTexture> texture, Rect rect, Vector2 pivot,
 
 std::uint8_t SpriteTexture::AlphaAt(int x, int row) const {
   if (x < 0 || row < 0 || x >= width || row >= height) return 0;
+  Decode();
   const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
   if (!colorsDropped) return i * 4 + 3 < pixels.size() ? pixels[i * 4 + 3] : 0;
-  if (alpha.empty()) return 255;
+  if (opaque) return 255;
+  if (alpha.empty()) {
+    // The first hit test since the upload: the alpha of the file, kept from now on.
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::shared_ptr<SpriteTexture> again = file.empty() ? nullptr : ReadFile();
+    alpha.assign(count, 0);
+    if (again)
+      for (std::size_t k = 0; k < count; ++k) alpha[k] = again->pixels[k * 4 + 3];
+  }
   return i < alpha.size() ? alpha[i] : 0;
 }
 
 void SpriteTexture::DropColors() {
   if (colorsDropped) return;
-  const std::size_t count = pixels.size() / 4;
-  bool opaque = true;
-  for (std::size_t i = 0; i < count && opaque; ++i) opaque = pixels[i * 4 + 3] == 255;
+  Decode();  // the alpha is in the colours
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   alpha.clear();
-  if (!opaque) {
-    alpha.resize(count);
-    for (std::size_t i = 0; i < count; ++i) alpha[i] = pixels[i * 4 + 3];
+  if (pixels.size() < count * 4) {
+    // A file that could not be decoded: nothing of it is there to hit.
+    alpha.assign(count, 0);
+  } else {
+    opaque = true;
+    for (std::size_t i = 0; i < count && opaque; ++i) opaque = pixels[i * 4 + 3] == 255;
+    // Made in memory, the alpha has nowhere to be read again from.
+    if (!opaque && file.empty()) {
+      alpha.resize(count);
+      for (std::size_t i = 0; i < count; ++i) alpha[i] = pixels[i * 4 + 3];
+    }
   }
   std::vector<std::uint8_t>().swap(pixels);
   colorsDropped = true;
+}
+
+std::shared_ptr<SpriteTexture> SpriteTexture::ReadFile() const {
+  std::string why;
+  std::shared_ptr<SpriteTexture> read = DecodePicture(file, why);
+  if (read && (read->width != width || read->height != height)) {
+    read = nullptr;
+    why = "changed its size since it was loaded";
+  }
+  if (!read) Report::Error(file.string() + " " + why);
+  return read;
+}
+
+void SpriteTexture::Decode() const {
+  if (decoded) return;
+  decoded = true;
+  if (std::shared_ptr<SpriteTexture> read = ReadFile()) pixels = std::move(read->pixels);
 }
 
 float Sprite::TexelAlpha(int x, int y) const {
@@ -70,6 +104,7 @@ float Sprite::GetAlphaAt(float u, float v) const {
 
 Color Sprite::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= static_cast<int>(rect_.width) || y >= static_cast<int>(rect_.height)) return Color::Clear();
+  texture_->Decode();
   const SpriteTexture& t = *texture_;
   const int tx = static_cast<int>(rect_.x) + x;
   const int ty = static_cast<int>(rect_.y) + y;
@@ -88,6 +123,28 @@ Sprite* Sprite::GetSubSprite(std::string_view name) const {
 }
 
 void Sprite::AddSubSprite(std::unique_ptr<Sprite> sprite) { subSprites_.push_back(std::move(sprite)); }
+
+std::shared_ptr<SpriteTexture> PictureInFile(const std::filesystem::path& file) {
+  // The signature, then the first chunk, which must be the header: its length (13), "IHDR", the
+  // width and the height, big-endian.
+  static constexpr unsigned char Start[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  unsigned char head[24] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head) || std::memcmp(head, Start, sizeof Start) != 0) return nullptr;
+  const auto word = [&](int at) {
+    return static_cast<std::uint32_t>(head[at]) << 24 | static_cast<std::uint32_t>(head[at + 1]) << 16 |
+           static_cast<std::uint32_t>(head[at + 2]) << 8 | static_cast<std::uint32_t>(head[at + 3]);
+  };
+  const std::uint32_t w = word(16), h = word(20);
+  // Past these sides no renderer takes it: the decoder is left to say what is wrong.
+  if (w == 0 || h == 0 || w > 16384 || h > 16384) return nullptr;
+  auto tex = std::make_shared<SpriteTexture>();
+  tex->width = static_cast<int>(w);
+  tex->height = static_cast<int>(h);
+  tex->file = file;
+  tex->decoded = false;
+  return tex;
+}
 
 std::shared_ptr<SpriteTexture> DecodePicture(const std::filesystem::path& file, std::string& why) {
   SDL_Surface* decoded = IMG_Load(file.string().c_str());

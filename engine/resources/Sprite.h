@@ -20,27 +20,49 @@
 namespace Engine {
 
 // The decoded pixels a picture and its sub-sprites share: RGBA, 4 bytes a pixel, rows top to bottom
-// as in the file. Once the renderer has the picture as a texture it keeps only what hit tests read:
-// the alpha of each pixel (nothing when every pixel is opaque).
+// as in the file. A picture of the pack stays in its file until its colours are first needed (the
+// renderer's upload, an alpha hit test, a pixel read): until then only its size is known, from the
+// file's header, so a run that never draws or hit-tests it never decodes it. Once the renderer has
+// the picture as a texture the colours go; what hit tests read, the alpha of each pixel, is read
+// from the file again at the first hit test and kept (a picture made in memory keeps its alpha at
+// once; an opaque one keeps nothing).
 struct SpriteTexture {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> pixels;
-  // After the upload: one alpha byte a pixel, in the pixels' order; empty when all are opaque.
-  std::vector<std::uint8_t> alpha;
+  // Filled in from the file when first asked for, also through a const picture.
+  mutable std::vector<std::uint8_t> pixels;
+  // After the upload: one alpha byte a pixel, in the pixels' order; empty until read, and for an
+  // opaque picture.
+  mutable std::vector<std::uint8_t> alpha;
   bool colorsDropped = false;
+  bool opaque = false;  // every pixel opaque: known once the colours are dropped
+  // The file the picture is read from; empty for a picture made in memory.
+  std::filesystem::path file;
+  // False while the colours are still only in the file.
+  mutable bool decoded = true;
   // The renderer's handle for the uploaded texture; 0 until the renderer sets it.
   std::uintptr_t textureId = 0;
 
+  bool GetIsDecoded() const { return decoded; }
+  // Decodes the file into the pixels, once (main thread). A file that fails is reported and the
+  // picture stays without pixels: it draws and hits nothing.
+  void Decode() const;
   // Alpha 0..255 of a pixel (`row` from the top); 0 outside.
   std::uint8_t AlphaAt(int x, int row) const;
-  // Keeps the alpha (when any pixel is not opaque) and frees the colours.
+  // Frees the colours (the renderer has them); the alpha stays for hit tests as above.
   void DropColors();
   std::size_t HeldBytes() const { return pixels.capacity() + alpha.capacity(); }
+
+ private:
+  // The colours of the file, of this picture's size; none (reported) when they can't be read.
+  std::shared_ptr<SpriteTexture> ReadFile() const;
 };
 
 // A PNG file decoded to RGBA; none and why when it can't be. Any thread.
 std::shared_ptr<SpriteTexture> DecodePicture(const std::filesystem::path& file, std::string& why);
+// A PNG file's picture left in the file, its size read from the header; none when the file does
+// not start as a PNG does (then only decoding can tell what it is). Any thread.
+std::shared_ptr<SpriteTexture> PictureInFile(const std::filesystem::path& file);
 
 // The 9-slice border in pixels: the edges that keep their size when the sprite is stretched.
 struct SpriteBorder {

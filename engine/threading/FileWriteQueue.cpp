@@ -8,7 +8,13 @@
 namespace Engine {
 
 FileWriteQueue::FileWriteQueue(Runtime& runtime) : thread_([this] { Run(); }) {
-  runtime.AddPhaseHandler(FramePhase::Update, [this] { HandOverResults(); });
+  runtime.AddPhaseHandler(FramePhase::Update, [this] {
+    if (waitsEachFrame_) {
+      WaitIdle();
+    } else {
+      HandOverResults();
+    }
+  });
 }
 
 FileWriteQueue::~FileWriteQueue() {
@@ -64,7 +70,11 @@ void FileWriteQueue::Run() {
     IoResult<void> result = Files::WriteAllTextAtomic(job.file, job.contents);
     results_.Enqueue([this, file = std::move(job.file), done = std::move(job.done), result = std::move(result)] {
       for (const Done& d : done) d(result);
-      if (!result) writeFailed.Invoke(file, result.Error());
+      if (result) {
+        writeSucceeded.Invoke(file);
+      } else {
+        writeFailed.Invoke(file, result.Error());
+      }
     });
     lock.lock();
     busy_ = false;

@@ -38,11 +38,18 @@ class FileWriteQueue : public IRuntimeSystem {
   void WaitIdle();
   // Main thread: hands over the results that have come in (the frame loop does this every frame).
   void HandOverResults();
+  // On a virtual clock (headless and offscreen runs, tests) the frame loop waits for the writes
+  // asked for so far before it hands the results over, so what came of a save arrives in the same
+  // frame however busy the machine is. Off by default: a played frame never waits on the disk.
+  void SetWaitsEachFrame(bool waits) { waitsEachFrame_ = waits; }
+  bool GetWaitsEachFrame() const { return waitsEachFrame_; }
   // Writes asked for and not finished yet.
   std::size_t PendingCount() const;
 
-  // Raised on the main thread for every failed write, after its own `done`.
+  // Raised on the main thread for every finished write, after its own `done`: a failed one with
+  // what went wrong, a written one with its file alone.
   Event<const std::filesystem::path&, const std::string&> writeFailed;
+  Event<const std::filesystem::path&> writeSucceeded;
 
  private:
   struct Job {
@@ -58,6 +65,7 @@ class FileWriteQueue : public IRuntimeSystem {
   std::deque<Job> jobs_;
   bool busy_ = false;
   bool stopping_ = false;
+  bool waitsEachFrame_ = false;  // main thread only
   MainThreadQueue results_;
   std::thread thread_;
 };

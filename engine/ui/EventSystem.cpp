@@ -75,15 +75,24 @@ EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
     mouse_[i].button = static_cast<PointerEventData::InputButton>(i);
   }
   runtime.AddPhaseHandler(FramePhase::Start, [this] { Process(); });
-  // The world's pointer messages don't reach colliders under a graphic that takes raycasts.
-  runtime.System<PhysicsSystem>().SetPointerBlocker([this](Vector2 screen) {
+  // The world's pointer messages don't reach colliders under a graphic that takes raycasts. They
+  // are picked right after this frame's pointers, so the raycast at the pointer already made
+  // answers; a point not raycast this frame is walked for.
+  PhysicsSystem& physics = runtime.System<PhysicsSystem>();
+  physics.SetPointerBlocker([this](Vector2 screen) {
+    for (const FrameRay& ray : frameRays_)
+      if (ray.position == screen) return ray.hit;
     RaycastAll(screen, blockerHits_);
     return !blockerHits_.empty();
   });
+  physics.SetProcessesPointerItself(false);
 }
 
 EventSystem::~EventSystem() {
-  if (auto* physics = runtime_.FindSystem<PhysicsSystem>()) physics->SetPointerBlocker(nullptr);
+  if (auto* physics = runtime_.FindSystem<PhysicsSystem>()) {
+    physics->SetPointerBlocker(nullptr);
+    physics->SetProcessesPointerItself(true);
+  }
 }
 
 EventSystem& EventSystem::Current() { return Runtime::Current().System<EventSystem>(); }
@@ -123,6 +132,18 @@ bool EventSystem::GetIsPointerOverGameObject(int pointerId) const {
   return d && d->pointerEnter.Get() != nullptr;
 }
 
+bool EventSystem::GetIsPointerOver(const SceneObject& object, int pointerId) {
+  const PointerEventData* data = GetPointerData(pointerId);
+  // The mouse counts once it has been seen; a finger only while it is down.
+  if (!data || (pointerId < 0 && !mouseSeen_)) return false;
+  std::vector<RaycastResult> hits;
+  RaycastAll(data->position, hits);
+  if (hits.empty()) return false;
+  for (const SceneObject* o = hits.front().Object(); o; o = o->Parent())
+    if (o == &object) return true;
+  return false;
+}
+
 const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
   if (pointerId < 0 && pointerId >= -3) return &mouse_[-1 - pointerId];
   auto it = touches_.find(pointerId);
@@ -131,14 +152,18 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
 
 void EventSystem::Process() {
   InputSystem& input = runtime_.System<InputSystem>();
+  frameRays_.clear();
   UISystem::Current().UpdateCanvases();
   SendUpdateToSelected();
-  if (!processing_) return;
-  if (input.GetIsTouchSupported() && input.TouchCount() > 0) {
-    ProcessTouches(input);
-  } else if (input.GetMousePresent()) {
-    ProcessMouse(input);
+  if (processing_) {
+    if (input.GetIsTouchSupported() && input.TouchCount() > 0) {
+      ProcessTouches(input);
+    } else if (input.GetMousePresent()) {
+      ProcessMouse(input);
+    }
   }
+  if (auto* physics = runtime_.FindSystem<PhysicsSystem>()) physics->ProcessPointer();
+  frameRays_.clear();
 }
 
 void EventSystem::SendUpdateToSelected() {
@@ -148,6 +173,7 @@ void EventSystem::SendUpdateToSelected() {
 void EventSystem::Raycast(PointerEventData& data) {
   RaycastAll(data.position, hits_);
   data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
+  frameRays_.push_back({data.position, !hits_.empty()});
 }
 
 void EventSystem::ProcessMouse(InputSystem& input) {

@@ -13,7 +13,8 @@
 //   scroll        bubbling up from the hit object
 // It also keeps the current selection. Touches act as pointers when touch input is on and fingers
 // are down; otherwise the mouse's three buttons do. A graphic under the pointer also keeps the
-// world's colliders from getting pointer messages (the physics system asks the event system).
+// world's colliders from getting pointer messages: the event system steps the physics system's
+// pointer right after its own, which asks whether the point was found over a graphic.
 #include <functional>
 #include <map>
 #include <vector>
@@ -53,6 +54,10 @@ class EventSystem : public IRuntimeSystem {
 
   // Whether a pointer is over a UI object (the mouse by default, or a finger by id).
   bool GetIsPointerOverGameObject(int pointerId = -1) const;
+  // Whether the topmost graphic under a pointer (the mouse by default, or a finger that is down)
+  // is `object` or lies inside it, raycast now at the pointer's last position: a widget that
+  // moved, grew or became interactable under a pointer standing still can ask again.
+  bool GetIsPointerOver(const SceneObject& object, int pointerId = -1);
   const PointerEventData* GetPointerData(int pointerId) const;
 
   // One frame of pointer input; the frame runs it.
@@ -118,6 +123,13 @@ class EventSystem : public IRuntimeSystem {
   std::vector<RaycastResult> hits_;
   std::vector<Canvas*> canvases_;  // the raycast's sorted canvases, storage kept between frames
   std::vector<RaycastResult> blockerHits_;
+  // The points the pointers were raycast at during this frame's processing, and whether a graphic
+  // was there: the world's pointer pick that follows asks these instead of walking again.
+  struct FrameRay {
+    Vector2 position;
+    bool hit = false;
+  };
+  std::vector<FrameRay> frameRays_;
 };
 
 }  // namespace Engine::UI

@@ -142,7 +142,8 @@ void Graphic::Deserialize(const nlohmann::json& data, Authoring::ReadContext& ct
   ctx.Read(data, "color", color_);
   ctx.Read(data, "raycastTarget", raycastTarget_);
   Material* m = nullptr;
-  if (ctx.ReadAsset(data, "material", m)) SetMaterial(m);
+  // None: drawn as it is, without a material's effect.
+  if (ctx.ReadAsset(data, "material", m, Authoring::WhenUnset::Fallback)) SetMaterial(m);
   auto it = data.find("materialFloats");
   if (it != data.end() && it->is_object())
     for (auto f = it->begin(); f != it->end(); ++f)

@@ -205,9 +205,10 @@ void Image::Deserialize(const nlohmann::json& data, Authoring::ReadContext& ctx)
   static const char* const types[] = {"Simple", "Sliced", "Tiled", "Filled"};
   static const char* const methods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
   Sprite* s = nullptr;
-  if (ctx.ReadAsset(data, "sprite", s)) sprite_ = s;
+  // None: a plain rect in the colour, and the sprite itself.
+  if (ctx.ReadAsset(data, "sprite", s, Authoring::WhenUnset::Fallback)) sprite_ = s;
   Sprite* o = nullptr;
-  if (ctx.ReadAsset(data, "overrideSprite", o)) overrideSprite_ = o;
+  if (ctx.ReadAsset(data, "overrideSprite", o, Authoring::WhenUnset::Fallback)) overrideSprite_ = o;
   // "type" names the component in the authoring format, so the image type has a key of its own.
   Detail::ReadEnum(ctx, data, "imageType", type_, types);
   ctx.Read(data, "preserveAspect", preserveAspect_);

@@ -265,7 +265,7 @@ void ScrollRect::UpdatePrevData() {
 void ScrollRect::Deserialize(const nlohmann::json& data, Authoring::ReadContext& ctx) {
   static const char* const types[] = {"Unrestricted", "Elastic", "Clamped"};
   ctx.ReadRef(data, "content", content_);
-  ctx.ReadRef(data, "viewport", viewport_);
+  ctx.ReadRef(data, "viewport", viewport_, Authoring::WhenUnset::Fallback);  // none: its own rect
   ctx.Read(data, "horizontal", horizontal_);
   ctx.Read(data, "vertical", vertical_);
   Detail::ReadEnum(ctx, data, "movementType", movementType_, types);

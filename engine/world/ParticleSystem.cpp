@@ -7,6 +7,7 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Sprite.h"
 #include "engine/world/WorldSystem.h"
 
@@ -143,7 +144,17 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
   return false;
 }
 
-void ParticleSystem::Emit(int count) { Spawn(count); }
+void ParticleSystem::Emit(int count) { Spawn(QualityCount(count, QualityShare())); }
+
+float ParticleSystem::QualityShare() {
+  return Platform::GetHasCurrent() ? Platform::Current().QualitySettings().Current().particleShare : 1.0f;
+}
+
+int ParticleSystem::QualityCount(int count, float share) {
+  if (count <= 0) return 0;
+  // An effect asked for keeps at least one particle whatever the level.
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(count) * share)));
+}
 
 void ParticleSystem::Advance(float dt) {
   if (paused_) return;
@@ -168,18 +179,19 @@ void ParticleSystem::Step(float dt) {
     left -= used;
   }
   const float duration = std::max(main.duration, 1e-4f);
+  const float share = QualityShare();
   while (playing_ && emitting_ && delayLeft_ <= 0 && left > 0) {
     const float step = std::min(left, duration - time_);
     time_ += step;
     left -= step;
-    emitCarry_ += emission.rateOverTime * step;
+    emitCarry_ += emission.rateOverTime * share * step;
     const int byRate = static_cast<int>(std::floor(emitCarry_));
     emitCarry_ -= static_cast<float>(byRate);
     Spawn(byRate);
     for (std::size_t i = 0; i < emission.bursts.size(); ++i)
       if (!burstFired_[i] && emission.bursts[i].time <= time_) {
         burstFired_[i] = true;
-        Spawn(emission.bursts[i].count);
+        Spawn(QualityCount(emission.bursts[i].count, share));
       }
     if (time_ >= duration) {
       if (main.loop) {
@@ -198,7 +210,8 @@ void ParticleSystem::Spawn(int count) {
   const Transform* t = GetTransform();
   const bool world = main.simulationSpace == ParticleSimulationSpace::World;
   const Affine2D m = t ? t->LocalToWorld() : Affine2D{};
-  for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) {
+  const int most = main.maxParticles > 0 ? QualityCount(main.maxParticles, QualityShare()) : 0;
+  for (int i = 0; i < count && static_cast<int>(particles_.size()) < most; ++i) {
     Particle p;
     p.lifetime = std::max(1e-4f, main.startLifetime.Draw(random_));
     const float speed = main.startSpeed.Draw(random_);
@@ -225,6 +238,20 @@ Vector3 ParticleSystem::ParticleWorldPosition(const Particle& p) const {
   if (main.simulationSpace == ParticleSimulationSpace::World || !t) return {p.position.x, p.position.y, z};
   const Vector3 w = t->LocalToWorld().Apply(p.position);
   return {w.x, w.y, z};
+}
+
+const Sprite* ParticleSystem::ParticleSprite() const {
+  return renderer.sprite ? renderer.sprite : WorldSystem::Current().SoftDot();
+}
+
+void ParticleSystem::QuadUvs(const Sprite& sprite, Vector2 out[4]) {
+  const Rect r = sprite.GetRect();
+  const float tw = static_cast<float>(std::max(1, sprite.Texture().width));
+  const float th = static_cast<float>(std::max(1, sprite.Texture().height));
+  out[0] = {r.x / tw, r.y / th};
+  out[1] = {r.x / tw, (r.y + r.height) / th};
+  out[2] = {(r.x + r.width) / tw, (r.y + r.height) / th};
+  out[3] = {(r.x + r.width) / tw, r.y / th};
 }
 
 Color ParticleSystem::ParticleColor(const Particle& p) const {

@@ -7,6 +7,9 @@
 // the colour over lifetime. Particles live on when the system stops emitting; IsAlive holds until
 // the last one has died. Time is the game's (scaled) time times the simulation speed.
 //
+// The quality level in force scales every count by its particle share: the rate, each burst and
+// Emit (rounded, at least one of a count that is not 0) and maxParticles.
+//
 // Authored fields: duration, loop, startDelay, startLifetime, startSpeed, startSize (a number or
 // [min, max]), startColor (a colour or [min, max]), gravityModifier, simulationSpeed, playOnAwake,
 // maxParticles, simulationSpace (0 local, 1 world), useUnscaledTime, rateOverTime,
@@ -132,6 +135,10 @@ class ParticleSystem : public Component {
 
   Vector3 ParticleWorldPosition(const Particle& p) const;
   Color ParticleColor(const Particle& p) const;
+  // The picture every particle is drawn with (the renderer's, else the world's soft dot), and the
+  // uvs of its quad: bottom-left, top-left, top-right, bottom-right.
+  const Sprite* ParticleSprite() const;
+  static void QuadUvs(const Sprite& sprite, Vector2 out[4]);
 
   void Deserialize(const nlohmann::json& data, Authoring::ReadContext& ctx) override;
 
@@ -150,6 +157,9 @@ class ParticleSystem : public Component {
   void Restart();
   void Step(float dt);  // dt of simulation time
   void Spawn(int count);
+  // The particle share of the quality level in force (1 without a platform), and a count scaled by it.
+  static float QualityShare();
+  static int QualityCount(int count, float share);
 
   RandomSource random_{1};
   std::vector<Particle> particles_;

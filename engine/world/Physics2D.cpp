@@ -7,6 +7,7 @@
 
 #include "engine/core/Report.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider2D.h"
@@ -70,7 +71,9 @@ void SendTrigger(const Ref<Collider2D>& a, const Ref<Collider2D>& b, TriggerMess
 PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime_(runtime) {
   // The pointer reads this frame's input: the input system's handler must come first.
   runtime.System<InputSystem>();
-  runtime.AddPhaseHandler(FramePhase::Input, [this] { ProcessPointer(); });
+  runtime.AddPhaseHandler(FramePhase::Input, [this] {
+    if (processesPointer_) ProcessPointer();
+  });
   runtime.AddPhaseHandler(FramePhase::FixedStep, [this] { ProcessTriggers(); });
 }
 
@@ -243,6 +246,9 @@ Collider2D* PhysicsSystem::PickAt(Vector2 screen) {
 }
 
 void PhysicsSystem::ProcessPointer() {
+  // Once a frame, also in the frame where the UI takes the pointer over after the Input phase.
+  if (Time::FrameCount() == pointerFrame_) return;
+  pointerFrame_ = Time::FrameCount();
   auto* input = runtime_.FindSystem<InputSystem>();
   if (!input || (colliders_.empty() && !hovered_ && !pressed_)) return;
   const Ref<Collider2D> hit = colliders_.empty() ? nullptr : PickAt(input->MousePosition());

@@ -1,7 +1,8 @@
 #pragma once
 // The 2D physics of one runtime: point and ray queries over the enabled colliders, the pointer
-// messages (Input phase, after the input is applied) and the trigger contacts (each fixed step,
-// after the FixedUpdates).
+// messages (once a frame: in the Input phase, after the input is applied, or right after the UI's
+// pointers where the UI has an event system) and the trigger contacts (each fixed step, after the
+// FixedUpdates).
 //
 // Where several colliders answer, the topmost wins: the higher sorting layer and sorting order of
 // the object's sprite renderer (none counts as 0), then the smaller z (nearer the camera), then
@@ -13,6 +14,8 @@
 // through the cameras that take pointer messages (the main camera and any asking for them), the
 // highest depth first, among the world colliders inside the camera's clip range. A UI graphic
 // under the pointer (the UI's hook says so) hides the world colliders, not those on UI objects.
+// Where the UI has a pointer of its own it steps this pick itself, right after its own, so the
+// one raycast through the canvases answers both.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -63,6 +66,9 @@ class PhysicsSystem final : public IRuntimeSystem {
   Collider2D* PickAt(Vector2 screenPoint);
   // The UI's answer to "is a graphic under this screen point?"; none: never.
   void SetPointerBlocker(std::function<bool(Vector2)> blocker) { pointerBlocker_ = std::move(blocker); }
+  // Off: the Input phase leaves the pointer alone and whoever turned it off calls ProcessPointer
+  // once a frame (the UI's event system, after its own pointer).
+  void SetProcessesPointerItself(bool on) { processesPointer_ = on; }
   // The collider the pointer is over, and the one holding the press.
   Collider2D* HoveredCollider() const { return hovered_.Get(); }
   Collider2D* PressedCollider() const { return pressed_.Get(); }
@@ -91,6 +97,8 @@ class PhysicsSystem final : public IRuntimeSystem {
   Runtime& runtime_;
   std::vector<Collider2D*> colliders_;
   std::function<bool(Vector2)> pointerBlocker_;
+  bool processesPointer_ = true;
+  int pointerFrame_ = -1;  // the frame whose pointer was last picked
   Ref<Collider2D> hovered_;
   Ref<Collider2D> pressed_;
   std::vector<Contact> contacts_;  // few: only pairs with a trigger

@@ -129,7 +129,8 @@ void WorldSystem::DrawCamera(const Camera& camera, Render::DrawList& list, Rect 
     corners_.insert(corners_.end(), w, w + 4);
   }
   for (const ParticleSystem* p : particles_) {
-    if (p->ParticleCount() == 0) continue;
+    // An effect on a UI object is the canvas's to draw (ParticleGraphic).
+    if (p->ParticleCount() == 0 || p->Owner()->GetLayoutRect()) continue;
     const float z = p->GetTransform()->Position().z;
     if (!InDepthRange(z, cameraZ, camera)) continue;
     items_.push_back({p->renderer.sortingLayer, p->renderer.sortingOrder, z, 0, nullptr, p, 0});
@@ -166,14 +167,9 @@ void WorldSystem::DrawCamera(const Camera& camera, Render::DrawList& list, Rect 
       continue;
     }
     const ParticleSystem& p = *item.particles;
-    const Sprite* sprite = p.renderer.sprite ? p.renderer.sprite : SoftDot();
-    const Rect r = sprite->GetRect();
-    const float tw = static_cast<float>(std::max(1, sprite->Texture().width));
-    const float th = static_cast<float>(std::max(1, sprite->Texture().height));
-    const Vector2 pu[4] = {{r.x / tw, r.y / th},
-                           {r.x / tw, (r.y + r.height) / th},
-                           {(r.x + r.width) / tw, (r.y + r.height) / th},
-                           {(r.x + r.width) / tw, r.y / th}};
+    const Sprite* sprite = p.ParticleSprite();
+    Vector2 pu[4];
+    ParticleSystem::QuadUvs(*sprite, pu);
     for (const auto& particle : p.Particles()) {
       const Vector2 c = p.ParticleWorldPosition(particle).XY();
       const float h = particle.size * 0.5f;

@@ -12,6 +12,8 @@
 #include "engine/di/Container.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Format.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Controllers/DialogAchievements.h"
@@ -27,6 +29,7 @@
 #include "game/Game/SceneInfos.h"
 #include "game/Game/SceneLevels.h"
 #include "game/Game/SceneLevelsCache.h"
+#include "game/Monetization/AdSupport.h"
 #include "game/Monetization/IMonetizationStartup.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
@@ -48,6 +51,10 @@ constexpr auto Wire = &UI::UIButton::Wire;
 float CardDelay() { return Engine::Random::Range(0.f, 0.5f); }
 
 std::string ModeText(const Game::GameMode* mode) { return mode ? UI::Localize::GetText(mode->TextId()) : std::string(); }
+// "Level 2": a level's number counted from 1 in its own game's list.
+std::string LevelText(int levelInList) {
+  return Engine::Text::Format(Engine::Text::Culture::Current(), UI::Localize::GetText("BONUS_LEVEL_NUMBER"), levelInList + 1);
+}
 
 }  // namespace
 
@@ -94,6 +101,9 @@ Engine::Task<void> BonusMap::StartSequence() {
   // the progress and the totals: everything below reads them.
   Engine::Task<void> startUp = AwaitStartUp();
   co_await startUp;
+  if (!self) co_return;
+  Engine::Task<bool> adSupport = Monetization::AskIsAdSupported(monetizationAds, log);
+  co_await adSupport;
   if (!self) co_return;
   Engine::Task<void> load = Load();
   co_await load;
@@ -180,6 +190,7 @@ Engine::LayoutRect* BonusMap::InstantiateMiniGameCard(int index, Engine::LayoutR
   if (!card) return nullptr;
   card->Setup(entry.gameMode ? entry.gameMode->Name() : std::string(), ModeText(entry.gameMode), entry.resourcePath,
               entry.gameMode ? entry.gameMode->Thumbnail() : nullptr);
+  card->SetLevelNumber(LevelText(entry.levelInList));
   // From the main menu nothing changed since the last visit: the badges stand still.
   if (isFromMainMenu_) card->ShowCompleted(playerProgress->GetHasBonusMiniGameBeenPlayed(entry.resourcePath), false);
   card->ScaleIn().SetDelay(CardDelay());

@@ -10,6 +10,7 @@
 #include "game/HelpInfo/HelpMenuButton.h"
 #include "game/Monetization/IMonetizationEvents.h"
 #include "game/Player/PlayerProgress.h"
+#include "game/Playkit/Saturating.h"
 #include "game/UI/ISfxPlayer.h"
 #include "game/UI/Localize.h"
 #include "game/UI/PageSnap.h"
@@ -76,7 +77,7 @@ void DialogHelp::ShowAll() {
 void DialogHelp::UpdateOpenedCount(const std::string& helpId) {
   log->Method("helpId {HelpId}", helpId, "UpdateOpenedCount");
   if (!playerProgress) return;
-  playerProgress->SetHelpOpenedCount(helpId, playerProgress->GetHelpOpenedCount(helpId) + 1);
+  playerProgress->SetHelpOpenedCount(helpId, Playkit::Saturating::Add(playerProgress->GetHelpOpenedCount(helpId), 1));
 }
 
 void DialogHelp::Setup() {

@@ -17,6 +17,7 @@
 #include "game/Player/PlayerProfile.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
+#include "game/Player/StoredFiles.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogHighScores, "Controllers.DialogHighScores");
 
@@ -61,6 +62,14 @@ Player::PlayerHighScoreInfo DialogHighScores::LoadPlayerInfo(const Player::Playe
   return Player::PlayerHighScoreInfo::FromProfile(profile, Player::PlayerProfiles::GetPlayerProfileDataPath(profile));
 }
 
+Player::PlayerHighScoreInfo DialogHighScores::SavedPlayerInfo(const Player::PlayerProfile& profile) const {
+  log->Method("SavedPlayerInfo");
+  Player::PlayerProgress saved;
+  Player::StoredFiles::ReadProblems problems;
+  saved.LoadFromJsonText(playerProgress->ToJson(), problems);
+  return Player::PlayerHighScoreInfo::FromProgress(profile, saved);
+}
+
 void DialogHighScores::Setup() {
   log->Method("Setup");
   playerCells_.clear();
@@ -72,8 +81,17 @@ void DialogHighScores::Setup() {
       const auto folder = profiles->GetPlayerProfileDataPath();
       if (!folder.empty()) playerProgress->Save(folder);
     }
-    for (const auto& profile : profiles->Profiles())
-      if (profile) rows.push_back(LoadPlayerInfo(*profile));
+    const std::string currentId = CurrentPlayerId();
+    for (const auto& profile : profiles->Profiles()) {
+      if (!profile) continue;
+      // The save above is queued: the file may still hold the numbers from before it, so the
+      // current player's row is read from what the save writes.
+      if (playerProgress && !currentId.empty() && profile->Id() == currentId) {
+        rows.push_back(SavedPlayerInfo(*profile));
+      } else {
+        rows.push_back(LoadPlayerInfo(*profile));
+      }
+    }
   }
   rows = SortByScore(std::move(rows));
   for (const auto& row : rows) CreatePlayerHighScore(row);
@@ -112,12 +130,20 @@ void DialogHighScores::CreatePlayerHighScore(const Player::PlayerHighScoreInfo& 
   const Engine::Text::FormatArg score(info.Score());
   SetText(row->ScoreLabel(), config_ ? Engine::Text::ToString(score, "N0", config_->NumberFormatInfo())
                                      : Engine::Text::ToString(score, "N0"));
-  SetText(row->TimeLabel(), FormatTime(info.Time()));
-  SetText(row->SpecialItemsLabel(), Engine::Text::Format("{0:N0} / {1:N0}", info.SpecialItemCount(), maxSpecial));
-  SetText(row->BonusItemsLabel(), Engine::Text::Format("{0} / {1}", info.BonusItemCount(), maxBonus));
-  SetText(row->ZubboLabel(), Engine::Text::Format("{0} / {1}", info.ZubboCount(), locations));
-  SetText(row->BearLabel(), Engine::Text::Format("{0} / {1}", info.BearCount(), locations));
-  SetText(row->NinjaLabel(), Engine::Text::Format("{0} / {1}", info.NinjaCount(), locations));
+  const std::string time = FormatTime(info.Time());
+  const std::string shields = Engine::Text::Format("{0:N0} / {1:N0}", info.SpecialItemCount(), maxSpecial);
+  const std::string robots = Engine::Text::Format("{0} / {1}", info.BonusItemCount(), maxBonus);
+  const std::string zubbo = Engine::Text::Format("{0} / {1}", info.ZubboCount(), locations);
+  const std::string bear = Engine::Text::Format("{0} / {1}", info.BearCount(), locations);
+  const std::string ninja = Engine::Text::Format("{0} / {1}", info.NinjaCount(), locations);
+  SetText(row->TimeLabel(), time);
+  SetText(row->SpecialItemsLabel(), shields);
+  SetText(row->BonusItemsLabel(), robots);
+  SetText(row->ZubboLabel(), zubbo);
+  SetText(row->BearLabel(), bear);
+  SetText(row->NinjaLabel(), ninja);
+  log->Information("row {Name} score {Score} time {Time} shields {Shields} robots {Robots} cat {Zubbo} bear {Bear} ninja {Ninja}",
+                   {info.Name(), info.Score(), time, shields, robots, zubbo, bear, ninja});
   const std::string currentId = CurrentPlayerId();
   row->SetIsCurrentPlayer(!info.Id().empty() && info.Id() == currentId);
   playerCells_.push_back(row);

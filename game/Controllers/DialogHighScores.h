@@ -2,11 +2,14 @@
 // The high-score list of the main menu: the authored preset rows and one row per profile on the
 // device, best total score first (equal scores keep presets before profiles, each in their own
 // order). The current player's row is marked and scrolled into view. Filled on every open; the
-// current player's progress is saved first, so its row shows the newest numbers.
+// current player's progress is saved first, and its row shows the numbers that save writes (the
+// save is queued, so its file may not hold them yet).
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/resources/Template.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerHighScoreInfo.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/DialogHighScores.h"
@@ -36,6 +39,8 @@ class DialogHighScores : public UI::DialogBase<DialogHighScores, Views::DialogHi
   const std::vector<Views::PlayerHighScoresRow*>& PlayerCells() const { return playerCells_; }
 
   Player::PlayerHighScoreInfo LoadPlayerInfo(const Player::PlayerProfile& profile) const;
+  // The current player's row from the progress in memory, as its save writes it.
+  Player::PlayerHighScoreInfo SavedPlayerInfo(const Player::PlayerProfile& profile) const;
   void CreatePlayerHighScore(const Player::PlayerHighScoreInfo& info);
   void UpdateContent();
   void UpdateContentSize();
@@ -55,6 +60,7 @@ class DialogHighScores : public UI::DialogBase<DialogHighScores, Views::DialogHi
  private:
   std::string CurrentPlayerId() const;
 
+  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogHighScores");
   std::vector<Views::PlayerHighScoresRow*> playerCells_;
   Game::GameManager* gameManager_ = nullptr;
   Core::Config* config_ = nullptr;

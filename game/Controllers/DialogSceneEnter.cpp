@@ -6,6 +6,8 @@
 #include "engine/resources/Resources.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Monetization/AdSupport.h"
+#include "game/Monetization/IMonetizationAds.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/UI/Localize.h"
@@ -29,6 +31,7 @@ void DialogSceneEnter::Inject(Engine::Di::Container& container) {
   log->Method("Inject");
   DialogBase::Inject(container);
   gameManager_ = container.TryResolve<Game::GameManager>();
+  ads_ = container.TryResolve<Monetization::IMonetizationAds>();
 }
 
 DialogSceneEnter& DialogSceneEnter::Load() {
@@ -169,6 +172,8 @@ void DialogSceneEnter::Setup() {
     SetToggle(view->ModeRiddleToggle(), remembered == RiddleModeName);
   }
   if (UI::UIButtonContainer* play = view->PlayButtonContainer()) play->SetActive(true);
+  // Completes at once: the service answers from the SDK's flag.
+  Monetization::AskIsAdSupported(ads_, log).Forget();
 }
 
 void DialogSceneEnter::SelectVariant(bool isOn, const char* gameModeName) {

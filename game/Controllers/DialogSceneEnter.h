@@ -28,6 +28,9 @@ namespace Game {
 class GameManager;
 class GameMode;
 }  // namespace Game
+namespace Monetization {
+class IMonetizationAds;
+}
 
 namespace Controllers {
 
@@ -70,7 +73,8 @@ class DialogSceneEnter : public UI::DialogBase<DialogSceneEnter, Views::DialogSc
   Game::GameMode* GetGameMode(const std::string& gameModeName);
 
  protected:
-  // Wires the buttons and toggles, applies the remembered word variant, shows the play button.
+  // Wires the buttons and toggles, applies the remembered word variant, shows the play button;
+  // asks the ads service whether ads are supported.
   void Setup() override;
 
  private:
@@ -88,6 +92,7 @@ class DialogSceneEnter : public UI::DialogBase<DialogSceneEnter, Views::DialogSc
   SkipAction onSkip_;
   Game::GameMode* selectedGameMode_ = nullptr;
   Engine::Ref<Game::GameManager> gameManager_;
+  Monetization::IMonetizationAds* ads_ = nullptr;
 };
 
 }  // namespace Controllers

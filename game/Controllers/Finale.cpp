@@ -11,6 +11,8 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Random.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Format.h"
 #include "game/Controllers/DialogMenu.h"
 #include "game/Controllers/DialogNotification.h"
 #include "game/Controllers/ScreenSwitch.h"
@@ -19,6 +21,7 @@
 #include "game/Game/ScoreFloatManager.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
+#include "game/Playkit/Saturating.h"
 #include "game/UI/Localize.h"
 #include "game/UI/PopupMiniGame.h"
 #include "game/Views/Finale.h"
@@ -50,6 +53,8 @@ void Finale::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCont
   ctx.Read(data, "hintTimer", hintTimer);
   ctx.Read(data, "popupDelay", popupDelay);
   ctx.ReadAsset(data, "popupMiniGame", popupMiniGame);
+  ctx.Read(data, "popupPosition", popupPosition);
+  ctx.Read(data, "floatLift", floatLift);
   ctx.ReadRef(data, "finaleView", finaleView);
   ctx.ReadRef(data, "scoreFloatManager", scoreFloatManager);
   hintTimer = std::clamp(hintTimer, 0.f, 60.f);
@@ -140,6 +145,8 @@ void Finale::OnQuestionShown() {
   UpdateHintButton();
   view->ShowQuestionCount(quiz_->Count(), quiz_->Total());
   SetInteractable(true);
+  // The buttons grew in under a pointer that may not have moved since.
+  view->CheckIfMouseOver();
 }
 
 void Finale::UpdateHintButton() {
@@ -153,13 +160,17 @@ void Finale::OnButtonClicked(int slot) {
   if (!answer) return;
   log->Method("correct {IsCorrect}", answer->isCorrect, "OnButtonClicked");
   view->ShowScore(answer->score, true);
-  // Over the button chosen: the screen has no world camera whose origin would be its centre.
+  Views::FinaleAnswer* chosen = view->Answer(slot);
+  // Just above the button chosen, so its answer stays readable: the screen has no world camera
+  // whose origin would be its centre.
   if (answer->score > 0 && scoreFloatManager) {
-    Views::FinaleAnswer* chosen = view->Answer(slot);
     Engine::LayoutRect* at = chosen ? chosen->GetLayoutRect() : nullptr;
-    scoreFloatManager->ShowScore(answer->delta, at ? at->Position() : Engine::Vector3{});
+    scoreFloatManager->ShowScore(answer->delta, at ? at->TransformPoint({0, at->SizeDelta().y * 0.5f + floatLift, 0}) : Engine::Vector3{});
   }
-  if (answer->isCorrect) view->ShowCorrectCount(quiz_->Correct(), quiz_->Total());
+  if (answer->isCorrect) {
+    view->ShowCorrectCount(quiz_->Correct(), quiz_->Total());
+    if (chosen) chosen->ShowMark(true);
+  }
   RunPopup(answer->isCorrect).Forget();
 }
 
@@ -174,7 +185,11 @@ Engine::Task<void> Finale::RunPopup(bool isCorrect) {
     Engine::SceneObject* parent = view->Owner()->Parent();
     Engine::SceneObject* made = container ? container->InstantiatePrefab(*popupMiniGame, parent) : nullptr;
     popup = made ? made->GetComponent<UI::PopupMiniGame>() : nullptr;
-    if (made) made->SetAsLastSibling();
+    if (made) {
+      made->SetAsLastSibling();
+      // Between the answers and the bottom bar, clear of the question's picture.
+      if (Engine::LayoutRect* rect = made->GetLayoutRect()) rect->SetAnchoredPosition(popupPosition);
+    }
   }
   if (UI::PopupMiniGame* shown = popup.Get()) {
     Engine::Task<void> open = shown->Open(UI::Localize::GetText(isCorrect ? "FINALE_CORRECT" : "FINALE_INCORRECT"));
@@ -189,6 +204,7 @@ Engine::Task<void> Finale::RunPopup(bool isCorrect) {
   UpdateHintButton();
   if (!isCorrect) {
     SetInteractable(true);
+    if (Views::Finale* v = finaleView.Get()) v->CheckIfMouseOver();
     co_return;
   }
   if (Views::Finale* v = finaleView.Get()) v->HideQuestion([this] { ShowNextQuestion(); });
@@ -243,7 +259,7 @@ void Finale::Finish() {
   isFinished_ = true;
   SetInteractable(false);
   if (playerProgress) {
-    playerProgress->SetTotalScore(playerProgress->TotalScore() + quiz_->Score());
+    playerProgress->SetTotalScore(Playkit::Saturating::Add(playerProgress->TotalScore(), quiz_->Score()));
     if (playerProfiles) playerProgress->Save(playerProfiles->GetPlayerProfileDataPath());
   }
   log->Information("finale score {Score} correct {Correct} of {Total} total {TotalScore}",
@@ -257,7 +273,10 @@ void Finale::Finish() {
     return;
   }
   dialogNotification->Load();
-  dialogNotification->SetTitle(UI::Localize::GetText("CONGRATULATIONS")).SetBody(UI::Localize::GetText("FINALE_CONGRATULATIONS"));
+  // The notice says what the quiz earned.
+  const std::string body = Engine::Text::Format(Engine::Text::Culture::Current(), UI::Localize::GetText("FINALE_CONGRATULATIONS"),
+                                                Engine::Text::Format(Engine::Text::Culture::Current(), "{0:N0}", quiz_->Score()));
+  dialogNotification->SetTitle(UI::Localize::GetText("CONGRATULATIONS")).SetBody(body);
   dialogNotification->OnAfterClose([leave](DialogNotification&) { leave(); });
   dialogNotification->Open(0);
 }

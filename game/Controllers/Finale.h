@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Template.h"
 #include "game/Game/FinaleQuiz.h"
@@ -58,6 +59,10 @@ class Finale : public UI::ControllerBase {
   float hintTimer = 10;
   float popupDelay = 0.2f;
   Engine::Template* popupMiniGame = nullptr;
+  // Where the answer's popup stands (canvas units from the centre) and how far above the chosen
+  // button its points float.
+  Engine::Vector2 popupPosition{0, -500};
+  float floatLift = 40;
   Engine::Ref<Views::Finale> finaleView;
   Engine::Ref<Game::ScoreFloatManager> scoreFloatManager;
 

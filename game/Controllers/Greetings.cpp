@@ -39,7 +39,7 @@ Engine::Task<void> Greetings::Sequence() {
   const Engine::Ref<Greetings> self(this);
   Views::Greetings* view = greetingsView.Get();
   if (!view || !gameManager || !app) throw std::logic_error("the loading card needs its view, the game state and the application");
-  view->Setup(gameManager->CurrentStateInfo());
+  view->Setup(gameManager->GetCardStateInfo());
   Engine::Task<bool> fadeIn = Engine::Tasks::ToTask(view->FadeIn());
   co_await fadeIn;
   if (!self) co_return;

@@ -385,7 +385,7 @@ void Jigsaw::OnComplete() {
   log->Information("group count {Count} pieces {TableCount}", static_cast<int>(rules_->Groups().size()), rules_->PieceCount());
   ClearHint();
   jigsawView->RemoveHandle();
-  // The pieces fade from the board as the black picture under them turns into the full picture.
+  // The pieces fade from the board as the dimmed picture under them turns into the full picture.
   for (int piece : rules_->Placed())
     Engine::Tweening::DoLocalMove(table[static_cast<std::size_t>(piece)]->RectTransform(),
                                   {rules_->GetPiece(piece).lockedPosition.x, rules_->GetPiece(piece).lockedPosition.y, 0}, lockDuration)

@@ -298,10 +298,15 @@ void Mahjong::OnSelectedTileEvent(Mj::Tile& tile) {
       if (rules_->GetIsWon()) {
         ClearHints();
         SetBoardInteractable(false);
-        Win();
+        CheckIsCompleted().Forget();
       }
       return;
   }
+}
+
+Engine::Task<void> Mahjong::CheckIsCompleted() {
+  co_await Engine::Tasks::Delay(1.0f, Engine::GetDestroyCancellationToken(*this));
+  if (!GetIsCompleted() && rules_ && rules_->GetIsWon()) Win();
 }
 
 void Mahjong::OnMatch(int a, int b, int points) {

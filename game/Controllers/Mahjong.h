@@ -102,6 +102,9 @@ class Mahjong final : public MiniGameBase {
   void ClearHints();
   void EnableHint(bool isEnabled);
   Engine::Task<void> ShowHintTimer(int serial);
+  // An empty board is judged a second after its last pair; then the win dialog follows after the
+  // screen's completed delay.
+  Engine::Task<void> CheckIsCompleted();
   Engine::Task<void> DoReshuffle();
   Engine::Task<void> StartShuffle();
   Engine::Task<void> ShowDialogReshuffle();

@@ -84,7 +84,11 @@ class MainMenu : public UI::ControllerBase {
   void OnDialogClosed();
   // The current player has never seen the first difficulty page.
   bool GetIsNewPlayer();
+  // The player's name and greeting (a player new to the game is not welcomed back), then the
+  // progress below them.
   void UpdateWelcome(const std::string& playerName);
+  // The three features' counts and locks and the scenes-completed meter.
+  void ShowProgress();
 
   // Leaving for a map ("map" or "bonusMap"); a map that is not in the content pack yet is a
   // logged request and the menu stays.

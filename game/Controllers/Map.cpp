@@ -31,6 +31,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/SceneLevelsCache.h"
 #include "game/Monetization/IMonetizationEvents.h"
+#include "game/Monetization/AdSupport.h"
 #include "game/Monetization/IMonetizationStartup.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
@@ -109,6 +110,9 @@ Engine::Task<void> Map::StartSequence() {
   isFromMainMenu_ = previous == Screens::MainMenu;
   Engine::Task<void> startUp = AwaitStartUp();
   co_await startUp;
+  if (!self) co_return;
+  Engine::Task<bool> adSupport = Monetization::AskIsAdSupported(monetizationAds, log);
+  co_await adSupport;
   if (!self) co_return;
   Views::Map* view = mapView.Get();
   if (!view || !gameManager || !playerProgress) throw std::logic_error("the map needs its view, the game state and the progress");

@@ -4,6 +4,8 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/resources/Resources.h"
 #include "game/Core/App.h"
 #include "game/Views/MapBack.h"
 
@@ -14,6 +16,11 @@ namespace Controllers {
 void MapBack::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   ctx.ReadRef(data, "mapBackView", mapBackView);
   ctx.Read(data, "states", states);
+}
+
+void MapBack::Awake() {
+  // Every picture of the scene is loaded by now: its objects are all made before any wakes.
+  if (const Engine::Scene* scene = Owner()->GetScene()) Engine::Resources::System().KeepForRun(*scene);
 }
 
 void MapBack::Start() { Run(Engine::Ref<MapBack>(this), Engine::GetDestroyCancellationToken(*this)).Forget(); }

@@ -3,6 +3,8 @@
 // with the states the game visits standing out. Loaded by the title it makes its entrance and then
 // brings up the main menu; loaded by the postcard after a level it shows its final picture at
 // once. It starts without awaiting the App's start-up: it is only reached through other screens.
+// Its pictures (the sea, each state's base, face and shadow) are read and uploaded once a run and
+// kept while a level plays, so the way back to the map costs no decoding.
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,8 @@ class MapBack : public UI::ControllerBase {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  protected:
+  // The map comes back after every level: its pictures stay loaded while a level plays.
+  void Awake() override;
   void Start() override;
   bool GetWantsUpdate() const override { return false; }
 

@@ -1,5 +1,7 @@
 // The cards of the map: made for a new page, restored for a page built earlier, and refreshed
 // from the progress (counts, all-found marks, completed and replay marks, the meter).
+#include <algorithm>
+
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
@@ -100,8 +102,9 @@ Engine::Task<void> Map::UpdateSceneProgress(Engine::Ref<Views::SceneCard> card, 
   Engine::Task<Game::SceneLevels*> get = sceneLevelsCache_->GetSceneLevelsAsync(n);
   Game::SceneLevels* levels = co_await get;
   if (!self || !card || !levels) co_return;
-  card->ShowProgress(playerProgress->GetLevelIndex(n, isUnlimitedMode_), levels->GetCount(isUnlimitedMode_), animate,
-                     delay);
+  // A stored index past the list (a damaged file) shows a full meter, never "500 / 12".
+  const int count = levels->GetCount(isUnlimitedMode_);
+  card->ShowProgress(std::clamp(playerProgress->GetLevelIndex(n, isUnlimitedMode_), 0, count), count, animate, delay);
 }
 
 }  // namespace Controllers

@@ -13,6 +13,7 @@
 #include "game/Game/GameMode.h"
 #include "game/Game/SceneLevelsCache.h"
 #include "game/Player/PlayerProgress.h"
+#include "game/Playkit/Saturating.h"
 #include "game/UI/Localize.h"
 #include "game/Views/Map.h"
 
@@ -49,7 +50,8 @@ bool Map::GetCanShowRestartSceneLevels(const std::string& sceneName) {
 
 void Map::ResetSceneLevelCount(const std::string& sceneName) {
   if (!playerProgress) return;
-  playerProgress->SetPasses(sceneName, playerProgress->GetPasses(sceneName, isUnlimitedMode_) + 1, isUnlimitedMode_);
+  playerProgress->SetPasses(sceneName, Playkit::Saturating::Add(playerProgress->GetPasses(sceneName, isUnlimitedMode_), 1),
+                            isUnlimitedMode_);
   playerProgress->SetLevelIndex(sceneName, 0, isUnlimitedMode_);
   log->Information("{SceneName} starts pass {Passes}", sceneName, playerProgress->GetPasses(sceneName, isUnlimitedMode_));
   SaveProgress();

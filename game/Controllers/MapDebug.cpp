@@ -12,6 +12,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Playkit/Random.h"
+#include "game/Playkit/Saturating.h"
 
 namespace Controllers {
 
@@ -42,8 +43,9 @@ bool Map::AddSpecialItemTo(const std::string& sceneName, int maxSpecialItems) {
 }
 
 void Map::AddSpecialItem(const std::string& sceneName, int maxSpecialItems, bool isChecked) {
-  AddSpecialItemTo(sceneName, maxSpecialItems);
-  if (isChecked) Run("Map.CheckIfSceneComplete", CheckIfSceneComplete(sceneName));
+  // A location at its limit is left alone: no item and no check, so no dialog of a real find.
+  if (AddSpecialItemTo(sceneName, maxSpecialItems) && isChecked)
+    Run("Map.CheckIfSceneComplete", CheckIfSceneComplete(sceneName));
 }
 
 void Map::AddSpecialItem(const std::string& sceneName) {
@@ -258,7 +260,8 @@ void Map::IncrementSceneLevel(const std::string& sceneName) {
 }
 
 void Map::DecrementSceneLevel(const std::string& sceneName) {
-  if (playerProgress) SetSceneLevel(sceneName, playerProgress->GetLevelIndex(sceneName, isUnlimitedMode_) - 1);
+  if (playerProgress)
+    SetSceneLevel(sceneName, Playkit::Saturating::Subtract(playerProgress->GetLevelIndex(sceneName, isUnlimitedMode_), 1));
 }
 
 void Map::SetSceneLevel(const std::string& sceneName, int levelIndex) {

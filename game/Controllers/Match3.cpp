@@ -114,6 +114,8 @@ void Match3::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCont
 
 HelpInfo::HelpMenu* Match3::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
 
+HelpInfo::HelpMenu* Match3::GetHelpSubMenu() const { return layout && layout->tutorialHint ? layout->helpMenu : nullptr; }
+
 bool Match3::GetCanShowHelpDialog(const std::string& helpId) const {
   // A tutorial level shows its help at every start.
   return (layout && layout->tutorialHint) || MiniGameBase::GetCanShowHelpDialog(helpId);
@@ -285,10 +287,13 @@ void Match3::Update() {
 
 void Match3::OnOutOfMoves() {
   score = rules_->Score();
-  log->Information("out of moves score {Score}", score);
+  const bool noPowerUps = rules_->GetLoss() == M3::Rules::Loss::NoPowerUps;
+  log->Information(noPowerUps ? "no power-ups left score {Score}" : "out of moves score {Score}", score);
   if (viewBase) viewBase->SetIsInteractable(false);
   Pause();
-  ShowNotice("OUT_OF_MOVES", "MATCH3_NO_MORE_MOVES", 1.0f, [this] { ReturnToMap(true, false); });
+  // A board that cannot go on ends the level as a move limit does: the player moves on past it.
+  if (noPowerUps) ShowNotice("MATCH3_NO_POWERUPS_TITLE", "MATCH3_NO_POWERUPS", 1.0f, [this] { ReturnToMap(true, false); });
+  else ShowNotice("OUT_OF_MOVES", "MATCH3_NO_MORE_MOVES", 1.0f, [this] { ReturnToMap(true, false); });
 }
 
 void Match3::Play(const M3::Event& e) {

@@ -49,6 +49,8 @@ class Match3 final : public MiniGameBase {
   void Inject(Engine::Di::Container& container) override;
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
   HelpInfo::HelpMenu* GetHelpMenu() const override;
+  // A tutorial level opens its help on the level's own page.
+  HelpInfo::HelpMenu* GetHelpSubMenu() const override;
   bool GetCanShowHelpDialog(const std::string& helpId) const override;
 
   void OnHintButtonClicked();

@@ -180,7 +180,9 @@ void MatchOne::OnItemMouseDown(Item& item) {
   }
   if (hintItem_ == item.serial) EnableHint(false);
   const Engine::Vector3 at = ItemPosition(item);
-  score += AddSpeedBonus(at) + tap.points;
+  // The bonus adds itself to the score (and floats) before the match's own points.
+  AddSpeedBonus(at);
+  score += tap.points;
   ShowScoreFloat(tap.points, at);
   viewBase->ShowScore(score, true);
   PlaySfx("QEV_item_found");

@@ -153,11 +153,11 @@ Engine::Task<void> MemoryMatch::FlipSecond(Tile* first, Tile* second) {
                       second->Owner()->Name(), rules_->Cards()[static_cast<std::size_t>(result.second)].matchIndex});
     first->isLocked = second->isLocked = true;
     score += result.points;
-    // Each card of the pair floats its share of the pair's points.
-    const int share = result.points / 2;
-    ShowScoreFloat(share, CardPosition(*first));
-    ShowScoreFloat(result.points - share, CardPosition(*second));
-    AddSpeedBonus((CardPosition(*first) + CardPosition(*second)) * 0.5f);
+    // One float an event, both between the two cards: the pair's points, and its speed bonus,
+    // which the float manager lifts above them, so neither covers the other.
+    const Engine::Vector3 between = (CardPosition(*first) + CardPosition(*second)) * 0.5f;
+    ShowScoreFloat(result.points, between);
+    AddSpeedBonus(between);
     if (viewBase) viewBase->ShowScore(score, true);
   } else {
     co_await Engine::Tasks::Delay(revealDuration, token);
@@ -165,6 +165,9 @@ Engine::Task<void> MemoryMatch::FlipSecond(Tile* first, Tile* second) {
     second->DoFlip(flipDuration, 0, false);
     co_await Engine::Tasks::Delay(flipDuration, token);
   }
+  // Only now may a third card turn: until the two have been shown (and turned back) the rules
+  // refuse it.
+  rules_->EndTurn();
   ShowRemain();
   for (Tile* tile : {first, second}) {
     tile->SetHighlight(false);

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Random.h"
+#include "engine/resources/Resources.h"
 #include "game/Controllers/BadgeAchievementUnlocked.h"
 #include "game/Controllers/DialogHelp.h"
 #include "game/Controllers/DialogMenu.h"
@@ -26,6 +27,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Playkit/Saturating.h"
 #include "game/UI/BusyIndicator.h"
 #include "game/UI/Localize.h"
 #include "game/Views/MiniGameBase.h"
@@ -114,12 +116,15 @@ void MiniGameBase::Setup(Views::MiniGameBase& view, std::function<void(bool)> on
   Wire(view.HelpButton(), [this] { OnHelpButtonClicked(); });
   view.SetIsInteractable(false);
   animIn_ = view.SetupAnimIn([this] { OnFadeInComplete(); });
-  if (!transitionManager || transitionManager->TransitionState() == Core::TransitionManager::State::None) StartAnimIn();
-  if (transitionManager)
-    transitionManager->SetOnTransitionComplete([this] {
-      transitionManager->SetOnTransitionComplete(nullptr);
+  if (!transitionManager || transitionManager->TransitionState() == Core::TransitionManager::State::None) {
+    StartAnimIn();
+  } else {
+    // Only this screen is called back, and only while it lives.
+    transitionManager->SetOnTransitionComplete(*this, [this] {
+      transitionManager->ClearOnTransitionComplete(*this);
       StartAnimIn();
     });
+  }
   if (app && app->PreviousActiveScene() != std::optional<std::string>(Screens::Greetings) && busyIndicator && busyIndicator->IsEnabled())
     busyIndicator->ShowBusy(false);
   if (achievementsManager) achievementsManager->AddRules(GetAchievementRules());
@@ -167,7 +172,7 @@ void MiniGameBase::ShowFirstRunHelp() {
     return;
   }
   dialogHelp->Load();
-  dialogHelp->Show(menu, nullptr);
+  dialogHelp->Show(menu, GetHelpSubMenu());
   dialogHelp->UpdateOpenedCount(helpId);
   dialogHelp->OnAfterClose([this](DialogHelp&) { ShowOpening([this] { BeginPlay(); }); });
   dialogHelp->Open(0);
@@ -278,7 +283,11 @@ void MiniGameBase::ShowPenaltyFloat(int points, Engine::Vector3 position) {
 }
 
 HelpInfo::HelpMenu* MiniGameBase::HelpMenuNamed(const std::string& helpId) const {
-  return gameManager ? gameManager->GetHelpMenu(helpId) : nullptr;
+  if (gameManager && gameManager->CurrentGameMode()) return gameManager->GetHelpMenu(helpId);
+  // Opened on its own no play mode is current: the game's own mode, named like its help id, holds
+  // the menu.
+  const auto* mode = Engine::Resources::Load<Game::GameMode>(std::string(Game::GameMode::ResourceFolder) + helpId);
+  return mode ? mode->GetHelpMenu() : nullptr;
 }
 
 std::string MiniGameBase::CurrentModeNameOr(const std::string& helpId) const {
@@ -329,12 +338,16 @@ void MiniGameBase::OnSkipButtonClicked() {
   dialogSkip->Open(0);
 }
 
-void MiniGameBase::Win() {
-  if (!session_ || !session_->Complete()) return;
+bool MiniGameBase::EndLevel() {
+  if (!session_ || !session_->Complete()) return false;
   // The view takes no input from here on: no skip, menu or back key can leave a second time.
   if (viewBase) viewBase->SetIsInteractable(false);
   if (onPauseAction_) onPauseAction_(false);
-  ShowMiniGameCompleteDialogWithDelay().Forget();
+  return true;
+}
+
+void MiniGameBase::Win() {
+  if (EndLevel()) ShowMiniGameCompleteDialogWithDelay().Forget();
 }
 
 Engine::Task<void> MiniGameBase::ShowMiniGameCompleteDialogWithDelay() {
@@ -352,10 +365,10 @@ void MiniGameBase::ShowMiniGameCompleteDialog() {
   int total = score;
   if (playerProgress) {
     if (IsBonusMap()) {
-      playerProgress->SetTotalBonusScore(playerProgress->TotalBonusScore() + score);
+      playerProgress->SetTotalBonusScore(Playkit::Saturating::Add(playerProgress->TotalBonusScore(), score));
       total = playerProgress->TotalBonusScore();
     } else {
-      playerProgress->SetTotalScore(playerProgress->TotalScore() + score);
+      playerProgress->SetTotalScore(Playkit::Saturating::Add(playerProgress->TotalScore(), score));
       total = playerProgress->TotalScore();
     }
   }
@@ -432,7 +445,7 @@ void MiniGameBase::ReturnToMainMenu(bool isSkipped) {
 
 void MiniGameBase::Leave(Core::TransitionManager::State state) {
   if (viewBase) viewBase->SetIsInteractable(false);
-  if (transitionManager) transitionManager->SetOnTransitionComplete(nullptr);
+  if (transitionManager) transitionManager->ClearOnTransitionComplete(*this);
   ScreenSwitch::Services services;
   services.app = app.Get();
   services.backKeyHandler = backKeyHandler;
@@ -454,7 +467,7 @@ Achievements::AchievementRules MiniGameBase::GetAchievementRules() {
 }
 
 void MiniGameBase::OnDestroy() {
-  if (transitionManager) transitionManager->SetOnTransitionComplete(nullptr);
+  if (transitionManager) transitionManager->ClearOnTransitionComplete(*this);
   animIn_.Kill();
 }
 

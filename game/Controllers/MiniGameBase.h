@@ -68,6 +68,8 @@ class MiniGameBase : public UI::ControllerBase {
 
   // The game's help menu (its play mode's).
   virtual HelpInfo::HelpMenu* GetHelpMenu() const = 0;
+  // The tab of the menu the first-run help opens on; none for its first tab.
+  virtual HelpInfo::HelpMenu* GetHelpSubMenu() const { return nullptr; }
   // True while the help page has never been opened.
   virtual bool GetCanShowHelpDialog(const std::string& helpId) const;
   bool GetCanSkipHelpAndTooltips() const;
@@ -83,6 +85,9 @@ class MiniGameBase : public UI::ControllerBase {
   // The game has been won: the level ends once, input stops, and the win dialog follows after
   // `completedDelay`. A second call does nothing.
   void Win();
+  // The level's end without the dialog (a game that counts something before it, then calls
+  // ShowMiniGameCompleteDialog itself): true only the first time.
+  bool EndLevel();
   void ShowMiniGameCompleteDialog();
   void ReturnToMap(bool isSkipped, bool isCompleted);
   void ReturnToMainMenu(bool isSkipped);

@@ -8,6 +8,7 @@
 #include "game/Core/TransitionManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Monetization/IMonetizationAds.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/UI/BusyIndicator.h"
 #include "game/Views/Postcard.h"
@@ -50,7 +51,18 @@ Engine::Task<void> Postcard::Sequence() {
   Views::Postcard* view = postcardView.Get();
   if (!view || !gameManager || !app || !transitionManager)
     throw std::logic_error("the postcard needs its view, the game state, the application and the transition state");
-  view->Setup(gameManager->CurrentStateInfo());
+  // The level that asked for the postcard, while it is still the previous active scene.
+  const std::string level = LevelScene();
+  // The location list gives the card's state when no level was started from a map.
+  Engine::Task<void> init = gameManager->Init();
+  co_await init;
+  if (!self) co_return;
+  if (monetizationAds) {
+    Engine::Task<void> interstitial = monetizationAds->ShowInterstitialAd(level, {}, gameManager->IsBonusMap());
+    co_await interstitial;
+    if (!self) co_return;
+  }
+  view->Setup(gameManager->GetCardStateInfo());
   Engine::Task<bool> fadeIn = Engine::Tasks::ToTask(view->FadeIn());
   co_await fadeIn;
   if (!self) co_return;
@@ -59,7 +71,7 @@ Engine::Task<void> Postcard::Sequence() {
   Core::App* const application = app.Get();
   Core::TransitionManager* const transition = transitionManager.Get();
   Game::GameManager* const game = gameManager.Get();
-  if (const std::string level = LevelScene(); !level.empty()) {
+  if (!level.empty()) {
     Engine::Task<void> unload = application->UnloadScenesAsync({level});
     co_await unload;
   } else {

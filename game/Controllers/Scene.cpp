@@ -72,7 +72,8 @@ void Scene::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadConte
   ctx.ReadAsset(data, "hiddenItemFoundEffect", hiddenItemFoundEffect);
   ctx.ReadAsset(data, "missClickEffect", missClickEffect);
   ctx.ReadAsset(data, "trailTemplate", trailTemplate);
-  ctx.ReadRef(data, "magnifyCamera", magnifyCamera);
+  // Without one, the lens camera the display brings.
+  ctx.ReadRef(data, "magnifyCamera", magnifyCamera, Engine::Authoring::WhenUnset::Fallback);
   ctx.ReadRef(data, "hud", hudVariants);
   ctx.ReadAsset(data, "sequenceTimings", sequenceTimings);
   ctx.Read(data, "defaultOrthographicSize", defaultOrthographicSize);
@@ -115,6 +116,7 @@ void Scene::Start() { StartFlow().Forget(); }
 
 void Scene::OnDestroy() {
   if (Engine::Camera* c = cam.Get()) c->SetOrthographicSize(defaultOrthographicSize);
+  if (Core::TransitionManager* transitions = transitionManager.Get()) transitions->ClearOnTransitionComplete(*this);
 }
 
 bool Scene::GetIsMobile() const { return Core::App::IsMobilePlatform(); }
@@ -140,9 +142,13 @@ void Scene::FitCamera() {
 }
 
 Engine::Task<void> Scene::StartFlow() {
+  // The start-up services outlive this location: a location left before they are ready ends here.
+  const Engine::Ref<Scene> self(this);
   EnableMagnify(false, true).Forget();
   if (app) co_await app->Init();
+  if (!self) co_return;
   if (gameManager) co_await gameManager->Init();
+  if (!self) co_return;
   const std::string languageCode = playerSettings ? playerSettings->LanguageCode() : std::string();
 
   for (int i = 0; Owner()->GetScene() && i < Owner()->GetScene()->RootCount() && !scene; ++i)
@@ -176,10 +182,17 @@ Engine::Task<void> Scene::StartFlow() {
     playerBonusItemCount.Load(playerProgress->GetPlayerItemCountForBonusItems(name));
   }
 
-  const Player::PlayerSettings::TimeMode timeMode =
-      playerSettings ? playerSettings->CurrentTimeMode() : Player::PlayerSettings::TimeMode::None;
-  time = timeMode == Player::PlayerSettings::TimeMode::Timed ? sceneModeInfo.timeLimit : 0.0f;
-  SetupDisplay(timeMode);
+  using TimeMode = Player::PlayerSettings::TimeMode;
+  levelTimeMode_ = playerSettings ? playerSettings->CurrentTimeMode() : TimeMode::None;
+  if (levelTimeMode_ == TimeMode::Timed && !(sceneModeInfo.timeLimit > 0)) {
+    // A countdown from nothing would end the level at once: the level counts up instead.
+    log->Error(std::runtime_error("no time limit: " + std::to_string(sceneModeInfo.timeLimit)),
+               "the level of {SceneName} in mode {GameMode} has no time limit: it cannot count down, its clock counts up",
+               SceneName(), gameMode ? gameMode->Name() : std::string());
+    levelTimeMode_ = TimeMode::Relaxed;
+  }
+  time = levelTimeMode_ == TimeMode::Timed ? sceneModeInfo.timeLimit : 0.0f;
+  SetupDisplay(levelTimeMode_);
   SetIsPaused(true);
 
   CheckAllWithinClipArea();
@@ -196,7 +209,6 @@ Engine::Task<void> Scene::StartFlow() {
   activeItems.clear();
   setQueue = selectedSets;
   FillItemList();
-  DisableUnlistedItems();
   SetupActiveItems();
   ShuffleHints();
   SetupHints();
@@ -239,6 +251,7 @@ HelpInfo::HelpMenu* Scene::LoadHelpMenu(const std::string& id) const {
 }
 
 Engine::Task<void> Scene::ShowHelpDialog() {
+  const Engine::Ref<Scene> self(this);
   HelpInfo::HelpMenu* menu = GetHelpMenu();
   HelpInfo::HelpMenu* subMenu = gameMode ? gameMode->GetHelpMenu() : nullptr;
   // A mode without a help page of its own has nothing to show for itself; the pinch-zoom page may
@@ -255,6 +268,7 @@ Engine::Task<void> Scene::ShowHelpDialog() {
     dialogHelp->UpdateOpenedCount("help_menu_pinchzoom");
     co_await dialogHelp->OpenModal(0);
     co_await Engine::Tasks::Delay(1.0f);
+    if (!self) co_return;
   }
   if (modeHelpId.empty() || !GetCanShowHelpDialog(modeHelpId)) {
     StartScene();
@@ -264,7 +278,7 @@ Engine::Task<void> Scene::ShowHelpDialog() {
   dialogHelp->Show(menu, subMenu);
   dialogHelp->UpdateOpenedCount(modeHelpId);
   co_await dialogHelp->OpenModal(0);
-  StartScene();
+  if (self) StartScene();
 }
 
 void Scene::StartScene() {
@@ -272,7 +286,7 @@ void Scene::StartScene() {
   StartDisplay();
   EnableScene(true, true);
   using TimeMode = Player::PlayerSettings::TimeMode;
-  switch (playerSettings ? playerSettings->CurrentTimeMode() : TimeMode::None) {
+  switch (levelTimeMode_) {
     case TimeMode::Timed:
       updateTimerAction = &Scene::UpdateTimer30SecondCountdown;
       showTimerAction = &Scene::ShowTime;

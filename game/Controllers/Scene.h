@@ -215,6 +215,9 @@ class Scene final : public UI::ControllerBase {
   // time used of a countdown, the relaxed clock, or, with no clock shown, the play time counted
   // apart. The achievement rules and the stored result read this.
   float GetLevelTime() const;
+  // The clock this level runs: the player's time mode, except that a level without a time limit
+  // (an authoring error) cannot count down and counts up instead.
+  Player::PlayerSettings::TimeMode LevelTimeMode() const { return levelTimeMode_; }
   float ElapsedPlayTime() const { return elapsedPlayTime; }
 
   // --- special, bonus and hidden character finds ---
@@ -326,8 +329,6 @@ class Scene final : public UI::ControllerBase {
   // and finds, the key of each item it can be split down to, and their alternative keys.
   Game::Set* AdoptSet(std::unique_ptr<Game::Set> set);
   void LogSelectedSets() const;
-  // Items of sets this level does not list (or not yet) are scenery: a tap on one finds nothing.
-  void DisableUnlistedItems();
   void MakeSelectable(Game::Item& item);
   bool GetIsMobile() const;
   std::string SceneName() const;
@@ -475,6 +476,7 @@ class Scene final : public UI::ControllerBase {
   std::map<Game::SpecialItem*, Game::SpecialItem::EventId> specialItemShowHandlers;
 
  private:
+  Player::PlayerSettings::TimeMode levelTimeMode_ = Player::PlayerSettings::TimeMode::None;
   bool isDisplayInteractable_ = false;
   Engine::Tweening::Sequence animIn_;
   bool isAnimInStarted_ = false;

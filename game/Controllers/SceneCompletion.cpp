@@ -22,6 +22,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Playkit/Saturating.h"
 #include "game/UI/Localize.h"
 
 namespace Controllers {
@@ -49,7 +50,7 @@ struct LevelExit {
   std::string Location() const { return s.GetScene() ? s.GetScene()->Owner()->Name() : std::string(); }
   int LevelIndex() const { return gameManager ? gameManager->CurrentLevelIndex() : 0; }
   bool IsUnlimited() const { return gameManager && gameManager->IsUnlimitedMode(); }
-  bool IsTimed() const { return settings && settings->CurrentTimeMode() == TimeMode::Timed; }
+  bool IsTimed() const { return s.LevelTimeMode() == TimeMode::Timed; }
 
   // Whether this location level had a result before this play recorded its own.
   bool GetIsAlreadyPlayed() const {
@@ -190,7 +191,7 @@ void Scene::OnSceneComplete(bool isSequenceTimeOut) {
   const Game::EndBonuses bonuses = Game::ComputeEndBonuses(in, values);
   accuracy = bonuses.accuracy;
   score += bonuses.Total();
-  if (playerProgress) playerProgress->SetTotalScore(playerProgress->TotalScore() + score);
+  if (playerProgress) playerProgress->SetTotalScore(Playkit::Saturating::Add(playerProgress->TotalScore(), score));
   log->Information("bonuses hint {HintBonus} time {TimeBonus} accuracy {AccuracyBonus} score {Score}",
                    {bonuses.hintBonus, bonuses.timeBonus, bonuses.accuracyBonus, score});
 

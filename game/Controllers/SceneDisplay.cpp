@@ -144,12 +144,15 @@ void Scene::PlayAnimIn() {
     else
       OnStartAnimInComplete();
   };
-  if (transitions)
-    transitions->SetOnTransitionComplete([this, start] {
-      transitionManager->SetOnTransitionComplete(nullptr);
-      start();
-    });
-  if (isNow) start();
+  if (isNow) {
+    start();
+    return;
+  }
+  // Only this location's controller is called back, and only while it lives.
+  transitions->SetOnTransitionComplete(*this, [this, start] {
+    transitionManager->ClearOnTransitionComplete(*this);
+    start();
+  });
 }
 
 void Scene::StartDisplay() {

@@ -295,17 +295,6 @@ std::string Scene::DescribeSelectedSets() const {
   return text.str();
 }
 
-void Scene::DisableUnlistedItems() {
-  for (Game::Item* item : scene->Items()) {
-    // Only plain list items: the extras are hidden when not placed, and the drag-to-target parts
-    // are shown or hidden by their own filter.
-    if (typeid(*item) != typeid(Game::Item)) continue;
-    if (std::find(activeItems.begin(), activeItems.end(), item) != activeItems.end()) continue;
-    item->SetCollider(false);
-    item->SetIsEnabled(false);
-  }
-}
-
 void Scene::MakeSelectable(Game::Item& item) {
   item.SetSelectable([this](Game::Item& i, Engine::Vector3 at) { OnItemFound(i, at); },
                      [this](Game::Item& i, bool isInteractive) { OnItemClicked(i, isInteractive); },

@@ -144,8 +144,10 @@ void Scene::ShowFirstTimeSpecialItemFoundDialog(Game::SpecialItem& specialItem) 
 }
 
 void Scene::OnSpecialItemFoundComplete(Game::ItemBase& itemBase) {
-  PlayDisplay::ShowSpecialItemFound(*this, static_cast<int>(playerSpecialItemCount.size()),
-                                    gameManager ? gameManager->MaxSpecialItemsInScene() : 0);
+  const int found = static_cast<int>(playerSpecialItemCount.size());
+  const int most = gameManager ? gameManager->MaxSpecialItemsInScene() : 0;
+  log->Information("shields found here {Count} of {Max}", found, most);
+  PlayDisplay::ShowSpecialItemFound(*this, found, most);
   Erase(activeSpecialItems, itemBase);
   CheckSuperHint();
   CheckIsSceneComplete();
@@ -283,13 +285,15 @@ void Scene::CheckFirstTimeFoundDialogs() {
 // --- the notices that a placed shield or robot is still hidden ---
 
 Engine::Task<void> Scene::ShowSpecialItemAvailable() {
+  const Engine::Ref<Scene> self(this);
   co_await ShowSpecialItemAvailableDialog();
-  PlayDisplay::PulseSpecialItemPanel(*this, true);
+  if (self) PlayDisplay::PulseSpecialItemPanel(*this, true);
 }
 
 Engine::Task<void> Scene::ShowBonusItemAvailable() {
+  const Engine::Ref<Scene> self(this);
   co_await ShowBonusItemAvailableDialog();
-  PlayDisplay::PulseBonusItemPanel(*this, true);
+  if (self) PlayDisplay::PulseBonusItemPanel(*this, true);
 }
 
 Engine::Task<void> Scene::ShowSpecialItemAvailableDialog() {
@@ -313,7 +317,9 @@ Engine::Task<void> Scene::ShowSpecialOrBonusItemAvailableDialog(std::string titl
   SetDisplayInteractable(false);
   EnableScene(false, false);
   dialogNotification->SetTitle(UI::Localize::GetText(titleId)).SetBody(UI::Localize::GetText(bodyId));
+  const Engine::Ref<Scene> self(this);
   co_await dialogNotification->OpenModal(0);
+  if (!self) co_return;
   // No completion check here, so the notice does not ask for itself again.
   EnableScene(true, false);
   SetDisplayInteractable(true);

@@ -11,6 +11,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Playkit/Saturating.h"
 #include "game/UI/Localize.h"
 
 namespace Controllers {
@@ -30,7 +31,7 @@ void Scene::Update() {
 
 float Scene::GetLevelTime() const {
   using TimeMode = Player::PlayerSettings::TimeMode;
-  switch (playerSettings ? playerSettings->CurrentTimeMode() : TimeMode::None) {
+  switch (levelTimeMode_) {
     case TimeMode::Timed: return sceneModeInfo.timeLimit - time;
     case TimeMode::Relaxed: return time;
     case TimeMode::None: break;
@@ -82,6 +83,7 @@ void Scene::UpdateTimerCountdown() {
 }
 
 void Scene::SetNextCountdown(int remaining, TimerAction updateAction) {
+  log->Information("time low: {Remaining} s left", remaining);
   isCountDownTimerPaused = true;
   PlaySfx("timer_low");
   ShowTimerCountdown(remaining);
@@ -154,7 +156,8 @@ void Scene::ShowInactiveDialog() {
   dialogNotification->Load();
   dialogNotification->SetTitle(UI::Localize::GetText("HINT")).SetBody(UI::Localize::GetText("TIP_HINT"));
   dialogNotification->OnAfterClose([this](DialogNotification&) {
-    playerProgress->SetDialogOpenedCount("dialog_hint", playerProgress->GetDialogOpenedCount("dialog_hint") + 1);
+    playerProgress->SetDialogOpenedCount("dialog_hint",
+                                          Playkit::Saturating::Add(playerProgress->GetDialogOpenedCount("dialog_hint"), 1));
     SaveProgress();
     PauseSequence(false);
     SetDisplayInteractable(true);

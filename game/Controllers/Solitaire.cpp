@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/async/Cancellation.h"
+#include "engine/async/Waits.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/LayoutRect.h"
@@ -40,7 +42,10 @@ void Solitaire::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadC
   ctx.Read(data, "matchScore", scoring.matchScore);
   ctx.Read(data, "comboBonusInc", scoring.comboBonusInc);
   ctx.Read(data, "remainScore", scoring.remainScore);
-  ctx.Read(data, "remainDelay", remainDelay);
+  ctx.Read(data, "remainScaleDuration", remainScaleDuration);
+  ctx.Read(data, "countDelay", countDelay);
+  remainScaleDuration = std::clamp(remainScaleDuration, 0.0f, 5.0f);
+  countDelay = std::clamp(countDelay, 0.0f, 5.0f);
 }
 
 void Solitaire::Start() { StartFlow().Forget(); }
@@ -282,11 +287,21 @@ void Solitaire::OnHintButtonClicked() {
 
 void Solitaire::Update() {
   SolitaireBase::Update();
-  if (!rules_ || !layout || (layout->goal & GoalFlag::WithinTime) == 0 || isEndHandled || !GetIsPlaying() || time_ <= 0) return;
+  if (!rules_ || !layout || (layout->goal & GoalFlag::WithinTime) == 0 || isEndHandled || !GetIsPlaying()) return;
   const int before = static_cast<int>(time_);
   time_ = std::max(0.0f, time_ - Engine::Time::DeltaTime());
   const int whole = static_cast<int>(time_);
   if (whole != before && viewCards) viewCards->ShowTime(std::min(59, whole / 60), whole % 60);
+  // The moment the clock shows 00:00 the deal is over, whether or not a card is still moving: no
+  // tap or draw is taken from here on.
+  if (time_ <= 0) OnTimeOut();
+}
+
+void Solitaire::OnTimeOut() {
+  // A table the rules cleared in time is a win even while its last card is still on its way.
+  if (rules_->GetIsComplete()) return;
+  log->Information("out of time score {Score}", rules_->Score());
+  ShowRestartOrMap("OUT_OF_TIME", "OUT_OF_TIME_DESCRIPTION", [this] { Restart(); });
 }
 
 void Solitaire::EvaluateEnd() {
@@ -299,28 +314,33 @@ void Solitaire::EvaluateEnd() {
     OnComplete();
     return;
   }
-  if (rules_->GetIsOutOfMoves()) {
-    ShowRestartOrMap("OUT_OF_MOVES", "OUT_OF_MOVES_DESCRIPTION", [this] { Restart(); });
-    return;
-  }
-  if ((layout->goal & GoalFlag::WithinTime) != 0 && time_ <= 0)
-    ShowRestartOrMap("OUT_OF_TIME", "OUT_OF_TIME_DESCRIPTION", [this] { Restart(); });
+  if (rules_->GetIsOutOfMoves()) ShowRestartOrMap("OUT_OF_MOVES", "OUT_OF_MOVES_DESCRIPTION", [this] { Restart(); });
 }
 
 void Solitaire::OnComplete() {
   isEndHandled = true;
+  if (!EndLevel()) return;
   PlaySfx("card_win");
-  // The reserve cards left count one after another.
-  float delay = 0;
+  log->Information("cleared score {Score} reserve bonus {Bonus}", rules_->Score() + rules_->RemainBonus(), rules_->RemainBonus());
+  CountRemain().Forget();
+}
+
+Engine::Task<void> Solitaire::CountRemain() {
+  const Engine::CancellationToken token = Engine::GetDestroyCancellationToken(*this);
+  score = rules_->Score();
+  // Top first, one after another: each card shrinks away, then adds its points where it lay.
   for (int r = rules_->ReserveTop().value_or(static_cast<int>(reserve_.size())); r < static_cast<int>(reserve_.size()); ++r) {
     Card* card = reserve_[static_cast<std::size_t>(r)];
-    card->DoScale(0, moveDuration, delay, [this, card] { ShowScoreFloat(scoring.remainScore, WorldPosition(*card)); });
-    delay += remainDelay;
+    const Engine::Vector3 at = WorldPosition(*card);
+    card->DoScale(0, remainScaleDuration, 0, nullptr);
+    co_await Engine::Tasks::Delay(remainScaleDuration, token);
+    ShowScoreFloat(scoring.remainScore, at);
+    ShowScore(score + scoring.remainScore);
+    PlaySfx("card_remove");
+    log->Debug("reserve {Index} counted score {Score}", r, score);
   }
-  score = rules_->Score() + rules_->RemainBonus();
-  if (viewBase) viewBase->ShowScore(score, true);
-  log->Information("cleared score {Score} reserve bonus {Bonus}", score, rules_->RemainBonus());
-  Win();
+  co_await Engine::Tasks::Delay(countDelay, token);
+  ShowMiniGameCompleteDialog();
 }
 
 void Solitaire::Restart() {

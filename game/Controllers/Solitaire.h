@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "game/Controllers/SolitaireBase.h"
 #include "game/MiniGames/Solitaire/Rules.h"
@@ -47,7 +48,10 @@ class Solitaire final : public SolitaireBase {
   Engine::Ref<Views::Solitaire> solitaireView;
   MiniGames::Solitaire::SolitaireLayout* layout = nullptr;
   MiniGames::Solitaire::Scoring scoring;
-  float remainDelay = 0.15f;
+  // Each reserve card left shrinks away in turn, adding its points as it goes; the win dialog
+  // follows the last one after `countDelay`.
+  float remainScaleDuration = 0.2f;
+  float countDelay = 0.5f;
 
  protected:
   const char* HelpId() const override { return "solitaire"; }
@@ -70,6 +74,8 @@ class Solitaire final : public SolitaireBase {
   void Refresh();
   void OnInvalidSelection(Card& card);
   void OnComplete();
+  Engine::Task<void> CountRemain();
+  void OnTimeOut();
   void Restart();
   std::string GoalText() const;
 

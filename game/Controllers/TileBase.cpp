@@ -28,13 +28,9 @@ void TileBase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
   ctx.Read(data, "hintMinTiles", hintMinTiles);
   ctx.Read(data, "easing", easing);
   ctx.Read(data, "showDebugItems", showDebugItems);
-  ctx.ReadAsset(data, "helpMenu", helpMenu);
 }
 
-HelpInfo::HelpMenu* TileBase::GetHelpMenu() const {
-  if (gameManager && gameManager->CurrentGameMode()) return gameManager->GetHelpMenu(HelpId());
-  return helpMenu;
-}
+HelpInfo::HelpMenu* TileBase::GetHelpMenu() const { return HelpMenuNamed(HelpId()); }
 
 std::string TileBase::LevelType() const { return CurrentModeNameOr(HelpId()); }
 
@@ -61,8 +57,25 @@ Engine::Task<void> TileBase::StartFlow() {
   wire(view->RevealButton(), [this] { OnRevealButtonClicked(); });
   view->ShowScore(0, false);
   UpdateCounter();
+  FrameBoard(*view);
   Setup(*view, [this](bool isInteractable) { OnPause(isInteractable); });
   ShowDebugItems();
+}
+
+void TileBase::FrameBoard(Views::TileBase& view) {
+  // The tiles' homes as they stand now, before any shuffle or turn: the board's area.
+  bool any = false;
+  Engine::Vector2 low{}, high{};
+  for (MiniGames::Tile::TileBase* tile : tiles_) {
+    const Engine::LayoutRect* rect = tile->RectTransform();
+    if (!rect) continue;
+    const Engine::Vector2 half = rect->SizeDelta() * 0.5f, at = rect->AnchoredPosition();
+    const Engine::Vector2 lo = at - half, hi = at + half;
+    low = any ? Engine::Vector2{std::min(low.x, lo.x), std::min(low.y, lo.y)} : lo;
+    high = any ? Engine::Vector2{std::max(high.x, hi.x), std::max(high.y, hi.y)} : hi;
+    any = true;
+  }
+  if (any) view.FrameBoard((low + high) * 0.5f, high - low);
 }
 
 Engine::Sprite* TileBase::Picture(const MiniGames::TileLayoutBase& layout) const {

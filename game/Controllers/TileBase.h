@@ -59,7 +59,6 @@ class TileBase : public MiniGameBase {
   int hintMinTiles = 0;
   Engine::Tweening::Ease easing = Engine::Tweening::Ease::OutQuad;
   bool showDebugItems = false;
-  HelpInfo::HelpMenu* helpMenu = nullptr;
 
  protected:
   void Start() override;
@@ -78,6 +77,8 @@ class TileBase : public MiniGameBase {
 
   // The picture to cut: the current location's, else the level's own, else the view's.
   Engine::Sprite* Picture(const MiniGames::TileLayoutBase& layout) const;
+  // The board's frame around every tile's home.
+  void FrameBoard(Views::TileBase& view);
   // One tile of the layout's template under the grid layer at its home `position` (none when the
   // template is not of type T); `board` index order is creation order.
   template <class T>

@@ -32,9 +32,7 @@ bool TileSwap::Build() {
   const Engine::Vector2 bounds = view->GetBounds();
   const auto problemOf = [bounds](const MiniGames::TileSwap::TileLayout& level) -> std::optional<std::string> {
     if (!level.tilePrefab) return std::string("no tile template");
-    const Engine::Vector2 size = level.tileSize;
-    const Tile::BoardSize board = Tile::GetSwapBoardSize({bounds.x, bounds.y}, {size.x, size.y});
-    return Tile::ValidateBoard(static_cast<int>(Tile::SwapCells(board.rows, board.cols).size()), {size.x, size.y});
+    return Tile::ValidateSwapBoard({bounds.x, bounds.y}, {level.tileSize.x, level.tileSize.y});
   };
   layout = ChooseLevel(layout, problemOf);
   if (!layout) return false;
@@ -58,13 +56,15 @@ bool TileSwap::Build() {
   return true;
 }
 
-void TileSwap::OnFadeInComplete() { OnFadeInShuffle().Forget(); }
+// The help, when due, shows over the whole picture; the shuffle follows when it closes.
+void TileSwap::OnFadeInComplete() { ShowFirstRunHelp(); }
 
-Engine::Task<void> TileSwap::OnFadeInShuffle() {
+void TileSwap::ShowOpening(std::function<void()> begin) { OnFadeInShuffle(std::move(begin)).Forget(); }
+
+Engine::Task<void> TileSwap::OnFadeInShuffle(std::function<void()> begin) {
   Shuffle();
   co_await Engine::Tasks::Delay(shuffleDuration, Engine::GetDestroyCancellationToken(*this));
-  // The help, when due, shows over the shuffled board; play begins when it closes.
-  ShowFirstRunHelp();
+  begin();
 }
 
 void TileSwap::Shuffle() {

@@ -40,9 +40,11 @@ class TileSwap final : public TileBase {
   int LockPoints() const override { return matchScore; }
   std::vector<int> PickHint() override;
   void OnFadeInComplete() override;
+  // After the first-run help: the shuffle, and play once its moves have ended.
+  void ShowOpening(std::function<void()> begin) override;
 
  private:
-  Engine::Task<void> OnFadeInShuffle();
+  Engine::Task<void> OnFadeInShuffle(std::function<void()> begin);
   void Shuffle();
   void SwapTiles(MiniGames::TileSwap::Tile& a, MiniGames::TileSwap::Tile& b);
 

@@ -133,6 +133,7 @@ Engine::Task<void> ConnectionManager::Show(std::function<void()> onCancel, std::
                                            std::string contentTextId, std::string cancelButtonTextId) {
   onCancelAction_ = std::move(onCancel);
   IConnectionPanel* panel = Panel();
+  log->Information("showing the panel {TitleTextId} {ContentTextId}", titleTextId, contentTextId);
   if (panel) panel->SetRetryButtonActive(false);
   SetTerms(titleTextId, contentTextId, cancelButtonTextId);
   if (!panel) co_return;

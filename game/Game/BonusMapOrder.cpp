@@ -31,7 +31,7 @@ std::vector<BonusLevelEntry> BonusMapOrder::GetLevels(const std::vector<ModeLeve
     std::vector<BonusLevelEntry> round;
     int first = 0;  // the number of the list's first level
     for (const ModeLevels& list : lists) {
-      if (i < list.paths.size()) round.push_back({list.gameMode, list.paths[i], first + static_cast<int>(i)});
+      if (i < list.paths.size()) round.push_back({list.gameMode, list.paths[i], first + static_cast<int>(i), static_cast<int>(i)});
       first += static_cast<int>(list.paths.size());
     }
     std::vector<int> positions(round.size());

@@ -16,6 +16,8 @@ struct BonusLevelEntry {
   const GameMode* gameMode = nullptr;
   std::string resourcePath;
   int levelNumber = 0;
+  // Its place in its own play mode's list, from 0: what the card shows (level 1, 2, ...).
+  int levelInList = 0;
   bool operator==(const BonusLevelEntry&) const = default;
 };
 

@@ -19,12 +19,14 @@
 #include "game/Game/GameMode.h"
 #include "game/Game/SceneConfig.h"
 #include "game/Game/SceneInfos.h"
+#include "game/Game/SceneLevels.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/Monetization/IMonetizationEvents.h"
 #include "game/Player/PlayerProfile.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Playkit/Saturating.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Game::GameManager, "GameManager");
 
@@ -36,14 +38,30 @@ Engine::Preferences* CurrentPreferences() {
   return Engine::Preferences::GetHasCurrent() ? &Engine::Preferences::Current() : nullptr;
 }
 
-// Parameter values in the invariant form, whatever the player's language. The sets are maps, so
-// the order keys are added in does not matter.
+// Parameter values in the invariant form, whatever the player's language.
 std::string Text(int value) { return std::to_string(value); }
 std::string Text(bool value) { return value ? "true" : "false"; }
 std::string Text(float value) {
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return std::string(buffer.data(), result.ptr);
+}
+
+// The three "level_played" sets share these runs of keys; each set lists them in its own order.
+void AddScores(Monetization::EventParams& params, int levelScore, int totalScore, float levelTime) {
+  params.insert_or_assign({{"level_score", Text(levelScore)}, {"total_score", Text(totalScore)}, {"level_time", Text(levelTime)}});
+}
+
+void AddEnd(Monetization::EventParams& params, bool alreadyPlayed, bool isCompleted) {
+  params.insert_or_assign({{"was_level_already_played", Text(alreadyPlayed)}, {"is_level_completed", Text(isCompleted)}});
+}
+
+void AddLocation(Monetization::EventParams& params, const std::string& locationName, int locationIndex,
+                 int locationLevel, int totalLevelsCompleted) {
+  params.insert_or_assign({{"location_name", locationName},
+                           {"location_index", Text(locationIndex)},
+                           {"location_level", Text(locationLevel)},
+                           {"total_levels_completed", Text(totalLevelsCompleted)}});
 }
 
 template <class T>
@@ -126,6 +144,22 @@ bool GameManager::GetIsFinaleUnlocked(int totalScenes, bool checkIfAlreadyUnlock
   if (!sceneConfig_ || !playerProgress_) return false;
   if (checkIfAlreadyUnlocked && playerProgress_->IsFinaleUnlocked()) return false;
   return playerProgress_->GetSceneLevelsCompleteCount(true) >= totalScenes;
+}
+
+StateInfo GameManager::GetCardStateInfo() const {
+  if (!currentStateInfo_.StateName().empty()) return currentStateInfo_;
+  if (sceneInfos_) {
+    for (const SceneInfo& info : sceneInfos_->Scenes()) {
+      if (!info.IsEnabled()) continue;
+      const auto* levels = Engine::Resources::Load<SceneLevels>(LevelsFolder() + "/Scenes/" + info.Name() + "_levels");
+      if (!levels || levels->GetStateInfo().StateName().empty()) continue;
+      log->Information("no current state: the card shows {StateName}, of {SceneName}", levels->GetStateInfo().StateName(),
+                       info.Name());
+      return levels->GetStateInfo();
+    }
+  }
+  log->Warning("no current state and no location to show one of");
+  return currentStateInfo_;
 }
 
 void GameManager::StartLoad(std::string sceneName) {
@@ -270,12 +304,9 @@ bool GameManager::GetCanSkipLevel(const GameMode* gameMode, const SceneLevelInfo
 Monetization::EventParams GameManager::GetLevelStartedParams(bool isPuzzleGame, const std::string& levelType,
                                                              const std::string& locationName, int locationIndex,
                                                              int locationLevel) const {
-  return {{"game_mode", isPuzzleGame ? "regular_puzzle" : "regular_scene"},
-          {"level_type", levelType},
-          {"location_name", locationName},
-          {"location_index", Text(locationIndex)},
-          {"location_level", Text(locationLevel)},
-          {"total_levels_completed", Text(GetPlayedLevelsCount())}};
+  Monetization::EventParams params{{"game_mode", isPuzzleGame ? "regular_puzzle" : "regular_scene"}, {"level_type", levelType}};
+  AddLocation(params, locationName, locationIndex, locationLevel, GetPlayedLevelsCount());
+  return params;
 }
 
 Monetization::EventParams GameManager::GetBonusLevelStartedParams(const std::string& levelType, int levelIndex) {
@@ -288,19 +319,20 @@ Monetization::EventParams GameManager::GetSceneLevelPlayedParams(
     float accuracy, int hintsUsed, bool isSpecialItemNotFound, bool isHiddenItemNotFound, bool isBonusItemNotFound,
     int totalSpecialItemsFound, int totalHiddenItemsFound, int totalBonusItemsFound, bool alreadyPlayed,
     bool isCompleted) {
-  Monetization::EventParams params =
-      GetMiniGameLevelPlayedParams(levelType, locationName, locationIndex, locationLevel, totalLevelsCompleted,
-                                   levelScore, totalScore, levelTime, hintsUsed, alreadyPlayed, isCompleted);
-  params["game_mode"] = "regular_scene";
-  params.insert({{"is_unlimited_mode", Text(isUnlimitedMode)},
-                 {"time_limit", Text(timeLimit)},
-                 {"accuracy", Text(accuracy)},
-                 {"is_special_item_not_found", Text(isSpecialItemNotFound)},
-                 {"is_hidden_item_not_found", Text(isHiddenItemNotFound)},
-                 {"is_bonus_item_not_found", Text(isBonusItemNotFound)},
-                 {"total_special_items_found", Text(totalSpecialItemsFound)},
-                 {"total_hidden_items_found", Text(totalHiddenItemsFound)},
-                 {"total_bonus_items_found", Text(totalBonusItemsFound)}});
+  Monetization::EventParams params{
+      {"game_mode", "regular_scene"}, {"level_type", levelType}, {"is_unlimited_mode", Text(isUnlimitedMode)}};
+  AddLocation(params, locationName, locationIndex, locationLevel, totalLevelsCompleted);
+  AddScores(params, levelScore, totalScore, levelTime);
+  params.insert_or_assign({{"time_limit", Text(timeLimit)},
+                           {"accuracy", Text(accuracy)},
+                           {"hints_used", Text(hintsUsed)},
+                           {"is_special_item_not_found", Text(isSpecialItemNotFound)},
+                           {"is_hidden_item_not_found", Text(isHiddenItemNotFound)},
+                           {"is_bonus_item_not_found", Text(isBonusItemNotFound)},
+                           {"total_special_items_found", Text(totalSpecialItemsFound)},
+                           {"total_hidden_items_found", Text(totalHiddenItemsFound)},
+                           {"total_bonus_items_found", Text(totalBonusItemsFound)}});
+  AddEnd(params, alreadyPlayed, isCompleted);
   return params;
 }
 
@@ -309,29 +341,22 @@ Monetization::EventParams GameManager::GetMiniGameLevelPlayedParams(const std::s
                                                                     int locationLevel, int totalLevelsCompleted,
                                                                     int levelScore, int totalScore, float levelTime,
                                                                     int hintsUsed, bool alreadyPlayed, bool isCompleted) {
-  Monetization::EventParams params =
-      GetBonusLevelPlayedParams(levelType, 0, levelScore, totalScore, levelTime, hintsUsed, alreadyPlayed, isCompleted);
-  params.erase("level");
-  params["game_mode"] = "regular_puzzle";
-  params.insert({{"location_name", locationName},
-                 {"location_index", Text(locationIndex)},
-                 {"location_level", Text(locationLevel)},
-                 {"total_levels_completed", Text(totalLevelsCompleted)}});
+  Monetization::EventParams params{{"game_mode", "regular_puzzle"}, {"level_type", levelType}};
+  AddLocation(params, locationName, locationIndex, locationLevel, totalLevelsCompleted);
+  AddScores(params, levelScore, totalScore, levelTime);
+  params["hints_used"] = Text(hintsUsed);
+  AddEnd(params, alreadyPlayed, isCompleted);
   return params;
 }
 
 Monetization::EventParams GameManager::GetBonusLevelPlayedParams(const std::string& levelType, int bonusLevel,
                                                                  int levelScore, int totalScore, float levelTime,
                                                                  int hintsUsed, bool alreadyPlayed, bool isCompleted) {
-  return {{"game_mode", "bonus_puzzle"},
-          {"level_type", levelType},
-          {"level", Text(bonusLevel)},
-          {"level_score", Text(levelScore)},
-          {"total_score", Text(totalScore)},
-          {"level_time", Text(levelTime)},
-          {"hints_used", Text(hintsUsed)},
-          {"was_level_already_played", Text(alreadyPlayed)},
-          {"is_level_completed", Text(isCompleted)}};
+  Monetization::EventParams params{{"game_mode", "bonus_puzzle"}, {"level_type", levelType}, {"level", Text(bonusLevel)}};
+  AddScores(params, levelScore, totalScore, levelTime);
+  params["hints_used"] = Text(hintsUsed);
+  AddEnd(params, alreadyPlayed, isCompleted);
+  return params;
 }
 
 void GameManager::SendLevelPlayed(int episodeIndex, int levelIndex, bool completed,
@@ -347,7 +372,7 @@ void GameManager::OnLevelCompletedForScene(const std::string& levelType, bool is
                                            int totalSpecialItemsFound, int totalHiddenItemsFound,
                                            int totalBonusItemsFound, bool alreadyPlayed, bool isCompleted) {
   log->Method("OnLevelCompletedForScene");
-  if (isCompleted) SetPlayedLevelsCount(GetPlayedLevelsCount() + 1);
+  if (isCompleted) SetPlayedLevelsCount(Playkit::Saturating::Add(GetPlayedLevelsCount(), 1));
   SendLevelPlayed(locationIndex + 1, locationLevel + 1, isCompleted,
                   GetSceneLevelPlayedParams(levelType, isUnlimitedMode, locationName, locationIndex + 1,
                                             locationLevel + 1, GetPlayedLevelsCount(), levelScore, totalScore,
@@ -360,7 +385,7 @@ void GameManager::OnLevelCompletedForMiniGame(const std::string& levelType, cons
                                               int locationIndex, int locationLevel, int levelScore, int totalScore,
                                               float levelTime, int hintCount, bool alreadyPlayed, bool isCompleted) {
   log->Method("OnLevelCompletedForMiniGame");
-  if (isCompleted) SetPlayedLevelsCount(GetPlayedLevelsCount() + 1);
+  if (isCompleted) SetPlayedLevelsCount(Playkit::Saturating::Add(GetPlayedLevelsCount(), 1));
   SendLevelPlayed(locationIndex + 1, locationLevel + 1, isCompleted,
                   GetMiniGameLevelPlayedParams(levelType, locationName, locationIndex + 1, locationLevel + 1,
                                                GetPlayedLevelsCount(), levelScore, totalScore, levelTime, hintCount,
@@ -392,7 +417,7 @@ void GameManager::SetPlayedLevelsCount(int count) {
 
 void GameManager::IncrementPlayedLevelsCount() {
   log->Method("IncrementPlayedLevelsCount");
-  SetPlayedLevelsCount(GetPlayedLevelsCount() + 1);
+  SetPlayedLevelsCount(Playkit::Saturating::Add(GetPlayedLevelsCount(), 1));
 }
 
 void GameManager::Update() {

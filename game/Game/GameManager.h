@@ -156,6 +156,10 @@ class GameManager final : public Engine::Component, public Core::IPlayedLevelsCo
   const std::optional<SceneLevelInfo>& CurrentSceneLevelInfo() const { return currentSceneLevelInfo_; }
   const GameMode* CurrentGameMode() const { return currentGameMode_; }
   StateInfo CurrentStateInfo() const { return currentStateInfo_; }
+  // The card the loading screen and the postcard show: the current state's, or with none current
+  // (a level opened on its own) the state of the level set's first location, so a card never
+  // shows empty pictures or raw terms. Empty only when the level set has no location to show.
+  StateInfo GetCardStateInfo() const;
   // Development tools and tests: a level as current without starting it.
   void SetCurrentSceneLevelInfo(std::optional<SceneLevelInfo> level) { currentSceneLevelInfo_ = std::move(level); }
 

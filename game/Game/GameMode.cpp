@@ -49,7 +49,10 @@ std::string_view NameOf(const GameMode* mode) { return mode ? std::string_view(m
 }  // namespace
 
 bool GameModeEx::GetIsWord(const GameMode* gameMode) { return gameMode && NameOf(gameMode) == "word"; }
-bool GameModeEx::GetIsSequence(const GameMode* gameMode) { return gameMode && NameOf(gameMode) == "sequence"; }
+// The unlimited map's sequence mode plays as one too: its title and help page are the sequence's.
+bool GameModeEx::GetIsSequence(const GameMode* gameMode) {
+  return gameMode && (NameOf(gameMode) == "sequence" || NameOf(gameMode) == "sequence_unlimited");
+}
 bool GameModeEx::GetIsUnlimited(const GameMode* gameMode) {
   return gameMode && NameOf(gameMode).find("unlimited") != std::string_view::npos;
 }

@@ -13,6 +13,7 @@
 #include "game/Game/ItemBase.h"
 #include "game/Game/ItemTint.h"
 #include "game/Game/OutlineSettings.h"
+#include "game/Playkit/Saturating.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Game::Item, "Game.Item");
 SEEKSCAPE_REGISTER_COMPONENT(Game::BonusItem, "Game.BonusItem");
@@ -112,7 +113,7 @@ void Item::ShowHintOutline(bool isEnabled, bool isTimedOut) {
   Engine::SceneObject* outline = outline_.Get();
   auto* sprite = outline ? outline->GetComponent<Engine::SpriteRenderer>() : nullptr;
   if (!sprite || !sprite->GetSprite()) return;
-  sprite->SetSortingOrder((itemBase_ ? itemBase_->SortingOrder() : 0) + 1);
+  sprite->SetSortingOrder(Playkit::Saturating::Add(itemBase_ ? itemBase_->SortingOrder() : 0, 1));
   const OutlineSettings defaults;
   const OutlineSettings& settings = outlineSettings_ ? *outlineSettings_ : defaults;
   const Engine::Color clear{0, 0, 0, 0};
@@ -155,15 +156,12 @@ void Item::Pause(bool isPaused) {
 }
 
 void Item::SetDebugItem(bool showDebugItems, Engine::Color color) {
-  Engine::SpriteRenderer* sprite = SpriteRenderer();
   ItemTint* tint = Owner()->GetComponent<ItemTint>();
   if (showDebugItems && !tint) {
-    Owner()->AddComponent<ItemTint>()->Apply(color);
-    if (sprite) sprite->SetSortingOrder(sprite->SortingOrder() + DebugSortingOffset);
+    Owner()->AddComponent<ItemTint>()->Apply(color, DebugSortingOffset);
   } else if (!showDebugItems && tint) {
     tint->Restore();
     Engine::SceneObject::DestroyImmediate(tint);
-    if (sprite) sprite->SetSortingOrder(sprite->SortingOrder() - DebugSortingOffset);
   }
 }
 

@@ -82,7 +82,13 @@ class Item : public Engine::Component, public Engine::IMouseHandler {
   // Development view: a tint, and the item drawn 200 orders higher.
   void SetDebugItem(bool showDebugItems, Engine::Color color);
 
-  void OnMouseDown() override { OnMouseDownHandler(); }
+  // Made selectable by the scene controller: the level lists it (or placed it).
+  bool GetIsSelectable() const { return onFoundAction_ || onClickedAction_; }
+  // A press on an item the level does not list finds nothing: the item is scenery, and its
+  // collider still takes the tap, so the tap is never a miss either.
+  void OnMouseDown() override {
+    if (GetIsSelectable()) OnMouseDownHandler();
+  }
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  protected:

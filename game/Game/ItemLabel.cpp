@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/authoring/Instantiate.h"
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
+#include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Random.h"
 #include "engine/text/Unicode.h"
@@ -251,10 +253,72 @@ void ItemLabel::ShowSetComplete() {
     l->ResetCharacterEffects();
     Tw::DoFade(l, strokeAlpha, strokeOut).SetTarget(this);
   }
-  if (Engine::UI::Image* s = stroke.Get()) {
-    s->SetFillAmount(0);
-    ShowObject(s, true);
-    Tw::DoFillAmount(s, 1, strokeOut);
+  StrikeThrough();
+}
+
+std::vector<ItemLabel::LineSpan> ItemLabel::LineSpans(Engine::UI::Label& text) {
+  text.ForceMeshUpdate();
+  std::vector<LineSpan> lines;
+  for (int i = 0; i < text.CharacterCount(); ++i) {
+    const Engine::UI::Label::CharacterInfo c = text.GetCharacterInfo(i);
+    if (!c.isVisible || c.line < 0) continue;
+    if (static_cast<int>(lines.size()) <= c.line) lines.resize(static_cast<std::size_t>(c.line) + 1, LineSpan{1e30f, -1e30f, 0});
+    LineSpan& line = lines[static_cast<std::size_t>(c.line)];
+    if (line.left > line.right) line.y = c.baseline + (c.topRight.y - c.baseline) * StrikeHeight;
+    line.left = std::min(line.left, c.bottomLeft.x);
+    line.right = std::max(line.right, c.topRight.x);
+  }
+  std::erase_if(lines, [](const LineSpan& l) { return l.left > l.right; });
+  return lines;
+}
+
+void ItemLabel::StrikeThrough() {
+  Engine::UI::Image* first = stroke.Get();
+  Engine::UI::Label* text = label.Get();
+  if (!first) return;
+  Engine::LayoutRect* strokeRect = first->GetLayoutRect();
+  Engine::SceneObject* parent = first->Owner()->Parent();
+  const Engine::LayoutRect* textRect = text ? text->GetLayoutRect() : nullptr;
+  std::vector<LineSpan> lines = text && textRect && strokeRect && parent ? LineSpans(*text) : std::vector<LineSpan>{};
+  // Without a text to measure, the authored stroke as it stands.
+  if (lines.empty()) {
+    ClearStrokes();
+    ShowObject(first, true);
+    Tw::DoFillAmount(first, 1, strokeOut);
+    return;
+  }
+  const float thickness = strokeRect->SizeDelta().y;
+  while (lineStrokes_.size() + 1 < lines.size()) {
+    Engine::UI::Image* copy = Engine::Instantiate(*first, parent);
+    if (!copy) break;
+    lineStrokes_.emplace_back(copy);
+  }
+  ClearStrokes();
+  const Engine::LayoutRect* parentRect = parent->GetLayoutRect();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Engine::UI::Image* line = i == 0 ? first : lineStrokes_[i - 1].Get();
+    Engine::LayoutRect* rect = line ? line->GetLayoutRect() : nullptr;
+    if (!rect) continue;
+    // From the text's local units to the stroke's parent's, through the world.
+    const auto toParent = [&](float x, float y) {
+      const Engine::Vector3 world = textRect->TransformPoint({x, y, 0});
+      return parentRect ? parentRect->InverseTransformPoint(world) : world;
+    };
+    const Engine::Vector3 left = toParent(lines[i].left, lines[i].y), right = toParent(lines[i].right, lines[i].y);
+    rect->SetLocalPosition({(left.x + right.x) * 0.5f, left.y, 0});
+    rect->SetSizeDelta({right.x - left.x + 2 * StrikeOverhang, thickness});
+    ShowObject(line, true);
+    Tw::DoFillAmount(line, 1, strokeOut);
+  }
+}
+
+void ItemLabel::ClearStrokes() {
+  if (Engine::UI::Image* s = stroke.Get()) s->SetFillAmount(0);
+  for (const auto& copy : lineStrokes_) {
+    if (Engine::UI::Image* s = copy.Get()) {
+      s->SetFillAmount(0);
+      ShowObject(s, false);
+    }
   }
 }
 
@@ -263,7 +327,7 @@ void ItemLabel::ShowSequence() {
     ShowObject(timer, true);
     timer->SetFillAmount(1);
   }
-  if (Engine::UI::Image* s = stroke.Get()) s->SetFillAmount(0);
+  ClearStrokes();
 }
 
 bool ItemLabel::GetIsSequenceRunning() const {

@@ -71,6 +71,19 @@ class ItemLabel : public Engine::Component {
   static std::string AlphaSortWords(const std::string& word);
   static const std::map<std::string, std::vector<std::string>>& Vowels();
 
+  // One line of a laid-out text: where its ink starts and ends and the height a stroke crosses it
+  // at, in the text's local units; top line first.
+  struct LineSpan {
+    float left = 0;
+    float right = 0;
+    float y = 0;
+  };
+  static std::vector<LineSpan> LineSpans(Engine::UI::Label& text);
+  // A stroke crosses a line at this share of the letters' height above the baseline, and reaches
+  // this far past the ink on either side (canvas units).
+  static constexpr float StrikeHeight = 0.35f;
+  static constexpr float StrikeOverhang = 8;
+
   Engine::Ref<Engine::UI::Label> label;
   Engine::Ref<Engine::UI::Image> stroke;
   Engine::Ref<Engine::UI::Image> sequenceTimer;
@@ -97,12 +110,18 @@ class ItemLabel : public Engine::Component {
   void OnNextItem();
   void Show(const std::string& shown);
   void FadeCharacters(float from, float to, float fadeDuration);
+  // The done set's stroke across each line of its text (a wrapped entry has several), filled over
+  // strokeOut; the authored stroke is the first line's, copies of it the others'.
+  void StrikeThrough();
+  // Strokes empty, the copies hidden.
+  void ClearStrokes();
 
   std::string text_;
   Engine::Tweening::Tween sequenceTweener1_;
   Engine::Tweening::Tween sequenceTweener2_;
   Engine::Tweening::Sequence sequence_;
   Engine::Ref<Engine::LayoutRect> labelRectTransform_;
+  std::vector<Engine::Ref<Engine::UI::Image>> lineStrokes_;
   Player::PlayerSettings* playerSettings_ = nullptr;
   Set* set_ = nullptr;
   const GameMode* gameMode_ = nullptr;

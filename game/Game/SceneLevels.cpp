@@ -38,7 +38,12 @@ const SceneLevelInfo* SceneLevels::GetSceneLevelInfo(int levelIndex) const {
 }
 
 const SceneLevelInfo* SceneLevels::GetCurrentSceneLevelInfo(int levelIndex, bool isUnlimitedMode) const {
-  return GetSceneLevelInfo(levelIndex + GetLevelStartingIndex(isUnlimitedMode));
+  // The wrap-round of GetSceneLevelInfo on the sum, computed wide: an index at the int limit does
+  // not overflow into a level of another list.
+  const auto enabled = static_cast<long long>(GetEnabled().size());
+  if (enabled == 0) return GetSceneLevelInfo(0);
+  const long long sum = static_cast<long long>(levelIndex) + GetLevelStartingIndex(isUnlimitedMode);
+  return GetSceneLevelInfo(static_cast<int>(((sum % enabled) + enabled) % enabled));
 }
 
 int SceneLevels::IndexOf(const SceneLevelInfo* sceneLevelInfo) const {

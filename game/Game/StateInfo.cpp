@@ -2,6 +2,7 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/resources/Sprite.h"
+#include "engine/text/Unicode.h"
 
 namespace Game {
 
@@ -14,6 +15,10 @@ void StateInfo::Read(const nlohmann::json& data, Engine::Authoring::ReadContext&
   ctx.ReadAsset(data, "miniGameBackground", miniGameBackground);
   ctx.ReadAsset(data, "stateSprite", stateSprite);
   ctx.ReadAsset(data, "stampSprite", stampSprite);
+}
+
+std::string StateInfo::Term(const std::string& suffix) const {
+  return "STATE_" + Engine::Text::ToUpperInvariant(stateName) + suffix;
 }
 
 }  // namespace Game

@@ -31,6 +31,9 @@ struct StateInfo {
   Engine::Sprite* MiniGameBackground() const { return miniGameBackground; }
   Engine::Sprite* StateSprite() const { return stateSprite; }
   Engine::Sprite* StampSprite() const { return stampSprite; }
+  // "STATE_" + the name upper-cased + `suffix`: "STATE_MAINE" is the state's own name,
+  // "STATE_MAINE_STATE_CAPITAL" its capital.
+  std::string Term(const std::string& suffix = {}) const;
 
   void Read(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx);
 };

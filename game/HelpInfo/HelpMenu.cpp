@@ -14,7 +14,8 @@ void HelpMenu::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
   ctx.Read(data, "textId", textId);
   Engine::Template* t = nullptr;
   if (ctx.ReadAsset(data, "panel", t)) panel = t;
-  ctx.ReadAssetList(data, "subMenus", subMenus);
+  // A tab of the tree's last level has none.
+  ctx.ReadAssetList(data, "subMenus", subMenus, Engine::Authoring::WhenUnset::Fallback);
   // A missing sub-menu asset was already reported; a hole in the tab strip would not help.
   subMenus.erase(std::remove(subMenus.begin(), subMenus.end(), nullptr), subMenus.end());
 }

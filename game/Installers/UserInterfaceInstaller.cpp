@@ -25,12 +25,14 @@ void BindIfSet(Engine::Di::Container& container, const Engine::Ref<T>& reference
 }  // namespace
 
 void UserInterfaceInstaller::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
-  ctx.ReadRef(data, "dialogManager", dialogManager);
-  ctx.ReadRef(data, "tooltipManager", tooltipManager);
-  ctx.ReadRef(data, "loadingProgressManager", loadingProgressManager);
-  ctx.ReadRef(data, "busyIndicator", busyIndicator);
-  ctx.ReadRef(data, "connectionManager", connectionManager);
-  ctx.ReadRef(data, "uiCanvas", uiCanvas);
+  // Each is bound only when set: a scene's context holds only some of these objects.
+  constexpr auto unset = Engine::Authoring::WhenUnset::Fallback;
+  ctx.ReadRef(data, "dialogManager", dialogManager, unset);
+  ctx.ReadRef(data, "tooltipManager", tooltipManager, unset);
+  ctx.ReadRef(data, "loadingProgressManager", loadingProgressManager, unset);
+  ctx.ReadRef(data, "busyIndicator", busyIndicator, unset);
+  ctx.ReadRef(data, "connectionManager", connectionManager, unset);
+  ctx.ReadRef(data, "uiCanvas", uiCanvas, unset);
 }
 
 void UserInterfaceInstaller::InstallBindings(Engine::Di::Container& container) {

@@ -34,7 +34,8 @@ float CanvasGroupBehaviour::CalcScale() {
 }
 
 void CanvasGroupBehaviour::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
-  ctx.ReadRef(data, "canvasGroup", canvasGroup_);
+  // Without one, the group on the same object.
+  ctx.ReadRef(data, "canvasGroup", canvasGroup_, Engine::Authoring::WhenUnset::Fallback);
 }
 
 }  // namespace Panekit

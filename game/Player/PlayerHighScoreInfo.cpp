@@ -10,12 +10,16 @@ namespace Player {
 
 PlayerHighScoreInfo PlayerHighScoreInfo::FromProfile(const PlayerProfile& profile,
                                                      const std::filesystem::path& profilePath) {
+  PlayerProgress progress;
+  progress.Load(profilePath);
+  return FromProgress(profile, progress);
+}
+
+PlayerHighScoreInfo PlayerHighScoreInfo::FromProgress(const PlayerProfile& profile, PlayerProgress& progress) {
   PlayerHighScoreInfo row;
   row.SetId(profile.Id());
   row.SetName(profile.Name());
   row.SetAvatar(profile.Avatar());
-  PlayerProgress progress;
-  progress.Load(profilePath);
   row.SetScore(progress.TotalScore());
   row.SetSpecialItemCount(progress.GetSpecialItemCount());
   row.SetBonusItemCount(progress.GetBonusItemCount());

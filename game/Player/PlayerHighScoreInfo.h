@@ -8,6 +8,7 @@
 namespace Player {
 
 class PlayerProfile;
+class PlayerProgress;
 namespace StoredFiles {
 class ReadProblems;
 }
@@ -40,6 +41,9 @@ class PlayerHighScoreInfo {
   // The row of a profile: its id, name and avatar, and the totals of the progress stored in
   // `profilePath` (a separate progress object, not cleared first: no file gives zeros).
   static PlayerHighScoreInfo FromProfile(const PlayerProfile& profile, const std::filesystem::path& profilePath);
+  // The same from a progress at hand (its getters add the entries they are asked for: give a
+  // copy of a progress that is saved later).
+  static PlayerHighScoreInfo FromProgress(const PlayerProfile& profile, PlayerProgress& progress);
 
   // An authored row; members that are missing keep their values, as do those of the wrong type
   // (listed in `problems` under `where`).

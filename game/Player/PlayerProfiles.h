@@ -48,7 +48,8 @@ class PlayerProfiles : public Engine::Component {
   void Inject(Engine::Di::Container& container) override;
 
   // Loads the list and selects the current profile: the one the preference names, else the first;
-  // with no profiles at all, creates the first one (named from "PLAYER_PLAYER").
+  // with no profiles at all, creates the first one (named from "PLAYER_PLAYER"). Without a list
+  // file, the player folders an earlier start left unlisted are taken up first.
   void Setup();
   // A new profile whose folder holds the two default files; not added to the list.
   std::shared_ptr<PlayerProfile> CreateNewPlayerProfile(const std::string& playerName, const std::string& avatar);
@@ -105,11 +106,20 @@ class PlayerProfiles : public Engine::Component {
 
  private:
   void LoadProfiles();
-  // Adds a profile, with a default name, for each profile folder in the persistent-data folder
-  // that holds player files and that no listed profile owns. Returns how many were added.
+  // The profile folders in the persistent-data folder (real folders named by a profile id) that no
+  // listed profile owns, by name.
+  std::vector<std::filesystem::path> UnlistedPlayerFolders() const;
+  // Adds a profile, with a default name, for each unlisted profile folder that holds player files.
+  // Returns how many were added.
   int FindUnlistedPlayers();
+  // The id of the first unlisted profile folder without player files (a start that could write
+  // none left it), or empty.
+  std::string FindEmptyPlayerFolder() const;
   void CleanStaleTemporaries();
-  void CreateFirstPlayerProfile();
+  // Named from "PLAYER_PLAYER"; in the folder `folderId` names when given, else a new one.
+  void CreateFirstPlayerProfile(const std::string& folderId);
+  std::shared_ptr<PlayerProfile> CreateNewPlayerProfile(const std::string& playerName, const std::string& avatar,
+                                                        const std::string& folderId);
   void DeleteProfileFolder(const PlayerProfile& profile);
 
   ProfileList profiles_;

@@ -7,14 +7,14 @@
 #include "engine/platform/Random.h"
 #include "game/Playkit/EnumerableEx.h"
 #include "game/Playkit/Random.h"
+#include "game/Playkit/Saturating.h"
 
 namespace Player {
 
 namespace {
 const std::string kNoText;
 
-// Counts come from files a player can edit: at the largest value they stay there.
-int PlusOne(int value) { return value == std::numeric_limits<int>::max() ? value : value + 1; }
+int PlusOne(int value) { return Playkit::Saturating::Add(value, 1); }
 }  // namespace
 
 const std::string& PlayerProgress::PlayerLevelProgress::GameMode() const { return gameMode_ ? *gameMode_ : kNoText; }

@@ -131,9 +131,9 @@ bool ReadMap(const Json& value, const std::string& where, ReadProblems& problems
   return true;
 }
 
-bool ReadIntMap(const Json& value, const std::string& where, ReadProblems& problems, OrderedMap<int>& out) {
+bool ReadCountMap(const Json& value, const std::string& where, ReadProblems& problems, OrderedMap<int>& out) {
   return ReadMap(value, where, problems, out, [&](const Json& item, const std::string& at, int& v) {
-    return StoredFiles::ReadInt(item, at, problems, v);
+    return StoredFiles::ReadCount(item, at, problems, v);
   });
 }
 
@@ -159,7 +159,7 @@ bool ReadLevel(const Json& value, const std::string& where, ReadProblems& proble
       if (StoredFiles::ReadInt(item, at, problems, v)) level.SetScore(v);
     } else if (key == "gameModeLevel") {
       int v = 0;
-      if (StoredFiles::ReadInt(item, at, problems, v)) level.SetGameModeLevel(v);
+      if (StoredFiles::ReadCount(item, at, problems, v)) level.SetGameModeLevel(v);
     } else if (key == "gameMode") {
       std::optional<std::string> v;
       if (StoredFiles::ReadNullableString(item, at, problems, v)) level.SetGameMode(std::move(v));
@@ -171,7 +171,7 @@ bool ReadLevel(const Json& value, const std::string& where, ReadProblems& proble
       if (StoredFiles::ReadBool(item, at, problems, v)) level.SetIsSkipped(v);
     } else if (key == "hintCount") {
       int v = 0;
-      if (StoredFiles::ReadInt(item, at, problems, v)) level.SetHintCount(v);
+      if (StoredFiles::ReadCount(item, at, problems, v)) level.SetHintCount(v);
     }
   }
   return true;
@@ -196,13 +196,13 @@ bool ReadScene(const Json& value, const std::string& where, ReadProblems& proble
     } else if (key == "isUnlimitedModeComplete") {
       if (StoredFiles::ReadBool(item, at, problems, flag)) scene.SetIsUnlimitedModeComplete(flag);
     } else if (key == "passes") {
-      if (StoredFiles::ReadInt(item, at, problems, number)) scene.SetPasses(number);
+      if (StoredFiles::ReadCount(item, at, problems, number)) scene.SetPasses(number);
     } else if (key == "unlimitedModePasses") {
-      if (StoredFiles::ReadInt(item, at, problems, number)) scene.SetUnlimitedModePasses(number);
+      if (StoredFiles::ReadCount(item, at, problems, number)) scene.SetUnlimitedModePasses(number);
     } else if (key == "levelIndex") {
-      if (StoredFiles::ReadInt(item, at, problems, number)) scene.SetLevelIndex(number);
+      if (StoredFiles::ReadCount(item, at, problems, number)) scene.SetLevelIndex(number);
     } else if (key == "unlimitedModeLevelIndex") {
-      if (StoredFiles::ReadInt(item, at, problems, number)) scene.SetUnlimitedModeLevelIndex(number);
+      if (StoredFiles::ReadCount(item, at, problems, number)) scene.SetUnlimitedModeLevelIndex(number);
     } else if (key == "showSpecialItemHint") {
       if (StoredFiles::ReadBool(item, at, problems, flag)) scene.SetShowSpecialItemHint(flag);
     } else if (key == "itemCounts") {
@@ -210,7 +210,7 @@ bool ReadScene(const Json& value, const std::string& where, ReadProblems& proble
       const bool read = ReadMap(item, at, problems, counts,
                                 [&](const Json& entry, const std::string& entryAt, PlayerItemCount& out) {
                                   OrderedMap<int> ids;
-                                  if (!ReadIntMap(entry, entryAt, problems, ids)) return false;
+                                  if (!ReadCountMap(entry, entryAt, problems, ids)) return false;
                                   for (const auto& [id, count] : ids) out.Set(id, count);
                                   return true;
                                 });
@@ -322,11 +322,11 @@ bool PlayerProgress::LoadFromJsonText(std::string_view text, ReadProblems& probl
     } else if (key == "bonusMapSeed") {
       if (StoredFiles::ReadInt(item, at, problems, number)) bonusMapSeed_ = number;
     } else if (key == "bonusMapGroup") {
-      if (StoredFiles::ReadInt(item, at, problems, number)) bonusMapGroup_ = number;
+      if (StoredFiles::ReadCount(item, at, problems, number)) bonusMapGroup_ = number;
     } else if (key == "mapGroup") {
-      if (StoredFiles::ReadInt(item, at, problems, number)) mapGroup_ = number;
+      if (StoredFiles::ReadCount(item, at, problems, number)) mapGroup_ = number;
     } else if (key == "unlimitedMapGroup") {
-      if (StoredFiles::ReadInt(item, at, problems, number)) unlimitedMapGroup_ = number;
+      if (StoredFiles::ReadCount(item, at, problems, number)) unlimitedMapGroup_ = number;
     } else if (key == "isGameRestarted") {
       if (StoredFiles::ReadBool(item, at, problems, flag)) isGameRestarted_ = flag;
     } else if (key == "isBonusMiniGamesUnlocked") {
@@ -356,13 +356,13 @@ bool PlayerProgress::LoadFromJsonText(std::string_view text, ReadProblems& probl
         if (StoredFiles::ReadString(item[i], JoinIndex(at, i), problems, textValue)) played.Add(textValue);
       bonusMiniGamesPlayed_ = std::move(played);
     } else if (key == "gameModeLevel") {
-      ReadIntMap(item, at, problems, gameModeLevel_);
+      ReadCountMap(item, at, problems, gameModeLevel_);
     } else if (key == "openedDialogs") {
-      ReadIntMap(item, at, problems, openedDialogs_);
+      ReadCountMap(item, at, problems, openedDialogs_);
     } else if (key == "openedHelp") {
-      ReadIntMap(item, at, problems, openedHelp_);
+      ReadCountMap(item, at, problems, openedHelp_);
     } else if (key == "tooltips") {
-      ReadIntMap(item, at, problems, tooltips_);
+      ReadCountMap(item, at, problems, tooltips_);
     } else if (key == "firstTimeFound") {
       ReadBoolMap(item, at, problems, firstTimeFound_);
     } else if (key == "achievements") {

@@ -139,6 +139,28 @@ bool ReadInt(const Json& value, std::string_view where, ReadProblems& problems, 
   return false;
 }
 
+// A count or an index (passes, a level index, how often something was shown): 0 or more. A
+// negative value reads as 0 and one beyond the int range as the largest int, each recorded, so a
+// damaged file can neither show "-5 / 12" nor play a level of another list.
+template <class Json>
+bool ReadCount(const Json& value, std::string_view where, ReadProblems& problems, int& out) {
+  if (value.is_number_integer()) {
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    if (!value.is_number_unsigned() && value.template get<std::int64_t>() < 0) {
+      out = 0;
+      problems.Add(std::string(where), "below 0, read as 0");
+    } else if (const auto v = value.template get<std::uint64_t>(); v > largest) {
+      out = std::numeric_limits<int>::max();
+      problems.Add(std::string(where), "integer out of range, read as the largest");
+    } else {
+      out = static_cast<int>(v);
+    }
+    return true;
+  }
+  if (!value.is_null()) problems.Add(std::string(where), "not an integer");
+  return false;
+}
+
 template <class Json>
 bool ReadFloat(const Json& value, std::string_view where, ReadProblems& problems, float& out) {
   if (value.is_number()) {

@@ -18,7 +18,8 @@ void CameraView::Draw(Engine::UI::DrawContext& ctx, const Engine::UI::Detail::Wa
 
 void CameraView::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   Graphic::Deserialize(data, ctx);
-  ctx.ReadRef(data, "camera", camera);
+  // The magnifier hands it its lens camera when it sets up.
+  ctx.ReadRef(data, "camera", camera, Engine::Authoring::WhenUnset::Fallback);
 }
 
 }  // namespace UI

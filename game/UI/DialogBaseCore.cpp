@@ -10,6 +10,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Playkit/Saturating.h"
 #include "game/UI/CanvasSafeArea.h"
 #include "game/UI/DialogManager.h"
 #include "game/UI/ISfxPlayer.h"
@@ -101,7 +102,7 @@ void DialogBaseCore::SetOpenedCount(int count) {
 void DialogBaseCore::Open(float openDelay) {
   log->Method("openDelay {OpenDelay}", openDelay, "Open");
   state_ = States::Opening;
-  SetOpenedCount(GetOpenedCount() + 1);
+  SetOpenedCount(Playkit::Saturating::Add(GetOpenedCount(), 1));
   Setup();
   UICanvasGroup* view = dialogView_.Get();
   if (!view) {

@@ -127,13 +127,16 @@ void HorizontalScrollSnap::ChangeBulletsInfo(int screen) {
 
 void HorizontalScrollSnap::Approach(int page) {
   lerp_ = true;
+  approachedPage_ = page;
   lerpTarget_ = positions_.at(static_cast<std::size_t>(page));
   // The scroll view's own glide would pull against the approach.
   if (Engine::UI::ScrollRect* scroll = scrollRect_.Get()) scroll->StopMovement();
 }
 
+int HorizontalScrollSnap::ShownScreen() const { return lerp_ ? approachedPage_ : CurrentScreen(); }
+
 void HorizontalScrollSnap::NextScreen() {
-  const int current = CurrentScreen();
+  const int current = ShownScreen();
   if (current >= screens_ - 1 || current + 1 >= static_cast<int>(positions_.size())) return;
   Approach(current + 1);
   ChangeBulletsInfo(current + 1);
@@ -141,7 +144,7 @@ void HorizontalScrollSnap::NextScreen() {
 }
 
 void HorizontalScrollSnap::PreviousScreen() {
-  const int current = CurrentScreen();
+  const int current = ShownScreen();
   if (current <= 0 || current - 1 >= static_cast<int>(positions_.size())) return;
   Approach(current - 1);
   ChangeBulletsInfo(current - 1);
@@ -194,7 +197,7 @@ void HorizontalScrollSnap::Update() {
       const PageSnap::GlideStep step = PageSnap::Glide(content->LocalPosition(), lerpTarget_, speed);
       if (step.arrived) lerp_ = false;
       content->SetLocalPosition(step.position);
-      if (step.distance < 10) ChangeBulletsInfo(CurrentScreen());
+      if (step.distance < 10) ChangeBulletsInfo(ShownScreen());
     }
   }
   if (fastSwipeTimer_) ++fastSwipeCounter_;

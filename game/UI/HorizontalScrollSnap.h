@@ -38,7 +38,12 @@ class HorizontalScrollSnap : public Engine::Component,
   void GotoScreen(int screen, bool isImmediate);
   void NextScreen();
   void PreviousScreen();
+  // The page the content is at (the one it is leaving while a turn is on its way).
   int CurrentScreen() const;
+  // The page the player sees chosen: the one being turned to while a turn is on its way, else the
+  // current one. The page buttons, the bullets and the dialogs' choices go by it, so a press that
+  // comes before the last turn has settled still counts.
+  int ShownScreen() const;
   Engine::Vector3 GetPosition(int index) const { return positions_.at(static_cast<std::size_t>(index)); }
   void ChangeBulletsInfo(int screen);
 
@@ -81,6 +86,7 @@ class HorizontalScrollSnap : public Engine::Component,
   bool fastSwipeTimer_ = false;
   bool lerp_ = false;
   Engine::Vector3 lerpTarget_;
+  int approachedPage_ = 0;
   std::vector<Engine::Vector3> positions_;
   float width_ = 0;
   ISfxPlayer* sfxPlayer_ = nullptr;

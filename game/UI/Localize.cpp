@@ -51,7 +51,8 @@ void Localize::OnDisable() {
 
 void Localize::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   ctx.Read(data, "term", term_);
-  ctx.ReadRef(data, "label", label_);
+  // Without one, the label on the same object.
+  ctx.ReadRef(data, "label", label_, Engine::Authoring::WhenUnset::Fallback);
 }
 
 }  // namespace UI

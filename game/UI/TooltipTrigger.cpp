@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Playkit/Saturating.h"
 #include "game/Playkit/YieldHelpers.h"
 #include "game/UI/TooltipManager.h"
 #include "game/UI/UIButtonBehaviour.h"
@@ -41,7 +42,7 @@ void TooltipTrigger::CloseTooltip() {
 Engine::Routine TooltipTrigger::OpenTooltip() {
   co_yield Playkit::YieldHelpers::Get(delay);
   openTooltipRoutine_ = {};
-  if (playerProgress_) playerProgress_->SetTooltipCount(id, playerProgress_->GetTooltipCount(id) + 1);
+  if (playerProgress_) playerProgress_->SetTooltipCount(id, Playkit::Saturating::Add(playerProgress_->GetTooltipCount(id), 1));
   Show();
 }
 

@@ -55,6 +55,11 @@ void UIButtonBehaviour::SetHighlights(bool isEnabled) {
   for (IUIButtonHighlight* h : uiButtonHighlights_) h->SetHighlight(isEnabled);
 }
 
+void UIButtonBehaviour::CheckIfMouseOver() {
+  if (GetIsMobilePlatform() || !Owner() || !Engine::Runtime::HasCurrent()) return;
+  SetHighlights(IsInteractable() && Engine::UI::EventSystem::Current().GetIsPointerOver(*Owner()));
+}
+
 void UIButtonBehaviour::ShowSelected() {
   for (IUIButtonSelected* s : uiButtonSelected_) s->ShowSelected();
 }

@@ -28,6 +28,9 @@ class UIButtonBehaviour : public Panekit::UIBehaviour,
   bool GetGroupsAllowInteraction() const { return groupsAllowInteraction_; }
 
   void SetHighlights(bool isEnabled);
+  // After input comes back to a screen the pointer may stand over the button without having moved:
+  // the hover highlight follows what is under it now (nothing on the phones).
+  void CheckIfMouseOver();
   void ShowSelected();
   void PlaySfx();
 

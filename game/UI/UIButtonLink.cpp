@@ -6,15 +6,21 @@
 #include "engine/platform/Platform.h"
 #include "game/Core/ConnectionManager.h"
 #include "game/UI/UIButton.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(UI::UIButtonLink, "UI.UIButtonLink");
 
 namespace UI {
 
 namespace {
+
+const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("UIButtonLink");
+
 void OpenInBrowser(const std::string& link) {
-  if (Engine::Platform::GetHasCurrent()) Engine::Platform::Current().Application().OpenURL(link);
+  const bool handed = Engine::Platform::GetHasCurrent() && Engine::Platform::Current().Application().OpenURL(link);
+  log->Information("opening {Link} handed to the browser {Handed}", link, handed);
 }
+
 }  // namespace
 
 void UIButtonLink::Inject(Engine::Di::Container& container) {

@@ -114,8 +114,9 @@ void UIToggleButton::Deserialize(const nlohmann::json& data, Engine::Authoring::
   ctx.Read(data, "duration", duration);
   ctx.Read(data, "scale", scale);
   ReadEase(ctx, data, "easing", easing);
-  ctx.ReadRefList(data, "targets", targets);
-  ctx.ReadRef(data, "toggleGroup", toggleGroup_);
+  // A toggle may scale nothing and stand in no group.
+  ctx.ReadRefList(data, "targets", targets, Engine::Authoring::WhenUnset::Fallback);
+  ctx.ReadRef(data, "toggleGroup", toggleGroup_, Engine::Authoring::WhenUnset::Fallback);
   ctx.ReadRef(data, "selected", selected);
 }
 

@@ -6,6 +6,7 @@
 #include "game/UI/BlurPanel.h"
 #include "game/UI/Localize.h"
 #include "game/UI/UIButtonContainer.h"
+#include "engine/core/SceneObject.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Views::ConnectionPanel, "Views.ConnectionPanel");
 
@@ -36,6 +37,12 @@ Engine::Task<void> ConnectionPanel::DoBlur(float blur, float duration) {
 
 void ConnectionPanel::SetRetryButtonActive(bool active) {
   if (UI::UIButtonContainer* c = retryButtonContainer.Get()) c->SetActive(active);
+  // Alone, the other button stands in the middle; beside retry, where it was authored.
+  UI::UIButtonContainer* cancel = cancelButtonContainer.Get();
+  Engine::LayoutRect* rect = cancel && cancel->Owner() ? cancel->Owner()->GetLayoutRect() : nullptr;
+  if (!rect) return;
+  if (!cancelPosition_) cancelPosition_ = rect->AnchoredPosition();
+  rect->SetAnchoredPosition(active ? *cancelPosition_ : Engine::Vector2{0, cancelPosition_->y});
 }
 
 void ConnectionPanel::SetTitleTerm(const std::string& termId) {

@@ -3,10 +3,12 @@
 // title and text, a retry and a cancel button. It lies over the screen on its own, outside the
 // dialog stack; the connection manager drives it.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/Core/IConnectionPanel.h"
 
@@ -40,6 +42,9 @@ class ConnectionPanel : public Engine::Component, public Core::IConnectionPanel 
 
  protected:
   bool GetWantsUpdate() const override { return false; }
+
+ private:
+  std::optional<Engine::Vector2> cancelPosition_;  // as authored, taken at the first change
 };
 
 }  // namespace Views

@@ -86,7 +86,8 @@ void DialogSceneEnter::Deserialize(const nlohmann::json& data, Engine::Authoring
   ctx.ReadRef(data, "hiddenItemsCount", hiddenItemsCount);
   ctx.ReadRef(data, "playButtonContainer", playButtonContainer);
   ctx.ReadRef(data, "skipButtonContainer", skipButtonContainer);
-  ctx.ReadRef(data, "contentScaleFitter", contentScaleFitter);
+  // A layout that fits the screen as it stands has none to switch.
+  ctx.ReadRef(data, "contentScaleFitter", contentScaleFitter, Engine::Authoring::WhenUnset::Fallback);
 }
 
 }  // namespace Views

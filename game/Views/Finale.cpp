@@ -15,6 +15,12 @@ FinaleAnswer* Finale::Answer(int slot) const {
   return answers[static_cast<std::size_t>(slot)].Get();
 }
 
+void Finale::CheckIfMouseOver() {
+  for (const Engine::Ref<FinaleAnswer>& answer : answers)
+    if (answer)
+      if (UI::UIButton* button = answer->Button()) button->CheckIfMouseOver();
+}
+
 void Finale::Setup(std::function<void(int)> onButtonClicked) {
   for (int slot = 0; slot < AnswerCount(); ++slot) {
     FinaleAnswer* answer = Answer(slot);

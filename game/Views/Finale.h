@@ -42,6 +42,8 @@ class Finale : public MiniGameBase {
   void ShowQuestionCount(int count, int total);
   int AnswerCount() const { return static_cast<int>(answers.size()); }
   FinaleAnswer* Answer(int slot) const;
+  // Each answer button's hover highlight follows the pointer again (after input comes back).
+  void CheckIfMouseOver();
 
   Engine::Ref<UI::PanelFinale> panelCorrect;
   Engine::Ref<UI::PanelFinale> panelQuestions;

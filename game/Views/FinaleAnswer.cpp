@@ -12,7 +12,14 @@ namespace Views {
 void FinaleAnswer::Setup(const std::string& term, bool isCorrect) {
   isCorrect_ = isCorrect;
   if (UI::UIButtonContainer* container = buttonContainer.Get()) container->SetTerm(term);
+  ShowMark(false);
 }
+
+void FinaleAnswer::ShowMark(bool isShown) {
+  if (Engine::UI::Image* image = mark.Get()) image->Owner()->SetActive(isShown);
+}
+
+bool FinaleAnswer::GetIsMarkShown() const { return mark && mark->Owner()->ActiveSelf(); }
 
 Engine::Tweening::Tween FinaleAnswer::AnimIn(float duration) {
   sequence_.Kill();
@@ -28,6 +35,7 @@ void FinaleAnswer::OnDestroy() { sequence_.Kill(); }
 void FinaleAnswer::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   UIBehaviour::Deserialize(data, ctx);
   ctx.ReadRef(data, "buttonContainer", buttonContainer);
+  ctx.ReadRef(data, "mark", mark);
 }
 
 }  // namespace Views

@@ -6,6 +6,7 @@
 #include "engine/platform/Random.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Tweens.h"
+#include "game/UI/Localize.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Views::Greetings, "Views.Greetings");
 
@@ -15,6 +16,7 @@ void Greetings::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadC
   UIControllerView::Deserialize(data, ctx);
   ctx.ReadRef(data, "background", background);
   ctx.ReadRef(data, "state", state);
+  ctx.ReadRef(data, "stateTitle", stateTitle);
   ctx.ReadRefList(data, "images", images);
   ctx.Read(data, "colours", colours);
   ctx.Read(data, "waitDuration", waitDuration);
@@ -42,6 +44,7 @@ void Greetings::ShowColour(std::size_t index) {
 void Greetings::Setup(const Game::StateInfo& stateInfo) {
   if (Engine::UI::Image* b = background.Get()) b->SetSprite(stateInfo.MiniGameBackground());
   if (Engine::UI::Image* s = state.Get()) s->SetSprite(stateInfo.StateSprite());
+  if (UI::Localize* l = stateTitle.Get()) l->SetTerm(stateInfo.Term());
 }
 
 Engine::Tweening::Sequence Greetings::FadeIn() { return FadeInAndWait(waitDuration); }

@@ -1,6 +1,6 @@
 #pragma once
-// The loading card's view: the state's picture over its background, with one randomly coloured
-// set of decorations per visit.
+// The loading card's view: the state's name and picture over its background, with one randomly
+// coloured set of decorations per visit.
 #include <string>
 #include <vector>
 
@@ -10,12 +10,18 @@
 #include "game/Game/StateInfo.h"
 #include "game/UI/UIControllerView.h"
 
+namespace UI {
+class Localize;
+}
+
 namespace Views {
 
 class Greetings : public UI::UIControllerView {
  public:
   Engine::Ref<Engine::UI::Image> background;
   Engine::Ref<Engine::UI::Image> state;
+  // The state's name ("STATE_" + the name upper-cased).
+  Engine::Ref<UI::Localize> stateTitle;
   // Each decoration belongs to the colour its object's name contains.
   std::vector<Engine::Ref<Engine::UI::Image>> images;
   // One is drawn per visit; an empty list (a warning when read) shows no decorations.

@@ -60,6 +60,7 @@ void MainMenu::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
   ctx.ReadRef(data, "settingsButtonContainer", settingsButtonContainer);
   ctx.ReadRef(data, "quitButtonContainer", quitButtonContainer);
   ctx.ReadRef(data, "playerName", playerName);
+  ctx.ReadRef(data, "welcome", welcome);
   ctx.ReadRef(data, "labelParams", labelParams);
   ctx.ReadRef(data, "rightFill", rightFill);
   ctx.ReadRef(data, "leftFill", leftFill);
@@ -130,6 +131,10 @@ void MainMenu::UnlockFinale(std::function<void()> onAnimComplete) {
 
 void MainMenu::ShowPlayerName() {
   if (UI::UIButtonContainer* container = playerButtonContainer.Get()) container->DoScaleIn();
+}
+
+void MainMenu::ShowWelcome(bool isNewPlayer) {
+  if (UI::Localize* greeting = welcome.Get()) greeting->SetTerm(isNewPlayer ? WelcomeNewTerm : WelcomeTerm);
 }
 
 }  // namespace Views

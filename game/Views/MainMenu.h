@@ -37,6 +37,8 @@ class MainMenu : public UI::UIControllerView {
   Engine::Ref<UI::UIButtonContainer> settingsButtonContainer;
   Engine::Ref<UI::UIButtonContainer> quitButtonContainer;
   Engine::Ref<Engine::UI::Label> playerName;
+  // The greeting above the player's name.
+  Engine::Ref<UI::Localize> welcome;
   Engine::Ref<UI::Localize> labelParams;
   Engine::Ref<Engine::UI::Image> rightFill;
   Engine::Ref<Engine::UI::Image> leftFill;
@@ -68,6 +70,11 @@ class MainMenu : public UI::UIControllerView {
   void UnlockBonusPuzzles(std::function<void()> onAnimComplete);
   void UnlockFinale(std::function<void()> onAnimComplete);
   void ShowPlayerName();
+  // A player new to the game is welcomed, one who has played before welcomed back.
+  void ShowWelcome(bool isNewPlayer);
+
+  static constexpr const char* WelcomeTerm = "MAINMENU_WELCOME";
+  static constexpr const char* WelcomeNewTerm = "MAINMENU_WELCOME_NEW";
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 

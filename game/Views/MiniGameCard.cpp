@@ -19,6 +19,10 @@ void MiniGameCard::Setup(const std::string& id, const std::string& text, const s
   if (Engine::UI::Image* image = thumbnail.Get()) image->SetSprite(thumb);
 }
 
+void MiniGameCard::SetLevelNumber(const std::string& text) {
+  if (Engine::UI::Label* label = levelNumber.Get()) label->SetText(text);
+}
+
 void MiniGameCard::KillTweens() {
   for (Engine::Tweening::Tween& tween : tweens_)
     if (tween.GetIsActive()) tween.Kill();
@@ -65,6 +69,7 @@ void MiniGameCard::Deserialize(const nlohmann::json& data, Engine::Authoring::Re
   ctx.ReadRef(data, "gameModeName", gameModeName);
   ctx.ReadRef(data, "thumbnail", thumbnail);
   ctx.ReadRef(data, "completed", completed);
+  ctx.ReadRef(data, "levelNumber", levelNumber);
   ctx.ReadRef(data, "button", button);
   ctx.Read(data, "updateDuration", updateDuration);
   ctx.Read(data, "scaleDuration", scaleDuration);

@@ -1,6 +1,6 @@
 #pragma once
-// The card of one mini-game level on the bonus map: the play mode's name and thumbnail, the played
-// badge and the card's button; it grows in when its page shows and its badge grows in once played.
+// The card of one mini-game level on the bonus map: the play mode's name and thumbnail, the
+// level's number in its game's list, the played badge and the card's button; it grows in when its page shows and its badge grows in once played.
 #include <string>
 #include <vector>
 
@@ -21,6 +21,8 @@ class MiniGameCard : public Panekit::UIBehaviour {
  public:
   // The card's object is named `id` (the play mode's asset name); `text` is already localized.
   void Setup(const std::string& id, const std::string& text, const std::string& path, Engine::Sprite* thumb);
+  // The tag that tells two levels of one game apart ("Level 2"), already localized.
+  void SetLevelNumber(const std::string& text);
   // Hidden, then grown to full size; the tween is returned so that the caller can delay it.
   Engine::Tweening::Tween ScaleIn();
   // Kills the card's tweens and sets its scale to 0.
@@ -35,6 +37,7 @@ class MiniGameCard : public Panekit::UIBehaviour {
   Engine::Ref<Engine::UI::Label> gameModeName;
   Engine::Ref<Engine::UI::Image> thumbnail;
   Engine::Ref<Engine::UI::Image> completed;
+  Engine::Ref<Engine::UI::Label> levelNumber;
   // The map's card button (a button that never shows the selected effect).
   Engine::Ref<UI::UIButton> button;
   float updateDuration = 0.3f;

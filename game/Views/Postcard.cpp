@@ -2,7 +2,6 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
-#include "engine/text/Unicode.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Tweens.h"
 #include "game/UI/Localize.h"
@@ -20,6 +19,7 @@ void Postcard::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
   ctx.ReadRef(data, "stateCapital", stateCapital);
   ctx.ReadRef(data, "largestCity", largestCity);
   ctx.ReadRef(data, "adminDate", adminDate);
+  ctx.ReadRef(data, "stateTitle", stateTitle);
   ctx.Read(data, "waitDuration", waitDuration);
 }
 
@@ -27,18 +27,15 @@ void Postcard::PostAwake() {
   if (Engine::UI::CanvasGroup* group = CanvasGroup()) group->SetAlpha(0);
 }
 
-std::string Postcard::TermFor(const std::string& stateName, const std::string& suffix) {
-  return "STATE_" + Engine::Text::ToUpperInvariant(stateName) + suffix;
-}
-
 void Postcard::Setup(const Game::StateInfo& stateInfo) {
   if (Engine::UI::Image* s = stamp.Get()) s->SetSprite(stateInfo.StampSprite());
   if (Engine::UI::Image* b = background.Get()) b->SetSprite(stateInfo.MiniGameBackground());
   if (Engine::UI::Image* s = state.Get()) s->SetSprite(stateInfo.StateSprite());
   if (Engine::UI::Label* m = moto.Get()) m->SetText("'" + stateInfo.Moto() + "'");
-  if (UI::Localize* l = stateCapital.Get()) l->SetTerm(TermFor(stateInfo.StateName(), "_STATE_CAPITAL"));
-  if (UI::Localize* l = largestCity.Get()) l->SetTerm(TermFor(stateInfo.StateName(), "_LARGEST_CITY"));
-  if (UI::Localize* l = adminDate.Get()) l->SetTerm(TermFor(stateInfo.StateName(), "_ADMIN_DATE"));
+  if (UI::Localize* l = stateCapital.Get()) l->SetTerm(stateInfo.Term("_STATE_CAPITAL"));
+  if (UI::Localize* l = largestCity.Get()) l->SetTerm(stateInfo.Term("_LARGEST_CITY"));
+  if (UI::Localize* l = adminDate.Get()) l->SetTerm(stateInfo.Term("_ADMIN_DATE"));
+  if (UI::Localize* l = stateTitle.Get()) l->SetTerm(stateInfo.Term());
   if (Engine::UI::Image* s = stamp.Get(); s && s->GetSprite()) s->SetNativeSize();
 }
 

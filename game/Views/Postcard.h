@@ -1,6 +1,6 @@
 #pragma once
-// The postcard after a level: the state's picture and stamp over its background, its motto, and
-// its capital, largest city and admission date in the current language.
+// The postcard after a level: the state's name, picture and stamp over its background, its motto,
+// and its capital, largest city and admission date in the current language.
 #include <string>
 
 #include "engine/core/Object.h"
@@ -25,10 +25,9 @@ class Postcard : public UI::UIControllerView {
   Engine::Ref<UI::Localize> stateCapital;
   Engine::Ref<UI::Localize> largestCity;
   Engine::Ref<UI::Localize> adminDate;
+  // The state's name ("STATE_" + the name upper-cased).
+  Engine::Ref<UI::Localize> stateTitle;
   float waitDuration = 1.5f;
-
-  // "STATE_" + the state name upper-cased + "_STATE_CAPITAL" (and so on).
-  static std::string TermFor(const std::string& stateName, const std::string& suffix);
 
   void Setup(const Game::StateInfo& stateInfo);
   // Alpha to 1 over `duration`, then `waitDuration`. Plays at once.

@@ -1,9 +1,12 @@
 #include "game/Views/ScoreFloat.h"
 
+#include <algorithm>
+
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Tweens.h"
@@ -47,6 +50,21 @@ void ScoreFloat::Float(bool doPunchScale) {
     floatSequence_.Insert(fadeAt, Tw::DoFade(group, 0, fadeOutDuration));
   }
   floatSequence_.OnComplete([this] { Engine::SceneObject::Destroy(Owner()); });
+}
+
+float ScoreFloat::RiseAt(float t, bool doPunchScale) const {
+  const float start = fadeInDuration + (doPunchScale ? punchDuration : 0) + moveDelay;
+  if (t <= start) return 0;
+  if (moveDuration <= 0 || t >= start + moveDuration) return offsetY;
+  // The rise's ease is the tweens' default.
+  return offsetY * Engine::Tweening::EvaluateEase(Engine::Tweening::kDefaultEase, (t - start) / moveDuration);
+}
+
+float ScoreFloat::Lifetime(bool rises, bool doPunchScale) const {
+  if (!rises) return fadeInDuration + fadeOutDelay + fadeOutDuration;
+  const float punch = doPunchScale ? punchDuration : 0;
+  return std::max(fadeInDuration + punch + moveDelay + moveDuration,
+                  fadeInDuration + punch + moveDelay + fadeOutDelay + fadeOutDuration);
 }
 
 void ScoreFloat::FadeOut() {

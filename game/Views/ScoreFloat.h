@@ -20,6 +20,10 @@ class ScoreFloat : public Panekit::UIBehaviour {
   void Float(bool doPunchScale);
   // Fades in and out in place.
   void FadeOut();
+  // How far it has risen `t` seconds after it began to Float (0 for one that fades in place), and
+  // for how long it shows in all.
+  float RiseAt(float t, bool doPunchScale) const;
+  float Lifetime(bool rises, bool doPunchScale) const;
 
   Engine::UI::Label* Body() const { return body.Get(); }
   int MinFontSize() const { return minFontSize; }

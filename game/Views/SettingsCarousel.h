@@ -7,11 +7,6 @@
 
 namespace Views {
 
-inline int SelectedScreen(const UI::HorizontalScrollSnap& snap) {
-  if (snap.GetIsApproaching())
-    for (int i = 0; i < snap.Screens(); ++i)
-      if (snap.GetPosition(i) == snap.LerpTarget()) return i;
-  return snap.CurrentScreen();
-}
+inline int SelectedScreen(const UI::HorizontalScrollSnap& snap) { return snap.ShownScreen(); }
 
 }  // namespace Views

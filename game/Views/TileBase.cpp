@@ -26,6 +26,13 @@ void TileBase::Setup(Engine::Sprite* backgroundSprite, float width, float height
     if (Engine::LayoutRect* rect = layer->Get()) rect->SetSizeDelta({width, height});
 }
 
+void TileBase::FrameBoard(Engine::Vector2 centre, Engine::Vector2 size) {
+  if (Engine::LayoutRect* rect = back.Get()) {
+    rect->SetAnchoredPosition(centre);
+    rect->SetSizeDelta(size);
+  }
+}
+
 Engine::Vector2 TileBase::GetSafeAreaOffset() {
   Engine::LayoutRect* rect = RectTransform();
   return rect ? rect->AnchoredPosition() : Engine::Vector2{};
@@ -41,6 +48,10 @@ void TileBase::Reveal(std::function<void()> onComplete) {
       reveal_.Insert(0, Tw::DoFade(group, 0, revealFadeDuration));
       reveal_.Insert(revealFadeDuration + revealDuration, Tw::DoFade(group, 1, revealFadeDuration));
     }
+  if (Engine::UI::CanvasGroup* group = dim.Get()) {
+    reveal_.Insert(0, Tw::DoFade(group, 0, revealFadeDuration));
+    reveal_.Insert(revealFadeDuration + revealDuration, Tw::DoFade(group, 1, revealFadeDuration));
+  }
   // An empty sequence still ends, so a view without layers gives input back too.
   reveal_.AppendInterval(0);
   if (onComplete) reveal_.OnComplete(std::move(onComplete));
@@ -60,6 +71,7 @@ void TileBase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
   ctx.ReadRef(data, "panelTiles", panelTiles);
   ctx.ReadRef(data, "background", background);
   ctx.ReadRef(data, "back", back);
+  ctx.ReadRef(data, "dim", dim);
   ctx.ReadRef(data, "shadows", shadows);
   ctx.ReadRef(data, "grid", grid);
   ctx.ReadRef(data, "highlights", highlights);

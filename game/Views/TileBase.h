@@ -1,6 +1,6 @@
 #pragma once
-// The base of the picture-tile screens: the whole picture behind the board, the board's layers
-// (backing, shadows, tiles, highlights and the layer that lifts the two tiles of an exchange above
+// The base of the picture-tile screens: the whole picture behind the board, dimmed, the board's
+// layers (backing with the board's frame, shadows, tiles, highlights and the layer that lifts the two tiles of an exchange above
 // the others; siblings anchored alike, so one anchored position names one spot in each), the
 // tiles-remaining counter and the reveal button, whose reveal hides the layers for a moment so the
 // picture shows through.
@@ -29,6 +29,9 @@ class TileBase : public MiniGameBase {
   // to the board.
   void Setup(Engine::Sprite* backgroundSprite, float width, float height);
   void SetBackgroundSprite(Engine::Sprite* backgroundSprite);
+  // The board's backing layer, and with it the frame around the board, over the board's area (its
+  // centre and size in the layers' frame).
+  void FrameBoard(Engine::Vector2 centre, Engine::Vector2 size);
   Engine::Vector2 GetSafeAreaOffset();
   // Shadows, tiles and highlights fade out, stay hidden for `revealDuration` and fade back.
   void Reveal(std::function<void()> onComplete);
@@ -37,6 +40,9 @@ class TileBase : public MiniGameBase {
   Engine::Ref<UI::PanelMiniGame> panelTiles;
   Engine::Ref<Engine::UI::Image> background;
   Engine::Ref<Engine::LayoutRect> back;
+  // Over the whole picture behind the board, so the board stands out from the same picture; the
+  // reveal fades it with the tiles, and the picture shows in full.
+  Engine::Ref<Engine::UI::CanvasGroup> dim;
   Engine::Ref<Engine::LayoutRect> shadows;
   Engine::Ref<Engine::LayoutRect> grid;
   Engine::Ref<Engine::LayoutRect> highlights;

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <string_view>
+
+#include "game/Playkit/OrderedStringMap.h"
 
 namespace tmsdk {
 
@@ -45,14 +46,14 @@ std::string ToString(LogLevel level);
 // True for the thirteen members.
 bool GetIsDefined(ResultCode code);
 
-// Event and tracking parameters: text keys to text values, enumerated in key order.
-class KeyValueMap : public std::map<std::string, std::string> {
+// Event and tracking parameters: text keys to text values, enumerated in the order they were
+// added.
+class KeyValueMap : public Playkit::OrderedStringMap {
  public:
   KeyValueMap() = default;
-  KeyValueMap(std::initializer_list<value_type> entries) : std::map<std::string, std::string>(entries) {}
-  // A copy of the dictionary, entry by entry.
-  explicit KeyValueMap(const std::map<std::string, std::string>& source)
-      : std::map<std::string, std::string>(source) {}
+  KeyValueMap(std::initializer_list<value_type> entries) : Playkit::OrderedStringMap(entries) {}
+  // A copy of the dictionary, entry by entry in its order.
+  explicit KeyValueMap(const Playkit::OrderedStringMap& source) : Playkit::OrderedStringMap(source) {}
 };
 
 class Level {

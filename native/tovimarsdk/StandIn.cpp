@@ -16,18 +16,26 @@
 //   received              reply: one line per call received, in order
 //   pending               reply: how many notification runs are still to send
 // A program run whole (the game's end-to-end tests) names a file in TOVIMAR_STANDIN_RECORD: each
-// call received is appended to it as a line too.
+// call received is appended to it as a line too, by a thread of the library's own (never the
+// caller's), and only when the name is that of a regular file: a FIFO or a device there is
+// refused, with a line on stderr, and the calls go unrecorded. TOVIMAR_STANDIN_CONTROL steers such
+// a run: its commands, separated by ';', run when the library loads (e.g. "result enforce 5").
 #include "tovimarsdk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +55,91 @@ static_assert(sizeof(TmAdManagerFuncs) == 56 && sizeof(TmAppEventTrackerFuncs) =
 static_assert(sizeof(TmPromotionFuncs) == 8 && sizeof(TmRemoteConfigFuncs) == 32);
 
 namespace {
+
+// Appends lines to the record file on a thread of its own, in order; the file is opened there too,
+// so a name that blocks on open (a FIFO without a reader) never holds a caller.
+class RecordWriter {
+ public:
+  explicit RecordWriter(std::string file) : file_(std::move(file)) {
+    if (!file_.empty()) thread_ = std::thread([this] { Run(); });
+  }
+  // Writes what is queued, then stops.
+  ~RecordWriter() {
+    {
+      std::lock_guard lock(mutex_);
+      isStopping_ = true;
+    }
+    cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
+
+  void Append(std::string line) {
+    if (file_.empty()) return;
+    {
+      std::lock_guard lock(mutex_);
+      lines_.push_back(std::move(line) + '\n');
+    }
+    cv_.notify_all();
+  }
+
+ private:
+  // Opened without blocking, then kept only when it is a regular file.
+  int Open() const {
+    const auto refuse = [this] {
+      std::fprintf(stderr, "tovimarsdk stand-in: not recording to '%s': not a regular file\n", file_.c_str());
+      return -1;
+    };
+    struct stat before {};
+    if (::stat(file_.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return refuse();
+    const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+      std::fprintf(stderr, "tovimarsdk stand-in: not recording to '%s': %s\n", file_.c_str(), std::strerror(errno));
+      return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      ::close(fd);
+      return refuse();
+    }
+    return fd;
+  }
+
+  void Run() {
+    const int fd = Open();
+    for (;;) {
+      std::deque<std::string> lines;
+      {
+        std::unique_lock lock(mutex_);
+        cv_.wait(lock, [this] { return isStopping_ || !lines_.empty(); });
+        if (lines_.empty()) break;
+        lines.swap(lines_);
+      }
+      for (const std::string& line : lines) {
+        for (std::size_t done = 0; fd >= 0 && done < line.size();) {
+          const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+          if (n < 0 && errno == EINTR) continue;
+          if (n <= 0) break;
+          done += static_cast<std::size_t>(n);
+        }
+      }
+    }
+    if (fd >= 0) ::close(fd);
+  }
+
+  const std::string file_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::deque<std::string> lines_;
+  bool isStopping_ = false;
+  std::thread thread_;
+};
+
+const char* RecordFileName() {
+  const char* file = std::getenv("TOVIMAR_STANDIN_RECORD");
+  return file ? file : "";
+}
 
 enum class Answer { Async, Sync, Twice, Late, Never };
 
@@ -78,8 +171,15 @@ std::string Hex(const void* data, std::size_t size) {
 
 class StandIn {
  public:
-  StandIn() {
-    if (const char* file = std::getenv("TOVIMAR_STANDIN_RECORD"); file && *file) recordFile_ = file;
+  StandIn() : record_(RecordFileName()) {
+    if (const char* commands = std::getenv("TOVIMAR_STANDIN_CONTROL"); commands && *commands) {
+      std::istringstream all(commands);
+      for (std::string command; std::getline(all, command, ';');)
+        if (command.find_first_not_of(' ') != std::string::npos) {
+          const std::string answer = Control(command);
+          if (answer != "ok") std::fprintf(stderr, "TOVIMAR_STANDIN_CONTROL: %s: %s\n", command.c_str(), answer.c_str());
+        }
+    }
   }
   ~StandIn() { Cancel(); }
 
@@ -92,7 +192,7 @@ class StandIn {
 
   void Record(std::string line) {
     std::lock_guard lock(mutex_);
-    if (!recordFile_.empty()) std::ofstream(recordFile_, std::ios::app) << line << '\n';
+    record_.Append(line);
     received_.push_back(std::move(line));
   }
 
@@ -292,8 +392,10 @@ class StandIn {
   int lateMs_ = 400;
   Defaults settings_;
   std::vector<std::string> received_;
-  std::string recordFile_;
   std::set<std::string> strings_;
+  // Declared last, so it goes first of the members: after the destructor has joined the
+  // notification threads, and with what is queued written out.
+  RecordWriter record_;
 };
 
 StandIn& Library() {

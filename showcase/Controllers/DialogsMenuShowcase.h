@@ -69,7 +69,6 @@ class DialogsMenuShowcase : public DialogsShowcaseBase {
   std::vector<Action> Actions() override;
   void BindMore(Engine::Di::Container& c) override;
   void InjectMore(Engine::Di::Container& c) override;
-  DialogNotification* SaveFailureNotice() override { return dialogNotification; }
   // One dialog at a time: the keys act only while no dialog is open, as the buttons do.
   bool GetCanUseKeys() const override;
 

@@ -5,11 +5,7 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
-#include "engine/core/Runtime.h"
-#include "engine/threading/FileWriteQueue.h"
-#include "game/Controllers/DialogNotification.h"
 #include "game/Core/App.h"
-#include "game/UI/Localize.h"
 #include "game/UI/DialogManager.h"
 #include "game/UI/UIButton.h"
 #include "game/UI/UICanvas.h"
@@ -42,7 +38,9 @@ void DialogsShowcaseBase::BindServices() {
   if (Owner()) c.SetScene(Owner()->GetScene());
   BindIfMissing(c, dialogManager.Get());
   BindIfMissing(c, uiCanvas.Get());
-  if (!c.HasBinding<Views::Dialog::Factory>()) c.Bind<Views::Dialog::Factory>().AsSingle();
+  // Its own factory always: one from the project context would make the views with the project's
+  // services, not this screen's.
+  c.Bind<Views::Dialog::Factory>().AsSingle();
   BindMore(c);
   c.FinishInstall();
   // The scene was injected before these services were bound here: once more, with them.
@@ -54,11 +52,6 @@ void DialogsShowcaseBase::Awake() { BindServices(); }
 
 void DialogsShowcaseBase::Start() {
   log_->Method("Start");
-  // A save that failed is in the log already; the player hears of it here.
-  if (Engine::Runtime::HasCurrent()) {
-    writes_ = &Engine::Runtime::Current().System<Engine::FileWriteQueue>();
-    writes_->writeFailed.Add(this, [this](const std::filesystem::path&, const std::string&) { OnWriteFailed(); });
-  }
   actions_ = Actions();
   for (const Action& action : actions_) {
     UI::UIButton* button = action.button;
@@ -93,25 +86,6 @@ void DialogsShowcaseBase::Update() {
   if (!isReady_ || !GetCanUseKeys()) return;
   for (const Action& action : actions_)
     if (Engine::Input::GetKeyDown(action.key)) action.run();
-}
-
-void DialogsShowcaseBase::OnDestroy() {
-  if (writes_) writes_->writeFailed.RemoveOwner(this);
-  writes_ = nullptr;
-}
-
-DialogNotification* DialogsShowcaseBase::SaveFailureNotice() {
-  Engine::Di::Container* c = UIContainer();
-  return c ? c->TryResolve<DialogNotification>() : nullptr;
-}
-
-void DialogsShowcaseBase::OnWriteFailed() {
-  DialogNotification* notice = SaveFailureNotice();
-  if (!notice) return;
-  // Several files failing together is one message.
-  if (notice->State() == UI::DialogBaseCore::States::Opening || notice->State() == UI::DialogBaseCore::States::Open) return;
-  notice->Load().SetTitle(UI::Localize::GetText("SAVE_FAILED_TITLE")).SetBody(UI::Localize::GetText("SAVE_FAILED"));
-  notice->Open(0);
 }
 
 void DialogsShowcaseBase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {

@@ -6,7 +6,8 @@
 // dialogs and its actions; the rest is here.
 //
 // Until the user-interface installer binds the scene's UI services, the showcases bind them
-// themselves: the dialog stack, the canvas and the dialog view factory, each only when missing.
+// themselves: the dialog stack and the canvas, each only when missing, and a dialog view factory
+// of their own.
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -26,13 +27,7 @@ class UIButton;
 class UICanvas;
 }  // namespace UI
 
-namespace Engine {
-class FileWriteQueue;
-}
-
 namespace Controllers {
-
-class DialogNotification;
 
 class DialogsShowcaseBase : public UI::ControllerBase {
  public:
@@ -70,13 +65,10 @@ class DialogsShowcaseBase : public UI::ControllerBase {
   virtual bool GetCanUseKeys() const { return true; }
   // Runs once the screen is ready, before the ready line.
   virtual void OnReady() {}
-  // The notification that tells the player a save failed (the container's, when it has one).
-  virtual DialogNotification* SaveFailureNotice();
 
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   // Binds `instance` as T unless the container (or one it falls back to) already has a T.
   template <class T>
@@ -89,7 +81,6 @@ class DialogsShowcaseBase : public UI::ControllerBase {
  private:
   void BindServices();
   void BecomeReady();
-  void OnWriteFailed();
   Engine::Task<void> WaitForApp();
 
   std::shared_ptr<Loomlog::ILog> log_;
@@ -98,7 +89,6 @@ class DialogsShowcaseBase : public UI::ControllerBase {
   bool isReady_ = false;
   std::unique_ptr<Engine::Di::Container> container_;
   std::vector<Action> actions_;
-  Engine::FileWriteQueue* writes_ = nullptr;
 };
 
 }  // namespace Controllers

@@ -50,8 +50,9 @@ class WorldPickable : public Engine::Component, public Engine::IMouseHandler, pu
     ctx.Read(data, "action", action_);
     ctx.Read(data, "clip", clip_);
     ctx.Read(data, "aside", aside_);
-    ctx.ReadRef(data, "sparkles", sparkles_);
-    ctx.ReadRef(data, "sound", sound_);
+    // A pickable may have neither.
+    ctx.ReadRef(data, "sparkles", sparkles_, Engine::Authoring::WhenUnset::Fallback);
+    ctx.ReadRef(data, "sound", sound_, Engine::Authoring::WhenUnset::Fallback);
   }
 
   void OnMouseDown() override { Report("down " + NameOf(*this)); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -283,4 +284,108 @@ TEST(Binary, ABadInputScriptLineIsRefusedWithFileAndLine) {
   EXPECT_EQ(r.exitCode, 2) << r.output;
   EXPECT_NE(r.err.find(":2: expected '<seconds> <command> ...' with a finite number of seconds"), std::string::npos)
       << r.output;
+}
+
+TEST(Binary, ALinkedDataFolderKeepsItsPlayerAndLinksInsideItStayRefused) {
+  // The player moved the game's data to another disk and linked it back.
+  const auto root = E2e::FreshFolder("linked-data");
+  const auto real = root / "other-disk" / "seekscape";
+  std::filesystem::create_directories(real);
+  const auto linked = root / "seekscape";
+  std::filesystem::create_directory_symlink(real, linked);
+
+  const auto first = RunSeekscape({"--headless", "--seconds", "3", "--data-dir", linked.string()});
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  const std::string profiles = E2e::RunResult{.dataDir = real}.DataFile("profiles.json");
+  ASSERT_NE(profiles.find("\"name\":\"Player 1\""), std::string::npos) << profiles;
+  EXPECT_TRUE(std::filesystem::is_regular_file(real / "prefs.json"));
+  EXPECT_NE(first.DataFile("console.log").find("console log path " + (real / "console.log").string() + "\n"),
+            std::string::npos);
+
+  // A link inside the folder is still never written through: a save replaces it.
+  const auto outside = root / "outside.txt";
+  std::ofstream(outside) << "not the player's";
+  std::filesystem::create_symlink(outside, real / "prefs.json.link");
+  std::filesystem::rename(real / "prefs.json", real / "prefs.json.kept");
+  std::filesystem::rename(real / "prefs.json.link", real / "prefs.json");
+
+  const auto second = RunSeekscape({"--headless", "--seconds", "3", "--data-dir", linked.string()});
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  // The same player, not a new "Player 1" beside the first.
+  EXPECT_EQ(E2e::RunResult{.dataDir = real}.DataFile("profiles.json"), profiles);
+  int playerFolders = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(real)) playerFolders += entry.is_directory() ? 1 : 0;
+  EXPECT_EQ(playerFolders, 1);
+  EXPECT_EQ(E2e::RunResult{.dataDir = root}.DataFile("outside.txt"), "not the player's");
+  EXPECT_FALSE(std::filesystem::is_symlink(real / "prefs.json"));
+}
+
+TEST(Binary, WithoutTheDataFoldersLockTheGameWritesNothingSaysWhyAndExits1) {
+  struct Case {
+    const char* name;
+    // Puts something odd where the lock or the folder goes; returns the --data-dir to give.
+    std::filesystem::path (*make)(const std::filesystem::path& folder);
+    const char* why;
+  };
+  const Case cases[] = {
+      {"lock-folder",
+       [](const std::filesystem::path& f) {
+         std::filesystem::create_directory(f / "seekscape.lock");
+         return f;
+       },
+       "seekscape.lock': it is a folder"},
+      {"lock-link",
+       [](const std::filesystem::path& f) {
+         std::ofstream(f.parent_path() / "elsewhere.lock");
+         std::filesystem::create_symlink(f.parent_path() / "elsewhere.lock", f / "seekscape.lock");
+         return f;
+       },
+       "seekscape.lock': it is a symbolic link"},
+      {"data-file",
+       [](const std::filesystem::path& f) {
+         std::ofstream(f / "a-file") << "x";
+         return f / "a-file";
+       },
+       "/data/a-file': Not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto folder = E2e::FreshFolder(c.name) / "data";
+    std::filesystem::create_directories(folder);
+    const auto data = c.make(folder);
+    const auto r = RunSeekscape({"--headless", "--frames", "30", "--data-dir", data.string()});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.err.find(c.why), std::string::npos) << r.output;
+    EXPECT_NE(r.err.find("not starting without the data folder's lock"), std::string::npos) << r.output;
+    EXPECT_NE(r.out.find("not starting"), std::string::npos) << "said in the log too: " << r.output;
+    for (const char* file : {"profiles.json", "prefs.json", "console.log"})
+      EXPECT_FALSE(std::filesystem::exists(folder / file)) << file;
+  }
+}
+
+TEST(Binary, SigtermAndSigintQuitThroughTheQuitPathInEveryMode) {
+  struct Case {
+    std::vector<std::string> mode;
+    int signal;
+    const char* name;
+  };
+  const Case cases[] = {{{"--headless"}, SIGTERM, "SIGTERM"},
+                        {{"--headless"}, SIGINT, "SIGINT"},
+                        {{"--offscreen"}, SIGTERM, "SIGTERM"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode.front() + " " + c.name);
+    E2e::RunOptions o;
+    o.args = c.mode;
+    o.args.insert(o.args.end(), {"--seconds", "1000000000"});
+    o.env = NoDisplay;
+    o.timeoutSeconds = 60;
+    // Once the player is loaded the run is well under way.
+    o.signalOnOutput = {"changing player from", c.signal};
+    const auto r = E2e::Run(o);
+    EXPECT_FALSE(r.timedOut) << r.output;
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.out.find(std::string("quitting on ") + c.name), std::string::npos) << r.output;
+    // The quit path flushed the log file with the line in it.
+    EXPECT_NE(r.DataFile("console.log").find(std::string("quitting on ") + c.name), std::string::npos);
+  }
 }

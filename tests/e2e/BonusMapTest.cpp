@@ -220,7 +220,15 @@ TEST(BonusMapRoad, AMemoryCardIsPlayedToItsWinAndTheBonusMapShowsItsBadge) {
       << script.str();
   const Json progress = ReadJson(ProfileOf(data) / "player_progress.json");
   EXPECT_EQ(progress.at("bonusMiniGamesPlayed"), Json::array({kMemory1}));
-  EXPECT_GT(progress.at("totalBonusScore").get<int>(), 0);
+  // Each pair scores twice the match score; the pairs are turned within the speed-bonus time of
+  // one another (the clicks' pause between pairs), so every pair after the first earns the bonus.
+  const Json screen = E2e::SceneComponent("memorymatch", "Controllers.MemoryMatch");
+  const int matches = static_cast<int>(pairs.size());
+  const int expected = matches * 2 * screen["matchScore"].get<int>() + (matches - 1) * screen["speedBonus"].get<int>();
+  ASSERT_LE(1.8f, screen["speedBonusTime"].get<float>()) << "the clicks' gap between two pairs' second cards";
+  EXPECT_TRUE(r.GetHasOutput("completed score " + std::to_string(expected) + " previous -1")) << r.output;
+  const int before = ReadJson(ProfileOf(prepared) / "player_progress.json").value("totalBonusScore", 0);
+  EXPECT_EQ(progress.at("totalBonusScore").get<int>(), before + expected);
   E2e::ExpectAPicture(back, size.width, size.height, "bonusmap");
   EXPECT_TRUE(GetIsBadgeDrawn(back, slot, size));
 }

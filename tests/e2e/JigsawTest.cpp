@@ -47,16 +47,6 @@ E2e::RunResult RunJigsaw(const fs::path& data, const Case& c, const std::string&
   return E2e::Run(o);
 }
 
-int StoredTotalScore(const fs::path& data) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path progress = entry.path() / "player_progress.json";
-    if (!entry.is_directory() || !fs::exists(progress)) continue;
-    std::ifstream in(progress);
-    return Json::parse(in).value("totalScore", -1);
-  }
-  return -1;
-}
-
 // Canvas units (2560 x 1600, matched to the height, origin at the centre, y up) to screenshot pixels.
 std::pair<int, int> ToScreen(float x, float y, const Case& c) {
   const float k = c.height / 1600.0f;
@@ -154,7 +144,9 @@ std::string PlayScript(const Board& board, const std::vector<Dealt>& deal, float
   const std::string drag = c.touch ? " swipe " : " drag ";
   const std::string click = c.touch ? " tap " : " click ";
   std::ostringstream script;
-  float t = 2.0f;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  script << "2.3 key Escape\n";
+  float t = 3.2f;
   for (std::size_t i = 0; i < deal.size(); ++i) {
     const auto from = board.TrayTop(trays[static_cast<std::size_t>(deal[i].tray)]);
     const auto place = board.PlaceOf(deal[i].piece);
@@ -188,7 +180,7 @@ void ExpectTheWin(const E2e::RunResult& run, const fs::path& data, int pieces) {
   EXPECT_EQ(std::stoi(completed[1]), (pieces - 1) * 100);
   EXPECT_TRUE(run.GetHasOutput("group count 1 pieces " + std::to_string(pieces))) << run.output;
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
-  EXPECT_EQ(StoredTotalScore(data), (pieces - 1) * 100);
+  EXPECT_EQ(E2e::StoredTotalScore(data), (pieces - 1) * 100);
 }
 
 void ExpectPictures(const std::vector<fs::path>& shots, const Case& c) {

@@ -139,12 +139,14 @@ std::vector<std::string> SelectedItems(const std::string& log) {
 }
 
 LevelPlan TapsFor(const std::filesystem::path& content, const std::string& location, const std::string& log,
-                  bool mobile, float startAt) {
+                  bool mobile, float startAt, bool placedBeforeTheLast) {
   const LevelLayout layout = ReadLevelLayout(content, location);
   LevelPlan plan;
   plan.listItems = SelectedItems(log);
   std::vector<std::string> targets = plan.listItems;
-  for (const std::string& placed : Words(LineAfter(log, "Scene \u25BA placed "), ' ')) targets.push_back(placed);
+  const auto at = placedBeforeTheLast && !targets.empty() ? targets.end() - 1 : targets.end();
+  const std::vector<std::string> placed = Words(LineAfter(log, "Scene \u25BA placed "), ' ');
+  targets.insert(at, placed.begin(), placed.end());
   float t = startAt;
   std::ostringstream script;
   for (const std::string& target : targets) {
@@ -152,9 +154,11 @@ LevelPlan TapsFor(const std::filesystem::path& content, const std::string& locat
     if (at == layout.positions.end()) continue;
     if (const auto end = layout.endItems.find(target); end != layout.endItems.end()) {
       script << t << " drag " << Pixel(at->second) << " " << Pixel(layout.positions.at(end->second)) << " 0.4\n";
+      plan.finds.push_back({t + 0.4f, target});
       t += 0.6f;
     } else {
       script << t << (mobile ? " tap " : " click ") << Pixel(at->second) << "\n";
+      plan.finds.push_back({t, target});
     }
     t += 0.7f;
   }

@@ -33,11 +33,19 @@ struct LevelPlan {
   std::string script;
   std::vector<std::string> listItems;
   float endsAt = 0;  // when the result tally has been closed
+  // Each object the script finds, and when: a tap's press, a drag's drop.
+  struct Find {
+    float at = 0;
+    std::string target;
+  };
+  std::vector<Find> finds;
 };
 
 // Every item of the selected sets, then the placed shields, robots and characters, tapped (or
-// dragged) from `startAt` seconds on; then the back key closes the result tally.
+// dragged) from `startAt` seconds on; then the back key closes the result tally. With
+// `placedBeforeTheLast` the placed ones come before the list's last item: a hidden character
+// does not hold the level back, so one tapped after the list would find a level already over.
 LevelPlan TapsFor(const std::filesystem::path& content, const std::string& location, const std::string& log,
-                  bool mobile, float startAt = 1.0f);
+                  bool mobile, float startAt = 1.0f, bool placedBeforeTheLast = false);
 
 }  // namespace E2e

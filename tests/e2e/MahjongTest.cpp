@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MiniGameRun.h"
 #include "PngCompare.h"
 #include "RunBinary.h"
 #include "game/MiniGames/Mahjong/Geometry.h"
@@ -87,19 +88,43 @@ TEST_P(MahjongRun, TheLevelIsClearedInItsSavedOrderToTheWinAndTheScoreIsStored) 
   const fs::path winShot = shots / ("mahjong_win_" + c.Name() + ".png");
   const std::string press = c.touch ? " tap " : " click ";
   std::ostringstream script;
-  float t = 4.5f;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  // The bigger the board, the longer its tiles fly in before the help opens.
+  const float helpClosesAt = c.level == "mahjong_level_3" ? 4.5f : c.level == "mahjong_level_2" ? 3.4f : 2.9f;
+  script << helpClosesAt << " key Escape\n";
+  float t = helpClosesAt + 1.6f;
   const auto tap = [&](int tile) {
     const auto [x, y] = screen(tile);
     script << t << press << x << " " << y << "\n";
     t += 0.3f;
   };
+  // A tile at the start with a neighbour on either side in its row and layer is not free.
+  const auto isBlocked = [&](int tile) {
+    const Json& p = level["layout"][static_cast<std::size_t>(tile)];
+    bool left = false, right = false;
+    for (const Json& q : level["layout"])
+      if (q["row"] == p["row"] && q["layer"] == p["layer"]) {
+        left = left || q["col"].get<int>() == p["col"].get<int>() - 2;
+        right = right || q["col"].get<int>() == p["col"].get<int>() + 2;
+      }
+    return left && right;
+  };
+  int blocked = -1;
+  for (int tile = 0; tile < static_cast<int>(level["layout"].size()) && blocked < 0; ++tile)
+    if (isBlocked(tile) && tile != pairs[1] && tile != pairs[2]) blocked = tile;
+  ASSERT_GE(blocked, 0) << "the level has a tile that is not free at the start";
   // A tile selected (its glow, its face in the first slot) and deselected again: nothing matched.
   tap(pairs[1]);
   script << t + 0.2f << " screenshot " << selectShot.string() << "\n";
   t += 0.5f;
   tap(pairs[1]);
+  std::vector<float> matchedAt;  // the second tap of each pair
   for (std::size_t k = 0; k < pairs.size(); k += 3) {
     tap(pairs[k + 1]);
+    // A tile that is not free refuses the tap: taken, it would replace the selection and the
+    // pair's second tile would match nothing.
+    if (k == 0) tap(blocked);
+    matchedAt.push_back(t);
     tap(pairs[k + 2]);
     t += 0.1f;
     if (k == 9) script << t << " screenshot " << playShot.string() << "\n";
@@ -126,11 +151,21 @@ TEST_P(MahjongRun, TheLevelIsClearedInItsSavedOrderToTheWinAndTheScoreIsStored) 
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Count(run.output, "Mahjong ► matched "), pairs.size() / 3) << run.output;
   EXPECT_FALSE(run.GetHasOutput("no pair left")) << run.output;
+  // The score from the logged pairs: each scores its set's points, and a pair taken within the
+  // speed-bonus time of the pair before adds the bonus.
+  const Json authored = E2e::SceneComponent("mahjong", "Controllers.Mahjong");
+  int expected = 0;
+  std::size_t k = 0;
+  const std::regex matched(R"(Mahjong ► matched (\w+):)");
+  for (std::sregex_iterator it(run.output.begin(), run.output.end(), matched), end; it != end; ++it, ++k) {
+    expected += ReadJson("MiniGames/Mahjong/Sets/" + (*it)[1].str() + ".json")["scoring"].get<int>();
+    if (k > 0 && matchedAt[k] - matchedAt[k - 1] <= authored["speedBonusTime"].get<float>()) expected += authored["speedBonus"].get<int>();
+  }
+  ASSERT_EQ(k, pairs.size() / 3);
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
-  const int score = std::stoi(completed[1]);
-  EXPECT_GE(score, static_cast<int>(pairs.size() / 3) * 20);
-  EXPECT_EQ(E2e::StoredTotalScore(o.dataDir), score);
+  EXPECT_EQ(std::stoi(completed[1]), expected);
+  EXPECT_EQ(E2e::StoredTotalScore(o.dataDir), expected);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
   EXPECT_EQ(Count(run.output, "leave the level"), 1u);
   for (const fs::path& shot : {selectShot, playShot, winShot}) {

@@ -100,17 +100,18 @@ struct Plan {
 };
 
 // Plays until the level ends or `maxMoves` moves were made; each move waits `gap` seconds of play
-// after its board has settled.
-inline Plan PlanGame(const M3::Level& level, const M3::Settings& settings, int seed, int maxMoves = 120, float gap = 1.0f) {
+// after its board has settled, which is looked at every `dt` seconds (a frame of the binary's).
+inline Plan PlanGame(const M3::Level& level, const M3::Settings& settings, int seed, int maxMoves = 120, float gap = 1.0f,
+                     float dt = 1.0f / 60) {
   Playkit::Random random(seed);
   M3::Rules rules(level, settings, random);
   rules.FillTargets(3);
   rules.Start();
   Plan plan;
   float t = 0;
-  const float dt = 1.0f / 60;
+  const int limit = static_cast<int>(120 / dt);
   const auto settle = [&] {
-    for (int i = 0; i < 60 * 120 && rules.GetOutcome() == M3::Rules::Outcome::Playing; ++i) {
+    for (int i = 0; i < limit && rules.GetOutcome() == M3::Rules::Outcome::Playing; ++i) {
       if (rules.GetIsSettled() && !rules.GetIsNoMoreMatchesRunning()) return;
       rules.Advance(dt);
       t += dt;

@@ -39,15 +39,6 @@ E2e::RunResult RunMatch3(const fs::path& data, const Case& c, const std::string&
   return E2e::Run(o);
 }
 
-int StoredTotalScore(const fs::path& data) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const fs::path progress = entry.path() / "player_progress.json";
-    if (!entry.is_directory() || !fs::exists(progress)) continue;
-    return E2e::Match3::ReadJson(progress).value("totalScore", -1);
-  }
-  return -1;
-}
-
 class Match3Run : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Match3Run, TheLevelIsPlayedToItsWinAndTheScoreIsStored) {
@@ -74,9 +65,11 @@ TEST_P(Match3Run, TheLevelIsPlayedToItsWinAndTheScoreIsStored) {
   const fs::path playShot = shots / ("match3_play_" + c.Name() + ".png");
   const fs::path winShot = shots / ("match3_win_" + c.Name() + ".png");
   std::ostringstream script;
-  // The goal dialog's button; play has begun by `start` whatever the dialog's close takes.
-  script << "2.0 click " << c.width / 2 << " " << static_cast<int>(c.height / 2.0f + 395 * scale) << "\n";
-  const float start = 2.8f;
+  // The first-run help of a screen opened on its own (a tutorial's at every start), then the goal
+  // dialog's button; play has begun by `start` whatever the dialog's close takes.
+  script << "1.9 key Escape\n";
+  script << "4.6 click " << c.width / 2 << " " << static_cast<int>(c.height / 2.0f + 395 * scale) << "\n";
+  const float start = 5.4f;
   for (std::size_t i = 0; i < plan.moves.size(); ++i) {
     const E2e::Match3::Move& m = plan.moves[i];
     const auto [x0, y0] = screen(m.from);
@@ -94,10 +87,23 @@ TEST_P(Match3Run, TheLevelIsPlayedToItsWinAndTheScoreIsStored) {
   const E2e::RunResult run = RunMatch3(data, c, script.str(), "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.GetHasOutput("Match3 ► won score " + std::to_string(plan.score) + " moves ")) << run.output;
+  // The score from the run's log: each scoring it logged (a line, a power-up, a piece a power-up
+  // took, a tapped piece) adds its entry of the level's score table.
+  int expected = 0;
+  const std::regex scored(R"(Match3 ► scored (\w+))");
+  for (std::sregex_iterator it(run.output.begin(), run.output.end(), scored), end; it != end; ++it) {
+    M3::MatchType kind = M3::MatchType::None;
+    for (int v = 0; v <= static_cast<int>(M3::MatchType::MatchShock); ++v)
+      if (M3::ToString(static_cast<M3::MatchType>(v)) == (*it)[1].str()) kind = static_cast<M3::MatchType>(v);
+    const auto entry = level.scores.find(kind);
+    ASSERT_NE(entry, level.scores.end()) << (*it)[1];
+    expected += entry->second;
+  }
+  EXPECT_EQ(expected, plan.score) << "the rules played here scored as the binary did";
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
-  EXPECT_EQ(std::stoi(completed[1]), plan.score);
-  EXPECT_EQ(StoredTotalScore(data), plan.score);
+  EXPECT_EQ(std::stoi(completed[1]), expected);
+  EXPECT_EQ(E2e::StoredTotalScore(data), expected);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
   EXPECT_FALSE(run.GetHasOutput("[ERR]")) << run.output;
   for (const fs::path& shot : {playShot, winShot}) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "PngCompare.h"
 #include "RunBinary.h"
 
@@ -22,6 +25,26 @@ std::size_t CountOf(const std::string& text, const std::string& fragment) {
   std::size_t n = 0;
   for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
   return n;
+}
+
+nlohmann::json SceneComponent(const std::string& scene, const std::string& type) {
+  std::ifstream in(fs::path(SEEKSCAPE_CONTENT_DIR) / "Scenes" / (scene + ".json"));
+  const nlohmann::json file = nlohmann::json::parse(in, nullptr, false, true);
+  nlohmann::json found;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+    if (!found.is_null()) return;
+    if (node.is_object()) {
+      if (node.value("type", "") == type) {
+        found = node;
+        return;
+      }
+      for (const auto& [key, value] : node.items()) walk(value);
+    } else if (node.is_array()) {
+      for (const nlohmann::json& item : node) walk(item);
+    }
+  };
+  walk(file);
+  return found;
 }
 
 }  // namespace E2e

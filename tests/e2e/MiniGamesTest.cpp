@@ -9,6 +9,9 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
+#include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,19 +58,25 @@ TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
   const fs::path turnShot = shots / ("memory_turn_" + size.Name() + ".png");
   const fs::path winShot = shots / ("memory_win_" + size.Name() + ".png");
   std::ostringstream script;
-  float t = 2.0f;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  script << "2.6 key Escape\n";
+  float t = 3.4f;
   const auto click = [&](std::pair<int, int> rc) {
     const auto [x, y] = geometry.At(rc.first, rc.second, size.width, size.height);
     script << t << " click " << x << " " << y << "\n";
     t += 0.5f;
   };
-  // A turn of two different pairs first: shown, then turned back.
+  // A turn of two different pairs first: shown, then turned back. A third card clicked while the
+  // two are shown is refused: taken, it would open a turn that spoils every pair after it.
   click(pairs[0][0]);
   click(pairs[1][0]);
   script << t - 0.2f << " screenshot " << turnShot.string() << "\n";
-  t += 2.0f;
+  click(pairs[2][0]);
+  t += 1.5f;
+  std::vector<float> matchedAt;  // when each pair's second card is clicked
   for (const auto& [match, cards] : pairs) {
     click(cards[0]);
+    matchedAt.push_back(t);
     click(cards[1]);
     t += 0.8f;
   }
@@ -87,12 +96,18 @@ TEST_P(MemoryRun, ALevelPlaysFromItsDealToTheWinAndTheScoreIsStored) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::size_t matches = E2e::CountOf(run.output, "MATCH!");
   EXPECT_EQ(matches, 6u) << run.output;
+  // Each pair scores twice the match score; a pair turned within the speed-bonus time of the pair
+  // before earns the bonus (the mismatch and the refused card earn nothing and move no clock).
+  const Json screen = E2e::SceneComponent("memorymatch", "Controllers.MemoryMatch");
+  int expected = 0;
+  for (std::size_t k = 0; k < matchedAt.size(); ++k) {
+    expected += 2 * screen["matchScore"].get<int>();
+    if (k > 0 && matchedAt[k] - matchedAt[k - 1] <= screen["speedBonusTime"].get<float>()) expected += screen["speedBonus"].get<int>();
+  }
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
-  const int score = std::stoi(completed[1]);
-  // Six pairs of 2 x 100, and the mismatch before them kept no points.
-  EXPECT_GE(score, 1200);
-  EXPECT_EQ(E2e::StoredTotalScore(data), score);
+  EXPECT_EQ(std::stoi(completed[1]), expected);
+  EXPECT_EQ(E2e::StoredTotalScore(data), expected);
   const std::size_t returns = E2e::CountOf(run.output, "leave the level");
   EXPECT_EQ(returns, 1u) << run.output;
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
@@ -169,21 +184,37 @@ TEST_P(MatchOneRun, ALevelPlaysItsTargetsToTheWinAndTheScoreIsStored) {
   const fs::path playShot = shots / ("matchone_play_" + size.Name() + ".png");
   const fs::path winShot = shots / ("matchone_win_" + size.Name() + ".png");
   std::ostringstream script;
-  float t = 2.0f;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  script << "1.9 key Escape\n";
+  float t = 2.6f;
   int taps = 0;
+  int missAfter = -1;  // the matches made before the miss
+  std::vector<float> matchTimes;
   while (!rules.GetIsWon() && taps < 200) {
+    // Once, after the first matches: a tap on an item no plate shows (no star plate up) is a miss.
+    if (taps >= 2 && missAfter < 0 && std::find(rules.Targets().begin(), rules.Targets().end(), MiniGames::MatchOne::WildCard) == rules.Targets().end())
+      for (const auto& other : rules.BoardItems())
+        if (std::find(rules.Targets().begin(), rules.Targets().end(), std::optional<int>(other.record)) == rules.Targets().end()) {
+          const auto [x, y] = screen(other.row, other.col);
+          script << t << " click " << x << " " << y << "\n";
+          t += 0.9f;
+          missAfter = taps;
+          break;
+        }
     const MiniGames::MatchOne::BoardItem* item = named(true);
     if (!item) item = named(false);
     if (!item && !rules.BoardItems().empty()) item = &rules.BoardItems().front();  // through the wildcard
     ASSERT_TRUE(item);
     const auto [x, y] = screen(item->row, item->col);
     script << t << " click " << x << " " << y << "\n";
+    matchTimes.push_back(t);
     ASSERT_EQ(rules.TapItem(item->serial).kind, MiniGames::MatchOne::Rules::Tap::Kind::Match);
     rules.FallColumn();
     rules.Land();
     if (++taps == 3) script << t + 0.1f << " screenshot " << playShot.string() << "\n";
     t += 0.9f;
   }
+  ASSERT_GE(missAfter, 0) << "a tap that matches nothing";
   script << t + 1.6f << " screenshot " << winShot.string() << "\n";
   script << t + 2.5f << " click " << size.width / 2 << " " << size.height / 2 + static_cast<int>(300 * scale) << "\n";
   script << t + 5.0f << " quit\n";
@@ -193,12 +224,26 @@ TEST_P(MatchOneRun, ALevelPlaysItsTargetsToTheWinAndTheScoreIsStored) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::size_t matches = E2e::CountOf(run.output, "match! ");
   EXPECT_EQ(matches, static_cast<std::size_t>(taps)) << run.output;
-  EXPECT_FALSE(run.GetHasOutput("DOH!")) << run.output;
+  EXPECT_EQ(E2e::CountOf(run.output, "DOH! "), 1u) << "the one miss, refused";
+  // The score from the logged matches: a cell's first match takes its cover (the clear score),
+  // a later one on the same cell the match score; each match within the speed-bonus time of the
+  // match before adds the bonus once; the miss costs the level's penalty.
+  const Json authored = E2e::SceneComponent("matchone", "Controllers.MatchOne");
+  std::set<std::string> uncovered;
+  int expected = 0;
+  int k = 0;
+  const std::regex matchLine(R"(match! \S+ @ (R\d+ C\d+))");
+  for (std::sregex_iterator it(run.output.begin(), run.output.end(), matchLine), end; it != end; ++it, ++k) {
+    expected += uncovered.insert((*it)[1]).second ? authored["clearScore"].get<int>() : authored["matchScore"].get<int>();
+    if (k > 0 && matchTimes[static_cast<std::size_t>(k)] - matchTimes[static_cast<std::size_t>(k - 1)] <= authored["speedBonusTime"].get<float>())
+      expected += authored["speedBonus"].get<int>();
+    if (k + 1 == missAfter) expected = std::max(0, expected - rules.GetLevel().missedPenalty);
+  }
+  ASSERT_EQ(k, taps);
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
-  const int score = std::stoi(completed[1]);
-  EXPECT_GE(score, 14 * 100);
-  EXPECT_EQ(E2e::StoredTotalScore(data), score);
+  EXPECT_EQ(std::stoi(completed[1]), expected);
+  EXPECT_EQ(E2e::StoredTotalScore(data), expected);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
   ExpectAPicture(playShot, size);
   ExpectAPicture(winShot, size);

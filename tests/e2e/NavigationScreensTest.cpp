@@ -89,6 +89,10 @@ void ExpectAPicture(const fs::path& shot, int width, int height) {
 
 using Size = E2e::ScreenSize;
 
+// The entry dialog's Play at 1280 x 800: inside the button whether Skip stands beside it or it
+// stands alone in the middle.
+constexpr int kPlayX = 720, kPlayY = 693;
+
 // The privacy notice's accept button on a screen of `size`.
 std::string AcceptAt(double seconds, Size size) {
   std::ostringstream line;
@@ -249,7 +253,7 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   const std::vector<std::string> args = {"--offscreen", "--scene", "map", "--seed", "11", "--fixed-dt", "0.05",
                                          "--log-level", "Information"};
   // Late enough for a map that loads slowly on a busy machine.
-  const std::string enter = "14 click " + At(size, 447, 245) + "\n16.5 click " + At(size, 805, 693) + "\n";
+  const std::string enter = "14 click " + At(size, 447, 245) + "\n16.5 click " + At(size, kPlayX, kPlayY) + "\n";
   auto copy = [&](const std::string& name) {
     const fs::path to = E2e::FreshFolder(name);
     fs::copy(prepared, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -432,7 +436,7 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
       unlockNoticeShown = unlockNoticeShown || r.GetHasOutput("notice UNLOCKED_");
       continue;
     }
-    enter << t << " click " << At(size, 805, 693) << "\n";
+    enter << t << " click " << At(size, kPlayX, kPlayY) << "\n";
     if (modeAt(level) == "GameModes/memorymatch") {
       const auto r = winMemory(enter.str(), t);
       unlockNoticeShown = unlockNoticeShown || r.GetHasOutput("notice UNLOCKED_");
@@ -469,7 +473,7 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   EXPECT_TRUE(progress.value("isBonusMiniGamesUnlocked", false)) << progress.dump();
   // The main menu's unlimited mode opens the unlimited map; its first card's level is played.
   const std::string enter = "4 click " + At(size, 320, 475) + "\n9 click " + At(size, kSlots[0][0], kSlots[0][1]) +
-                            "\n11 click " + At(size, 805, 693) + "\n";
+                            "\n11 click " + At(size, kPlayX, kPlayY) + "\n";
   const auto r = playLevel("mainMenu", locations[0], enter, 11);
   EXPECT_TRUE(r.GetHasOutput("map ready: UnlimitedMode")) << r.output;
   const nlohmann::json after = readJson(profile / "player_progress.json");

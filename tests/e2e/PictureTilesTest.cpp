@@ -6,6 +6,7 @@
 // DIR/picturetiles/). The German texts are looked at once through a run in German.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,13 +126,30 @@ struct Script {
   }
 };
 
+// The score of a played board from its moves that locked tiles (when each landed, and how many it
+// locked): each locked tile scores the screen's points; a locking move that lands within the
+// speed-bonus time of the locking move before adds the bonus once, unless a hint was used.
+int LockScore(const std::string& scene, const std::vector<std::pair<float, int>>& locks, bool isHintUsed) {
+  const Json screen = E2e::SceneComponent(scene, "Controllers." + std::string(scene == "tileswap" ? "TileSwap" : scene == "tilerotation" ? "TileRotation" : "TileNeighbour"));
+  const int points = screen.value("matchScore", screen.value("lockedScore", 0));
+  int score = 0;
+  for (std::size_t k = 0; k < locks.size(); ++k) {
+    score += locks[k].second * points;
+    if (isHintUsed || k == 0) continue;
+    const float gap = locks[k].first - locks[k - 1].first, bonusTime = screen["speedBonusTime"];
+    // A gap within a frame of the limit would make the figure depend on a frame's rounding.
+    EXPECT_GT(std::abs(gap - bonusTime), 0.02f) << "move " << k;
+    if (gap <= bonusTime) score += screen["speedBonus"].get<int>();
+  }
+  return score;
+}
+
 // What every win leaves behind.
-void ExpectTheWinIsStored(const E2e::RunResult& run, const fs::path& data, int tiles, int points) {
+void ExpectTheWinIsStored(const E2e::RunResult& run, const fs::path& data, int tiles, int expected) {
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
-  const int score = std::stoi(completed[1]);
-  EXPECT_GE(score, tiles * points);
-  EXPECT_EQ(StoredTotalScore(data), score);
+  EXPECT_EQ(std::stoi(completed[1]), expected);
+  EXPECT_EQ(StoredTotalScore(data), expected);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True")) << run.output;
   std::size_t locks = 0;
   for (std::size_t at = run.output.find("► locked r: "); at != std::string::npos; at = run.output.find("► locked r: ", at + 1)) ++locks;
@@ -150,14 +168,16 @@ std::string Finish(Script& s, const Size& size, const fs::path& playShot, const 
 class PictureTilesRun : public ::testing::TestWithParam<Size> {
  protected:
   // The first run: the arrangement of seed 5, and a screenshot of the help over the board.
-  Arrangement FirstRun(const std::string& scene, float helpAt) {
+  // With `closeAt`, the help is closed then and the run goes on until the board is laid out.
+  Arrangement FirstRun(const std::string& scene, float helpAt, float closeAt = 0) {
     const Size size = GetParam();
     const fs::path shots = E2e::FreshFolder(scene + "-help-" + size.Name());
     const fs::path helpShot = shots / (scene + "_help_" + size.Name() + ".png");
     std::ostringstream script;
     script << helpAt << " screenshot " << helpShot.string() << "\n";
+    if (closeAt > 0) script << closeAt << " key Escape\n";
     const E2e::RunResult run = RunGame(scene, E2e::FreshFolder(scene + "-deal-" + size.Name()), size, script.str(),
-                                       std::to_string(helpAt + 0.5f));
+                                       std::to_string((closeAt > 0 ? closeAt + 2.0f : helpAt + 0.5f)));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.GetHasOutput("DialogHelp")) << run.output;
     ExpectAPicture(helpShot, size);
@@ -167,7 +187,9 @@ class PictureTilesRun : public ::testing::TestWithParam<Size> {
 
 TEST_P(PictureTilesRun, TileSwapPlaysFromItsShuffleToTheWin) {
   const Size size = GetParam();
-  const Arrangement a = FirstRun("tileswap", 3.2f);
+  // The help shows over the whole picture, before the shuffle: the first run closes it and reads
+  // the shuffle that follows.
+  const Arrangement a = FirstRun("tileswap", 1.7f, 1.9f);
   // A 2300 x 1240 play area of 400-unit tiles: 3 x 5 cells less the four corners.
   ASSERT_EQ(a.rows, 3);
   ASSERT_EQ(a.cols, 5);
@@ -179,10 +201,11 @@ TEST_P(PictureTilesRun, TileSwapPlaysFromItsShuffleToTheWin) {
   const auto at = [&](Tile::Cell c) { return Screen(Tile::SwapCellCentre(c, a.rows, a.cols, tileSize), size); };
 
   Script s(size);
-  s.out << "3.4 key Escape\n";
-  // A hint first: it marks a free tile and the one that belongs where it lies.
+  s.out << "1.9 key Escape\n";
+  // A hint first (once the shuffle has ended): it marks a free tile and the one that belongs where
+  // it lies. No speed bonus is earned after it.
   const float scale = size.height / 1600.0f;
-  s.t = 4.0f;
+  s.t = 3.6f;
   s.Click({static_cast<int>(110 * scale), static_cast<int>(size.height - 95 * scale)}, 0.5f);
   int exchanges = 0;
   for (int k = 0; k < board.TileCount(); ++k) {
@@ -207,7 +230,7 @@ TEST_P(PictureTilesRun, TileSwapPlaysFromItsShuffleToTheWin) {
   ASSERT_TRUE(std::regex_search(run.output, hint, std::regex(R"(TileSwap ► hint (\d+) (\d+) )"))) << run.output;
   EXPECT_NE(hint[1], hint[2]);
   EXPECT_TRUE(run.GetHasOutput("ReturnToMap skipped False completed True"));
-  ExpectTheWinIsStored(run, data, board.TileCount(), 100);
+  ExpectTheWinIsStored(run, data, board.TileCount(), LockScore("tileswap", {{0.0f, board.TileCount()}}, true));
   ExpectAPicture(shots / ("tileswap_play_" + size.Name() + ".png"), size);
   ExpectAPicture(shots / ("tileswap_win_" + size.Name() + ".png"), size);
 }
@@ -221,6 +244,7 @@ TEST_P(PictureTilesRun, TileRotationTurnsEveryTileUpright) {
   const Tile::Point tileSize{level["tileSize"][0], level["tileSize"][1]};
   const float rowOffset = level["offset"];
   Tile::Board board = MakeBoard(a);
+  std::vector<std::pair<float, int>> locks;  // every turn lasts as long: the tap times are enough
   Script s(size);
   s.out << "1.8 key Escape\n";
   // A peek first: the layers fade out and back, and taps wait for it.
@@ -234,8 +258,10 @@ TEST_P(PictureTilesRun, TileRotationTurnsEveryTileUpright) {
     const auto at = Screen(Tile::StaggeredCellCentre(board.CellOf(k), a.rows, a.cols, tileSize, rowOffset), size);
     // One tap a step until upright: a tile at 90 degrees needs one, at 270 three.
     while (!board.GetIsLocked(k)) {
+      const float tapAt = s.t;
       s.Click(at, 0.35f);
       board.Turn(k);
+      if (board.GetIsLocked(k)) locks.push_back({tapAt, 1});
     }
     if (k == board.TileCount() / 2) s.middle = s.t;
   }
@@ -244,7 +270,7 @@ TEST_P(PictureTilesRun, TileRotationTurnsEveryTileUpright) {
   const fs::path data = E2e::FreshFolder("tilerotation-play-" + size.Name());
   const E2e::RunResult run = RunGame("tilerotation", data, size, script, "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  ExpectTheWinIsStored(run, data, board.TileCount(), 100);
+  ExpectTheWinIsStored(run, data, board.TileCount(), LockScore("tilerotation", locks, false));
   ExpectAPicture(shots / ("tilerotation_play_" + size.Name() + ".png"), size);
   ExpectAPicture(shots / ("tilerotation_peek_" + size.Name() + ".png"), size);
   ExpectAPicture(shots / ("tilerotation_win_" + size.Name() + ".png"), size);
@@ -268,15 +294,26 @@ TEST_P(PictureTilesRun, TileNeighbourExchangesAndTurnsToTheWin) {
   const auto order = [&](Tile::Cell c) { return c.row * a.cols + (c.row % 2 == 0 ? c.col : a.cols - 1 - c.col); };
   std::optional<int> selected;
   int turns = 0, exchanges = 0;
+  // When each move lands (a turn and an exchange last their own times) and what it locked.
+  const Json screen = E2e::SceneComponent("tileneighbour", "Controllers.TileNeighbour");
+  std::vector<std::pair<float, int>> locks;
+  const auto lockedNow = [&] {
+    int n = 0;
+    for (int t = 0; t < board.TileCount(); ++t) n += board.GetIsLocked(t) ? 1 : 0;
+    return n;
+  };
   for (int guard = 0; guard < 2000 && !board.GetIsCompleted(); ++guard) {
     const int tile = board.FreeTiles().front();
     if (selected != tile) {
       s.Click(at(tile), 0.15f);
       selected = tile;
     }
+    const int before = lockedNow();
     if (board.CellOf(tile) == board.HomeOf(tile)) {
+      const float landsAt = s.t + screen["rotationDuration"].get<float>();
       s.Click(at(tile), 0.35f);
       board.Turn(tile);
+      if (lockedNow() > before) locks.push_back({landsAt, lockedNow() - before});
       ++turns;
       if (board.GetIsLocked(tile)) selected.reset();
       continue;
@@ -287,8 +324,10 @@ TEST_P(PictureTilesRun, TileNeighbourExchangesAndTurnsToTheWin) {
       if (d < bestDistance) bestDistance = d, best = p;
     }
     ASSERT_GE(best, 0);
-    s.Click(at(best), 0.45f);
+    const float landsAt = s.t + screen["moveDuration"].get<float>();
+    s.Click(at(best), 0.47f);
     ASSERT_TRUE(board.Exchange(tile, best));
+    if (lockedNow() > before) locks.push_back({landsAt, lockedNow() - before});
     if (++exchanges == 3) s.middle = s.t - 0.2f;
     selected.reset();
   }
@@ -304,7 +343,7 @@ TEST_P(PictureTilesRun, TileNeighbourExchangesAndTurnsToTheWin) {
   std::size_t swaps = 0;
   for (std::size_t p = run.output.find("► exchanged "); p != std::string::npos; p = run.output.find("► exchanged ", p + 1)) ++swaps;
   EXPECT_EQ(swaps, static_cast<std::size_t>(exchanges));
-  ExpectTheWinIsStored(run, data, board.TileCount(), 100);
+  ExpectTheWinIsStored(run, data, board.TileCount(), LockScore("tileneighbour", locks, false));
   ExpectAPicture(shots / ("tileneighbour_play_" + size.Name() + ".png"), size);
   ExpectAPicture(shots / ("tileneighbour_win_" + size.Name() + ".png"), size);
 }

@@ -91,6 +91,7 @@ RunResult Run(const RunOptions& options) {
   close(errPipe[1]);
   pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
   int openPipes = 2;
+  bool isSignalSent = options.signalOnOutput.signal == 0;
   const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                     std::chrono::duration<double>(options.timeoutSeconds));
   while (openPipes > 0) {
@@ -113,6 +114,10 @@ RunResult Run(const RunOptions& options) {
       }
       (i == 0 ? r.out : r.err).append(buf, static_cast<std::size_t>(n));
       r.output.append(buf, static_cast<std::size_t>(n));
+      if (!isSignalSent && r.output.find(options.signalOnOutput.fragment) != std::string::npos) {
+        isSignalSent = true;
+        kill(pid, options.signalOnOutput.signal);
+      }
     }
   }
   for (auto& f : fds)
@@ -147,14 +152,72 @@ void KeepShot(const std::filesystem::path& shot, const std::string& area) {
   std::filesystem::copy_file(shot, out / shot.filename(), std::filesystem::copy_options::overwrite_existing);
 }
 
-int StoredTotalScore(const std::filesystem::path& data) {
+std::filesystem::path PlayerFolder(const std::filesystem::path& data) {
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(data))
+    if (entry.is_directory() && std::filesystem::exists(entry.path() / "player_settings.json")) return entry.path();
+  return {};
+}
+
+std::filesystem::path MadePlayer(const std::string& name) {
+  const std::filesystem::path data = FreshFolder(name);
+  std::ofstream(data / "prefs.json") << R"({"gdpr": 1})";
+  RunOptions o;
+  o.dataDir = data;
+  // Its window's size is kept for the runs after it.
+  o.args = {"--offscreen", "--scene", "mainMenu", "--seconds", "3", "--tmsdk", "simulator", "-screen-width", "1280",
+            "-screen-height", "800"};
+  const RunResult first = Run(o);
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_FALSE(PlayerFolder(data).empty()) << first.output;
+  return data;
+}
+
+std::filesystem::path PackWithFile(const std::string& name, const std::filesystem::path& relative,
+                                   const std::string& text) {
+  namespace fs = std::filesystem;
+  const fs::path out = FreshFolder("pack-" + name);
+  fs::path from(SEEKSCAPE_CONTENT_DIR), to = out;
+  // Down the folders of `relative`: each entry beside the way is linked, the way itself made.
+  for (auto part = relative.begin(); part != relative.end(); ++part) {
+    const bool last = std::next(part) == relative.end();
+    for (const fs::directory_entry& entry : fs::directory_iterator(from))
+      if (entry.path().filename() != *part) fs::create_symlink(entry.path(), to / entry.path().filename());
+    from /= *part;
+    to /= *part;
+    if (!last) fs::create_directory(to);
+  }
+  std::ofstream(to, std::ios::binary) << text;
+  return out;
+}
+
+int Count(const std::string& text, const std::string& fragment) {
+  int n = 0;
+  for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+  return n;
+}
+
+namespace {
+// The first player's progress file in `data`; null without one.
+nlohmann::json StoredProgress(const std::filesystem::path& data) {
   for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(data)) {
     const std::filesystem::path progress = entry.path() / "player_progress.json";
     if (!entry.is_directory() || !std::filesystem::exists(progress)) continue;
     std::ifstream in(progress);
-    return nlohmann::json::parse(in).value("totalScore", -1);
+    return nlohmann::json::parse(in);
   }
-  return -1;
+  return nullptr;
+}
+}  // namespace
+
+int StoredTotalScore(const std::filesystem::path& data) {
+  const nlohmann::json progress = StoredProgress(data);
+  return progress.is_object() ? progress.value("totalScore", -1) : -1;
+}
+
+int StoredDialogCount(const std::filesystem::path& data, const std::string& dialog) {
+  const nlohmann::json progress = StoredProgress(data);
+  if (!progress.is_object() || !progress.contains("openedDialogs")) return -1;
+  return progress["openedDialogs"].value(dialog, 0);
 }
 
 void UseLanguage(const std::filesystem::path& data, const std::string& code) {

@@ -33,6 +33,11 @@ struct RunOptions {
   std::vector<std::string> wrapper;
   // The run is killed past this, and reported as timed out.
   double timeoutSeconds = 120;
+  // A signal sent to the binary once its output holds `fragment` (0: none).
+  struct SignalOnOutput {
+    std::string fragment;
+    int signal = 0;
+  } signalOnOutput;
 };
 
 struct RunResult {
@@ -61,8 +66,26 @@ std::filesystem::path FreshFolder(const std::string& name);
 // variable names a folder.
 void KeepShot(const std::filesystem::path& shot, const std::string& area);
 
+// The folder of the first player in `data` (the one holding its settings); empty without one.
+std::filesystem::path PlayerFolder(const std::filesystem::path& data);
+
+// A fresh data folder whose player a first run of the main menu made (the privacy notice counted
+// as accepted, the simulated publisher, a window of 1280 x 800), so later runs open on the
+// screens themselves.
+std::filesystem::path MadePlayer(const std::string& name);
+
+// A pack like the built one with one file given anew: `relative` (e.g. "Resources/ProjectContext.json")
+// holds `text`, everything else is a link to the built pack's own.
+std::filesystem::path PackWithFile(const std::string& name, const std::filesystem::path& relative,
+                                   const std::string& text);
+
+// How often `fragment` appears in `text`.
+int Count(const std::string& text, const std::string& fragment);
+
 // "totalScore" of the first player's progress file in `data`; -1 without one.
 int StoredTotalScore(const std::filesystem::path& data);
+// How often the first player in `data` was shown `dialog` ("openedDialogs"); -1 without a file.
+int StoredDialogCount(const std::filesystem::path& data, const std::string& dialog);
 
 // Sets the language of the players in the settings files a first run left in `data`; a gtest
 // failure when a settings file holds no English language code.

@@ -2,12 +2,15 @@
 // on the start-up road, a level's events and the remote values, and a run with the library
 // missing or broken, which says so once and goes on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "DialogRun.h"
 #include "RunBinary.h"
@@ -83,6 +86,25 @@ TEST(SdkStandIn, TheGameStartsTheSdkSendsItsEventsAndReadsRemoteValuesThroughThe
                                        "trackEvent level_played params=[", "enforce bytes=04 01 01 00 00 00 01 00 00 00 01",
                                        "getLongValue game_min_seconds_between_ads default=30",
                                        "showRewardedAd rewarded_default params=[placement=showcase] notify=1"}));
+  // A level's two events reach the library with their parameters in the order the game adds them,
+  // which is not the keys' order: the showcase plays the harbor's first level, completed, with a
+  // score of 4200 in 95.5 s, a hint, one shield and one hidden character found.
+  std::ifstream levelsFile(std::filesystem::path(SEEKSCAPE_CONTENT_DIR) / "Resources/Levels.SE/Scenes/harbor_levels.json");
+  const nlohmann::json levels = nlohmann::json::parse(levelsFile);
+  const std::string path = levels.at("levelInfos").at(0).at("gameMode").get<std::string>();
+  const std::string mode = path.substr(path.rfind('/') + 1);
+  const std::string location = "location_name=harbor,location_index=1,location_level=1,total_levels_completed=";
+  EXPECT_TRUE(E2e::InOrder(all.str(), {"trackEvent level_started params=[game_mode=regular_scene,level_type=" + mode + "," +
+                                            location + "0]\n",
+                                        "trackEvent level_played params=[game_mode=regular_scene,level_type=" + mode +
+                                            ",is_unlimited_mode=false," + location +
+                                            "1,level_score=4200,total_score=4200,level_time=95.5,time_limit=0,"
+                                            "accuracy=0.9,hints_used=1,is_special_item_not_found=false,"
+                                            "is_hidden_item_not_found=false,is_bonus_item_not_found=false,"
+                                            "total_special_items_found=1,total_hidden_items_found=1,"
+                                            "total_bonus_items_found=0,was_level_already_played=false,"
+                                            "is_level_completed=true]\n"}))
+      << all.str();
   const std::string beforeLevel = all.str().substr(0, all.str().find("trackEvent level_started"));
   EXPECT_EQ(Count(beforeLevel, "trackEvent app_opened"), 1u) << "once when the SDK reports its start\n" << all.str();
 }
@@ -115,4 +137,19 @@ TEST(SdkStandIn, WithoutTheLibraryOrWithABrokenOneTheGameSaysSoOnceAndRunsOn) {
     EXPECT_TRUE(r.GetHasOutput(c.reason)) << c.name << "\n" << r.output;
     EXPECT_TRUE(E2e::InOrder(r.output, {"SDK facade: the simulator", "App ► loading... title mode Additive"})) << c.name;
   }
+}
+
+TEST(SdkStandIn, ARecordFileThatIsAFifoIsRefusedOffTheGamesThreadAndTheGamePlaysOn) {
+  const auto data = E2e::FreshFolder("standin-fifo");
+  const auto fifo = data / "record.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no one ever reads it
+  const auto r = RunOverTheStandIn(data, fifo);
+  ASSERT_FALSE(r.timedOut) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.err.find("tovimarsdk stand-in: not recording to '" + fifo.string() + "': not a regular file"),
+            std::string::npos)
+      << r.output;
+  // The SDK started and the showcase's moments reached it all the same.
+  EXPECT_TRUE(E2e::InOrder(r.output, {"TmSdkManager ► Initialize", "TmSdkManager ► OnInitialized",
+                                      "TmSdkManager ► eventName level_played"}));
 }

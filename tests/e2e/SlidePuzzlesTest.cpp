@@ -72,7 +72,8 @@ void CloseWinDialog(std::ostringstream& script, float t, const Size& size) {
 
 TEST(TileSlideRun, AScrambleSolvedByHandWinsWithTheCompletionScore) {
   const Size size{1280, 800};
-  const E2e::RunResult first = RunTileSlide(E2e::FreshFolder("tileslide-shuffle"), size, "", "5");
+  // The scramble follows the first-run help, closed as a player closes it.
+  const E2e::RunResult first = RunTileSlide(E2e::FreshFolder("tileslide-shuffle"), size, "1.9 key Escape\n", "5");
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const std::vector<std::uint8_t> shuffled = ReadShuffle(first.output);
   const Board board = ReadBoard();
@@ -87,6 +88,8 @@ TEST(TileSlideRun, AScrambleSolvedByHandWinsWithTheCompletionScore) {
   const fs::path shots = E2e::FreshFolder("tileslide-shots");
   const fs::path boardShot = shots / "tileslide_board_1280x800.png";
   std::ostringstream script;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  script << "1.9 key Escape\n";
   float t = 5.0f;
   script << t - 0.5f << " screenshot " << boardShot.string() << "\n";
   // A tile diagonal to the gap does nothing; then each move taps the tile that slides into the gap.
@@ -122,6 +125,8 @@ TEST(TileSlideRun, TheHintSolvesInTheBackgroundAndPlaysThePathBackWithoutTheScor
   const fs::path shots = E2e::FreshFolder("tileslide-hint-shots");
   const fs::path popupShot = shots / "tileslide_solving_2560x1600.png";
   std::ostringstream script;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  script << "1.9 key Escape\n";
   const float t = 5.0f;
   const auto [hx, hy] = std::pair<int, int>{static_cast<int>(110 * size.Scale()), size.height - static_cast<int>(95 * size.Scale())};
   script << t << " click " << hx << " " << hy << "\n";
@@ -216,7 +221,9 @@ TEST(BlockSlideRun, HintsFollowTheKeptPathAndTheKeyLeavesThroughTheExit) {
   const fs::path shots = E2e::FreshFolder("blockslide-shots");
   const fs::path hintShot = shots / "blockslide_hint_1280x800.png";
   std::ostringstream script;
-  float t = 2.0f;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  script << "1.9 key Escape\n";
+  float t = 2.8f;
   const auto [hx, hy] = std::pair<int, int>{static_cast<int>(110 * size.Scale()), size.height - static_cast<int>(95 * size.Scale())};
   // The first hint solves; after following it the second reads the kept path.
   script << t << " click " << hx << " " << hy << "\n";

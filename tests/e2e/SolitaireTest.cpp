@@ -108,10 +108,28 @@ TEST_P(SolitaireRun, TheStoredSolutionPlaysToTheWinAndTheScoreIsStored) {
     }
     return size.Board(reserveX - spacing * static_cast<float>(step.index), reserveY);
   };
-  // The goal notice, then the hint (the first stored step), the first step, its undo and again.
-  at(4.5f, size.Middle(274));
-  at(6.5f, size.Bottom(110, 95));
-  float t = 7.2f;
+  // A face-up card at the start that does not play on the foundation card.
+  int refused = -1;
+  {
+    MiniGames::Solitaire::Rules probe(level, {});
+    for (int slot : probe.Start()) {
+      MiniGames::Solitaire::Rules tried = probe;
+      if (tried.Play(slot).outcome == MiniGames::Solitaire::Rules::Outcome::Invalid) {
+        refused = slot;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(refused, 0) << "the deal shows a card that does not play at the start";
+  // The first-run help of a screen opened on its own and the goal notice, closed as a player closes
+  // them; the card that does not play, refused with its notice, closed too; then the hint (the
+  // first stored step), the first step, its undo and again.
+  script << "3.9 key Escape\n";
+  at(7.0f, size.Middle(274));
+  at(9.0f, size.Board(level.layout[static_cast<std::size_t>(refused)].x, level.layout[static_cast<std::size_t>(refused)].y));
+  at(10.6f, size.Middle(274));
+  at(11.6f, size.Bottom(110, 95));
+  float t = 12.3f;
   at(t, stepAt(level.steps[0]));
   at(t += 0.7f, size.Bottom(-850, 85));
   t += 0.7f;
@@ -132,14 +150,45 @@ TEST_P(SolitaireRun, TheStoredSolutionPlaysToTheWinAndTheScoreIsStored) {
       level.steps[0].index};
   EXPECT_TRUE(run.GetHasOutput("hint " + deal.CardAt(first).ToString())) << run.output;
   EXPECT_EQ(E2e::CountOf(run.output, "undo "), 1u);
+  // The refused card showed its notice once and was not played: the plays logged are the steps'.
+  EXPECT_EQ(E2e::StoredDialogCount(data, "solitaire_invalid"), 1);
   std::size_t plays = 0;
   for (const auto& step : level.steps) plays += step.isTableau ? 1 : 0;
   const bool firstIsPlay = level.steps[0].isTableau;
   EXPECT_EQ(E2e::CountOf(run.output, "] Solitaire ► play "), plays + (firstIsPlay ? 1 : 0)) << run.output;
+  // The score from the logged moves: a play scores the match score and the combo bonus, which grows
+  // with each play and starts again after a draw (an undo leaves it); an undo takes back what its
+  // move scored; each reserve card left when the table is clear adds its bonus.
+  const Json screen = E2e::SceneComponent("solitaire", "Controllers.Solitaire");
+  const int matchScore = screen["matchScore"], comboInc = screen["comboBonusInc"], remainScore = screen["remainScore"];
+  int expected = 0, combo = 0, reserveLeft = static_cast<int>(level.reserve.size());
+  std::vector<std::pair<int, bool>> moves;  // points, is a draw
+  const std::regex move(R"(\] Solitaire ► (play|draw|undo) )");
+  for (std::sregex_iterator it(run.output.begin(), run.output.end(), move), end; it != end; ++it) {
+    const std::string kind = (*it)[1];
+    if (kind == "play") {
+      moves.push_back({matchScore + combo, false});
+      expected += matchScore + combo;
+      combo += comboInc;
+    } else if (kind == "draw") {
+      moves.push_back({0, true});
+      combo = 0;
+      --reserveLeft;
+    } else {
+      ASSERT_FALSE(moves.empty());
+      expected -= moves.back().first;
+      if (moves.back().second) ++reserveLeft;
+      moves.pop_back();
+    }
+  }
+  expected += reserveLeft * remainScore;
+  EXPECT_EQ(expected, solution->score) << "the solver counts the stored steps the same";
   std::smatch completed;
   ASSERT_TRUE(std::regex_search(run.output, completed, std::regex(R"(completed score (\d+) previous -1 total (\d+))"))) << run.output;
-  EXPECT_EQ(std::stoi(completed[1]), solution->score);
-  EXPECT_EQ(E2e::StoredTotalScore(data), solution->score);
+  EXPECT_EQ(std::stoi(completed[1]), expected);
+  EXPECT_EQ(E2e::StoredTotalScore(data), expected);
+  // The win follows the count of the reserve cards left.
+  EXPECT_TRUE(E2e::InOrder(run.output, {"cleared score " + std::to_string(expected), "completed score " + std::to_string(expected)}));
   ExpectOneCompletedReturn(run);
   ExpectAPicture(playShot, size);
   ExpectAPicture(winShot, size);
@@ -165,7 +214,9 @@ TEST_P(SolitaireMatchRun, AClearingOrderOfPairsPlaysToTheWinAndTheScoreIsStored)
     const auto [x, y] = size.Board(info.x, info.y);
     script << t << " " << size.Press() << " " << x << " " << y << "\n";
   };
-  float t = 3.0f;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  script << "2.9 key Escape\n";
+  float t = 3.8f;
   // The first card selected, deselected, selected again.
   tap(t, order->front().first);
   tap(t += 0.3f, order->front().first);
@@ -189,7 +240,9 @@ TEST_P(SolitaireMatchRun, AClearingOrderOfPairsPlaysToTheWinAndTheScoreIsStored)
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(E2e::CountOf(run.output, "match! "), order->size()) << run.output;
   EXPECT_TRUE(run.GetHasOutput("hint ")) << run.output;
-  const int expected = 200 * static_cast<int>(order->size());
+  // Each pair scores the match score for each of its two cards.
+  const int expected = 2 * E2e::SceneComponent("solitairematch", "Controllers.SolitaireMatch")["matchScore"].get<int>() *
+                       static_cast<int>(order->size());
   EXPECT_TRUE(run.GetHasOutput("completed score " + std::to_string(expected) + " previous -1")) << run.output;
   EXPECT_EQ(E2e::StoredTotalScore(data), expected);
   ExpectOneCompletedReturn(run);

@@ -73,7 +73,9 @@ TEST_P(SpotTheDifferenceRun, EveryDifferenceIsFoundInEitherPictureToTheWin) {
   const fs::path hintShot = shots / ("std_hint_" + c.Name() + ".png");
   const fs::path foundShot = shots / ("std_found_" + c.Name() + ".png");
   std::ostringstream script;
-  float t = 2.0f;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  script << "1.9 key Escape\n";
+  float t = 2.7f;
   script << t << " screenshot " << startShot.string() << "\n";
   // The top left corner of the left picture holds no difference of this seed: a miss costs nothing.
   script << t + 0.3f << tap << static_cast<int>(c.width / 2 - 1200 * scale) << " " << static_cast<int>(c.height / 2 - 560 * scale) << "\n";

@@ -2,7 +2,7 @@
 // --minigame-level) makes its grid from its seed
 // and its word list (English, or German when the player's settings say so), and every word is dragged from one
 // end to the other (one of them backwards), with the mouse or, on a phone, a finger, to the win;
-// a hint before them costs nothing; the win dialog is closed and the stored progress holds the
+// a hint before them costs nothing, a drag short of a word's end finds nothing; the win dialog is closed and the stored progress holds the
 // score. Screenshots of the play and of
 // a drag under way and of the win at 1280 x 800 and 2560 x 1600 (SEEKSCAPE_SHOTS_DIR keeps copies in DIR/minigames/).
 #include <gtest/gtest.h>
@@ -91,7 +91,9 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
   const fs::path winShot = shots / ("wordsearch_win_" + c.Name() + ".png");
   const fs::path dragShot = shots / ("wordsearch_drag_" + c.Name() + ".png");
   std::ostringstream script;
-  float t = 2.5f;
+  // The first-run help of a screen opened on its own, closed as a player closes it.
+  script << "2.5 key Escape\n";
+  float t = 3.4f;
   // A hint first: one word's letters pulse; it costs no points.
   script << t << (c.touch ? " tap " : " click ") << static_cast<int>(110 * scale) << " " << static_cast<int>(c.height - 95 * scale) << "\n";
   t += 0.6f;
@@ -100,6 +102,19 @@ TEST_P(WordSearchRun, EveryWordIsDraggedToTheWinAndTheScoreIsStored) {
     const auto [x, y] = screen(rules.Words()[0].cells.front());
     script << t << (c.touch ? " swipe " : " drag ") << x << " " << y << " " << x << " " << y << " 0.2\n";
     t += 0.6f;
+  }
+  // A drag one letter short of a word's end names no word: it is refused and scores nothing.
+  {
+    const std::vector<Ws::Cell>& cells = rules.Words()[0].cells;
+    ASSERT_GE(cells.size(), 3u);
+    const Ws::Cell from = cells.front(), to = cells[cells.size() - 2];
+    for (const Ws::GridWord& word : rules.Words())
+      ASSERT_FALSE((word.cells.front() == from && word.cells.back() == to) || (word.cells.front() == to && word.cells.back() == from))
+          << word.word;
+    const auto [x1, y1] = screen(from);
+    const auto [x2, y2] = screen(to);
+    script << t << (c.touch ? " swipe " : " drag ") << x1 << " " << y1 << " " << x2 << " " << y2 << " 0.4\n";
+    t += 0.9f;
   }
   for (std::size_t i = 0; i < rules.Words().size(); ++i) {
     const Ws::GridWord& word = rules.Words()[i];

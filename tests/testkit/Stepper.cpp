@@ -1,5 +1,9 @@
 #include "testkit/Stepper.h"
 
+#include <utility>
+
+#include "engine/render/RenderSystem.h"
+
 namespace Testkit {
 
 Stepper::Stepper(Engine::Vector2 screen) : backend_(screen) {
@@ -10,6 +14,16 @@ Stepper::Stepper(Engine::Vector2 screen) : backend_(screen) {
 }
 
 Stepper::~Stepper() { Engine::Debug::LogMessageReceived().Remove(logHandler_); }
+
+void Stepper::WatchedBackend::Render(Engine::Runtime& rt) {
+  if (!onFrame) return;
+  rt.System<Engine::Render::RenderSystem>().BuildFrame(list_, ScreenSize());
+  onFrame(list_);
+}
+
+void Stepper::WatchFrames(std::function<void(const Engine::Render::DrawList&)> onFrame) {
+  backend_.onFrame = std::move(onFrame);
+}
 
 void Stepper::Push(Engine::InputEvent::Type type, float x, float y, int button) {
   Engine::InputEvent e;

@@ -12,10 +12,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: contentgen --descriptions DIR --out DIR [--font FILE] [--sources DIR]... [--jobs N]\n"
-    "                  [--force | --direct]\n"
+    "usage: contentgen --descriptions DIR --out DIR [--font FILE] [--text-font FILE] [--sources DIR]...\n"
+    "                  [--jobs N] [--force | --direct]\n"
     "  Generates into DIR as a whole, under a lock, skipping when the stamp of the descriptions,\n"
-    "  the sources and the font is unchanged. --direct writes straight into DIR, no stamp or lock.\n"
+    "  the sources and the fonts is unchanged. --direct writes straight into DIR, no stamp or lock.\n"
     "  --jobs N makes N entries at once (default: one per core); the bytes are the same for any N.\n";
 
 }  // namespace
@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     if (arg == "--descriptions") options.descriptions = value();
     else if (arg == "--out") options.output = value();
     else if (arg == "--font") options.emojiFont = value();
+    else if (arg == "--text-font") options.textFont = value();
     else if (arg == "--sources") options.sources.emplace_back(value());
     else if (arg == "--jobs") {
       const std::string& text = value();
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
   try {
     size_t files = 0;
     if (direct) {
-      ContentGen::Generator generator({options.output, options.emojiFont, options.threads});
+      ContentGen::Generator generator({options.output, options.emojiFont, options.textFont, options.threads});
       generator.AddFolder(options.descriptions);
       files = generator.Run().size();
     } else {

@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/resources/Sprite.h"
 
 namespace Engine {
 
@@ -23,10 +24,13 @@ SdlBackends CreateSdlBackends(const SdlBackendConfig& config) {
   vc.offscreen = config.offscreen;
   vc.width = config.width;
   vc.height = config.height;
+  vc.mode = config.mode;
   vc.vsync = config.vsync;
   vc.title = config.title;
   // A phone has fingers, not a mouse: with touch input a desktop mouse plays a finger.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, config.mobile ? "1" : "0");
+  // SIGTERM and SIGINT are the host's (QuitSignals), the same in every mode.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   std::shared_ptr<SdlVideo> video = SdlVideo::Open(vc, out.error, out.noDisplay);
   if (!video) return out;
 
@@ -41,6 +45,7 @@ SdlBackends CreateSdlBackends(const SdlBackendConfig& config) {
   b->renderer_ = std::make_unique<SdlDrawListRenderer>(video->Renderer(), b->fonts_);
   b->input_.SetTouch(config.mobile);
   b->drawOnlyReadFrames_ = config.offscreen && config.drawOnlyReadFrames;
+  b->skipUnchanged_ = config.skipUnchangedFrames;
   SDL_StartTextInput();
 
   SdlPlatformBackend::Config pc = config.platform;
@@ -83,6 +88,10 @@ void SdlBackend::PumpEvents(Runtime& rt) {
         HandleWindowEvent(rt, e.window);
         fitInput();
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        hasDrawn_ = false;  // the kept frame may be gone: draw the next one whole
+        break;
       case SDL_APP_WILLENTERBACKGROUND:
         SetPaused(rt, true);
         break;
@@ -93,7 +102,7 @@ void SdlBackend::PumpEvents(Runtime& rt) {
         break;
     }
   }
-  RememberWindowSize();
+  RememberScreen();
 }
 
 void SdlBackend::HandleWindowEvent(Runtime& rt, const SDL_WindowEvent& e) {
@@ -102,6 +111,9 @@ void SdlBackend::HandleWindowEvent(Runtime& rt, const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_RESIZED:
       // The player (or the window manager) changed the size: the screen model follows.
       if (video_->Refresh() && Platform::GetHasCurrent()) Platform::Current().Screen().Refresh();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      exposed_ = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       SetFocused(rt, true);
@@ -134,18 +146,25 @@ void SdlBackend::SetPaused(Runtime& rt, bool paused) {
   if (Platform::GetHasCurrent()) Platform::Current().Application().SetPaused(paused);
 }
 
-void SdlBackend::RememberWindowSize() {
+void SdlBackend::RememberScreen() {
   if (!Preferences::GetHasCurrent()) return;
   const ScreenState s = video_->State();
-  // A full-screen window has the monitor's size, not the one the player gave the window.
-  if (s.mode != FullScreenMode::Windowed) return;
-  if (s.width == savedWidth_ && s.height == savedHeight_) return;
+  if (saved_ && *saved_ == s) return;
   Preferences& prefs = Preferences::Current();
-  if (prefs.GetInt(PreferenceKeys::ScreenWidthDefault) != s.width) prefs.SetInt(PreferenceKeys::ScreenWidthDefault, s.width);
-  if (prefs.GetInt(PreferenceKeys::ScreenHeightDefault) != s.height)
-    prefs.SetInt(PreferenceKeys::ScreenHeightDefault, s.height);
-  savedWidth_ = s.width;
-  savedHeight_ = s.height;
+  auto keep = [&prefs](std::string_view key, int value) {
+    if (!prefs.HasKey(key) || prefs.GetInt(key) != value) prefs.SetInt(key, value);
+  };
+  keep(PreferenceKeys::FullScreenMode, static_cast<int>(s.mode));
+  // A full-screen surface has the monitor's size (or the mode's), not the one the player gave the
+  // window: each is kept apart.
+  if (s.mode == FullScreenMode::Windowed) {
+    keep(PreferenceKeys::ScreenWidthDefault, s.width);
+    keep(PreferenceKeys::ScreenHeightDefault, s.height);
+  } else {
+    keep(PreferenceKeys::FullScreenWidth, s.width);
+    keep(PreferenceKeys::FullScreenHeight, s.height);
+  }
+  saved_ = s;
 }
 
 void SdlBackend::Render(Runtime& rt) {
@@ -154,14 +173,53 @@ void SdlBackend::Render(Runtime& rt) {
     return;
   }
   rt.System<Render::RenderSystem>().BuildFrame(list_, ScreenSize());
-  DrawFrame(list_);
+  presented_ = false;
+  if (skipUnchanged_ && GetIsUnchanged(list_)) {
+    ++unchangedFrames_;
+    // What the window showed was covered: the kept frame goes up again, without drawing it.
+    if (std::exchange(exposed_, false)) video_->Present();
+    return;
+  }
+  if (DrawFrame(list_) && skipUnchanged_) RememberDrawn(list_);
 }
 
 bool SdlBackend::DrawFrame(const Render::DrawList& list) {
+  hasDrawn_ = false;  // a list of a test's own is no frame of the runtime's
   if (!video_->BeginFrame()) return false;
+  if (Platform::GetHasCurrent()) {
+    const QualityLevel& quality = Platform::Current().QualitySettings().Current();
+    renderer_->SetQuality(quality.textureFilter, quality.blurPasses);
+  }
   renderer_->Draw(list, video_->Width(), video_->Height());
   video_->Present();
+  presented_ = true;
+  exposed_ = false;
+  ++presentedFrames_;
   return true;
+}
+
+bool SdlBackend::GetIsUnchanged(const Render::DrawList& list) {
+  if (!hasDrawn_ || drawnWidth_ != video_->Width() || drawnHeight_ != video_->Height()) return false;
+  if (!list.GetHasSameDrawing(drawn_)) return false;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const Sprite* sprite = list.commands[i].sprite;
+    if (sprite && drawnTextures_[i].lock().get() != &sprite->Texture()) return false;
+  }
+  return true;
+}
+
+void SdlBackend::RememberDrawn(const Render::DrawList& list) {
+  drawn_.vertices = list.vertices;
+  drawn_.commands = list.commands;
+  drawn_.texts = list.texts;
+  drawnTextures_.resize(list.commands.size());
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const Sprite* sprite = list.commands[i].sprite;
+    drawnTextures_[i] = sprite ? std::weak_ptr<const SpriteTexture>(sprite->SharedTexture()) : std::weak_ptr<const SpriteTexture>();
+  }
+  drawnWidth_ = video_->Width();
+  drawnHeight_ = video_->Height();
+  hasDrawn_ = true;
 }
 
 bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {

@@ -44,29 +44,45 @@ void Halve(const std::vector<Uint8>& src, int w, int h, std::vector<Uint8>& out,
   }
 }
 
-// Three box blurs of radius 1 in one pass each way (weights 1 3 6 7 6 3 1), edges clamped: close
-// to a Gaussian.
-std::vector<Uint8> Smooth(const std::vector<Uint8>& src, int w, int h) {
-  static constexpr int kWeights[7] = {1, 3, 6, 7, 6, 3, 1};
-  std::vector<std::uint16_t> rows(src.size());
+// `passes` box blurs of radius 1, applied as one kernel each way (three passes: weights 1 3 6 7 6 3
+// 1, close to a Gaussian), edges clamped. No pass leaves the picture as it is.
+std::vector<Uint8> Smooth(const std::vector<Uint8>& src, int w, int h, int passes) {
+  if (passes <= 0) return src;
+  std::vector<int> weights{1};
+  for (int p = 0; p < passes; ++p) {
+    std::vector<int> next(weights.size() + 2, 0);
+    for (std::size_t i = 0; i < weights.size(); ++i)
+      for (std::size_t k = 0; k < 3; ++k) next[i + k] += weights[i];
+    weights.swap(next);
+  }
+  const int reach = passes;  // the kernel spans -reach..reach
+  int total = 1;
+  for (int p = 0; p < 2 * passes; ++p) total *= 3;  // both ways
+  std::vector<std::uint32_t> rows(src.size());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       for (int c = 0; c < 4; ++c) {
-        int sum = 0;
-        for (int k = 0; k < 7; ++k)
-          sum += kWeights[k] * src[(static_cast<std::size_t>(y) * w + std::clamp(x + k - 3, 0, w - 1)) * 4 + c];
-        rows[(static_cast<std::size_t>(y) * w + x) * 4 + c] = static_cast<std::uint16_t>(sum);
+        std::uint32_t sum = 0;
+        for (int k = -reach; k <= reach; ++k)
+          sum += static_cast<std::uint32_t>(weights[static_cast<std::size_t>(k + reach)]) *
+                 src[(static_cast<std::size_t>(y) * w + std::clamp(x + k, 0, w - 1)) * 4 + c];
+        rows[(static_cast<std::size_t>(y) * w + x) * 4 + c] = sum;
       }
   std::vector<Uint8> out(src.size());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       for (int c = 0; c < 4; ++c) {
-        int sum = 0;
-        for (int k = 0; k < 7; ++k)
-          sum += kWeights[k] * rows[(static_cast<std::size_t>(std::clamp(y + k - 3, 0, h - 1)) * w + x) * 4 + c];
-        out[(static_cast<std::size_t>(y) * w + x) * 4 + c] = static_cast<Uint8>((sum + 364) / 729);
+        std::uint64_t sum = 0;
+        for (int k = -reach; k <= reach; ++k)
+          sum += static_cast<std::uint64_t>(weights[static_cast<std::size_t>(k + reach)]) *
+                 rows[(static_cast<std::size_t>(std::clamp(y + k, 0, h - 1)) * w + x) * 4 + c];
+        out[(static_cast<std::size_t>(y) * w + x) * 4 + c] = static_cast<Uint8>((sum + total / 2) / total);
       }
   return out;
+}
+
+SDL_ScaleMode ScaleModeOf(TextureFilter filter) {
+  return filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
 std::uint32_t RgbOf(SDL_Color c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
@@ -83,6 +99,22 @@ SdlDrawListRenderer::~SdlDrawListRenderer() {
   for (auto& [key, e] : sprites_) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
   for (Backdrop& b : backdrops_) DestroyBackdrop(b);
+}
+
+void SdlDrawListRenderer::SetQuality(TextureFilter textureFilter, int blurPasses) {
+  blurPasses = std::clamp(blurPasses, 0, MaxBlurPasses);
+  if (textureFilter != textureFilter_) {
+    textureFilter_ = textureFilter;
+    for (auto& [key, e] : sprites_) SDL_SetTextureScaleMode(e.texture, ScaleModeOf(textureFilter_));
+  }
+  if (blurPasses != blurPasses_) {
+    blurPasses_ = blurPasses;
+    // The halvings stay; each is smoothed again the next time it shows.
+    for (Backdrop& b : backdrops_) {
+      DestroyBackdrop(b);
+      b.blurred.assign(b.plain.size(), nullptr);
+    }
+  }
 }
 
 void SdlDrawListRenderer::Draw(const Render::DrawList& list, int width, int height, SDL_Color clear) {
@@ -171,6 +203,7 @@ SDL_Texture* SdlDrawListRenderer::TextureOf(const Sprite& sprite) {
     sprites_.erase(it);
   }
   const SpriteTexture& t = *shared;
+  t.Decode();  // a picture of the pack is first decoded when it is first drawn
   if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<std::size_t>(t.width) * t.height * 4) return nullptr;
   // SDL's software triangles sample only the first texel of a side exactly 2 texels long; the
   // picture doubled along that side maps the same uvs to the same texels.
@@ -190,7 +223,7 @@ SDL_Texture* SdlDrawListRenderer::TextureOf(const Sprite& sprite) {
     SDL_UpdateTexture(tex, nullptr, big.data(), w * 4);
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(tex, ScaleModeOf(textureFilter_));
   sprites_.emplace(shared.get(), SpriteEntry{shared, tex, static_cast<std::size_t>(t.width * sx) * t.height * sy * 4});
   // The texture has the colours now; hit tests keep the alpha.
   shared->DropColors();
@@ -454,7 +487,7 @@ SDL_Texture* SdlDrawListRenderer::BlurLevel(Backdrop& b, int level) {
     const SDL_Point size = b.sizes[i];
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     if (!t) return nullptr;
-    const std::vector<Uint8> smooth = Smooth(b.plain[i], size.x, size.y);
+    const std::vector<Uint8> smooth = Smooth(b.plain[i], size.x, size.y, blurPasses_);
     SDL_UpdateTexture(t, nullptr, smooth.data(), size.x * 4);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     b.blurred[i] = t;

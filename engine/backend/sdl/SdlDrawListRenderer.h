@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlFonts.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/DrawList.h"
 
 namespace Engine {
@@ -35,6 +36,13 @@ class SdlDrawListRenderer {
   ~SdlDrawListRenderer();
   SdlDrawListRenderer(const SdlDrawListRenderer&) = delete;
   SdlDrawListRenderer& operator=(const SdlDrawListRenderer&) = delete;
+
+  // What the quality level in force chooses: how pictures are sampled, and how many box passes
+  // smooth a blurred backdrop (0 to MaxBlurPasses). A change applies from the next frame drawn.
+  static constexpr int MaxBlurPasses = 8;
+  void SetQuality(TextureFilter textureFilter, int blurPasses);
+  TextureFilter GetTextureFilter() const { return textureFilter_; }
+  int BlurPasses() const { return blurPasses_; }
 
   // Clears the renderer's current target (width x height pixels) to `clear` and draws the list.
   void Draw(const Render::DrawList& list, int width, int height, SDL_Color clear = {0, 0, 0, 255});
@@ -163,6 +171,8 @@ class SdlDrawListRenderer {
   std::vector<Uint8> readBack_;
   std::uint64_t textRenders_ = 0;
   std::uint64_t backdropBlurs_ = 0;
+  TextureFilter textureFilter_ = TextureFilter::Linear;
+  int blurPasses_ = 3;
 };
 
 }  // namespace Engine

@@ -86,6 +86,20 @@ class SdlFonts {
     TTF_Font* font = nullptr;
     std::uint64_t lastUsed = 0;
   };
+  // Orders the open faces' keys, and finds one by a view of its file name without a copy: through
+  // views on both sides, as a tuple of a string and one of a view do not compare everywhere.
+  struct FaceKeyLess {
+    using is_transparent = void;
+    using View = std::tuple<std::string_view, int, int>;
+    static View AsView(const std::tuple<std::string, int, int>& key) {
+      return {std::get<0>(key), std::get<1>(key), std::get<2>(key)};
+    }
+    static const View& AsView(const View& key) { return key; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return AsView(a) < AsView(b);
+    }
+  };
   TTF_Font* EmojiFont();
   float EmojiScale(float pixelSize) const { return pixelSize / static_cast<float>(EmojiStrike); }
 
@@ -93,7 +107,7 @@ class SdlFonts {
   bool ttfReady_ = false;
   // Keyed by file, size in quarter pixels (SDL_ttf sizes are whole points; at 18 dpi a point is a
   // quarter pixel) and SDL_ttf style.
-  std::map<std::tuple<std::string, int, int>, OpenFace, std::less<>> open_;
+  std::map<std::tuple<std::string, int, int>, OpenFace, FaceKeyLess> open_;
   std::uint64_t useClock_ = 0;
   // The pack's file of each resource path asked for; empty: not in the pack.
   std::map<std::string, std::filesystem::path, std::less<>> packFiles_;

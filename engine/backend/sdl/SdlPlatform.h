@@ -27,8 +27,8 @@ class SdlPlatformBackend : public IPlatformBackend {
     bool mobile = false;
     // The monitor's modes as the system lists them; empty: SDL's list (offscreen: the virtual one).
     std::function<std::vector<Resolution>()> modeSource;
-    std::vector<std::string> qualityLevelNames{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
-    int qualityLevel = 3;
+    std::vector<QualityLevel> qualityLevels = StandardQualityLevels();
+    int qualityLevel = DefaultQualityLevelIndex;
   };
 
   SdlPlatformBackend(std::shared_ptr<SdlVideo> video, Config config);
@@ -43,7 +43,7 @@ class SdlPlatformBackend : public IPlatformBackend {
   std::vector<Rect> Cutouts() const override { return {}; }
   float Dpi() const override;
   ScreenOrientation Orientation() const override;
-  std::vector<std::string> QualityLevelNames() const override { return config_.qualityLevelNames; }
+  std::vector<QualityLevel> QualityLevels() const override { return config_.qualityLevels; }
   int DefaultQualityLevel() const override { return config_.qualityLevel; }
   void ApplyQualityLevel(int level) override { config_.qualityLevel = level; }
   bool OpenURL(const std::string& url) override;

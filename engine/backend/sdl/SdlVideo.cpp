@@ -57,6 +57,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const SdlVideoConfig& config, std::stri
   std::unique_ptr<SdlVideo> v(new SdlVideo());
   const int w = ClampSide(config.width), h = ClampSide(config.height);
   v->state_ = {w, h, FullScreenMode::Windowed};
+  if (config.offscreen) v->state_.mode = config.mode;
   if (config.offscreen) {
     // No video device: the software renderer draws into memory, events come from SDL's queue.
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
@@ -102,6 +103,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const SdlVideoConfig& config, std::stri
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(v->renderer_, &info) == 0) v->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   v->Refresh();
+  if (config.mode != FullScreenMode::Windowed) v->ApplyMode(w, h, config.mode);
   return v;
 }
 

@@ -17,6 +17,9 @@ struct SdlVideoConfig {
   bool offscreen = false;
   int width = 1280;
   int height = 800;
+  // Full screen from the start: a full-screen window covers the desktop, an exclusive mode takes
+  // the monitor's mode nearest the size.
+  FullScreenMode mode = FullScreenMode::Windowed;
   bool vsync = true;
   std::string title = "Seekscape";
 };

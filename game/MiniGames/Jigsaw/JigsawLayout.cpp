@@ -46,7 +46,7 @@ void JigsawLayout::SetBackground(Engine::Sprite* sprite) {
   Engine::UI::Image* image = background.Get();
   if (!image) return;
   if (sprite) image->SetSprite(sprite);
-  image->SetColor({0, 0, 0, 1});
+  image->SetColor(guideColor);
 }
 
 void JigsawLayout::FadeInBackground(float duration) {
@@ -65,6 +65,7 @@ void JigsawLayout::Deserialize(const nlohmann::json& data, Engine::Authoring::Re
   ctx.ReadRef(data, "groupRect", groupRect);
   ctx.ReadRefList(data, "trays", trays);
   ctx.Read(data, "fadeInDuration", fadeInDuration);
+  ctx.Read(data, "guideColor", guideColor);
 }
 
 }  // namespace MiniGames::Jigsaw

@@ -29,6 +29,9 @@ class JigsawLayout : public Panekit::CanvasGroupBehaviour {
   Engine::Ref<Engine::LayoutRect> groupRect;
   std::vector<Engine::Ref<JigsawTray>> trays;
   float fadeInDuration = 0.4f;
+  // The picture under the empty board, dimmed so it guides the pieces without giving them away;
+  // the win brings it to full colour.
+  Engine::Color guideColor{0.42f, 0.42f, 0.42f, 1};
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 

@@ -13,7 +13,17 @@ std::optional<std::string> JigsawPieces::GetProblem(std::optional<int> trayCount
   if (!layout) return "the level has no board template";
   for (const JigsawPieceInfo& info : jigsawPieceInfos)
     if (!info.maskSprite) return "a piece has no mask";
-  if (!(boardSize.x > 0 && boardSize.y > 0)) return "the board has no size";
+  return GetBoardProblem(trayCount);
+}
+
+std::optional<std::string> JigsawPieces::GetBoardProblem(std::optional<int> trayCount) const {
+  const auto within = [](float v, float low, float high) { return v >= low && v <= high; };
+  if (!within(boardSize.x, 1, MaxBoardExtent) || !within(boardSize.y, 1, MaxBoardExtent))
+    return "the board's size lies outside 1 to " + std::to_string(static_cast<int>(MaxBoardExtent)) + " units";
+  // A piece is cut from the picture around its place: that place lies on the board.
+  for (const JigsawPieceInfo& info : jigsawPieceInfos)
+    if (!within(info.position.x, -boardSize.x, boardSize.x) || !within(info.position.y, -boardSize.y, boardSize.y))
+      return "a piece lies off the board";
   return Validate(static_cast<int>(jigsawPieceInfos.size()), trayCount.value_or(1), rotationWeight, rotationStep);
 }
 

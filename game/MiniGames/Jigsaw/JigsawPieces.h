@@ -44,10 +44,16 @@ class JigsawPieces : public MiniGameLayoutBase {
   Engine::Vector2 BoardSize() const { return boardSize; }
   bool HasRotation() const { return rotationWeight > 0; }
 
-  // Why the level cannot be played: no board template, a piece without its mask, or what the
-  // rules refuse (too few pieces, a start turn that is no whole step). `trayCount` is the
-  // board's, known once it is made; none skips that test.
+  // The largest side of the board, in picture units.
+  static constexpr float MaxBoardExtent = 8192;
+
+  // Why the level cannot be played: no board template, a piece without its mask, or a problem of
+  // the board below. `trayCount` is the board's, known once it is made; none skips that test.
   std::optional<std::string> GetProblem(std::optional<int> trayCount = std::nullopt) const;
+  // What the rules and the cut refuse, from the level's numbers alone: a board size outside 1 to
+  // MaxBoardExtent, a piece off the board, too few or too many pieces, a start turn that is no
+  // whole step.
+  std::optional<std::string> GetBoardProblem(std::optional<int> trayCount = std::nullopt) const;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 };

@@ -27,7 +27,8 @@ void Erase(std::vector<int>& list, int value) { list.erase(std::remove(list.begi
 
 int StepsPerTurn(float rotationStep) {
   if (!(rotationStep > 0)) return 0;
-  return static_cast<int>(std::nearbyint(360.0 / rotationStep));
+  // Held below the int range in double: a step of a millionth of a degree is refused, not cast.
+  return static_cast<int>(std::min(std::nearbyint(360.0 / rotationStep), static_cast<double>(MaxStepsPerTurn + 1)));
 }
 
 float NormalizedAngle(float degrees) {
@@ -39,11 +40,13 @@ float NormalizedAngle(float degrees) {
 
 std::optional<std::string> Validate(int pieceCount, int trayCount, float rotationWeight, float rotationStep) {
   if (pieceCount < 2) return "a jigsaw needs at least two pieces";
+  // Every piece is tested against every other when the rules are made.
+  if (pieceCount > MaxPieces) return "a jigsaw of " + std::to_string(pieceCount) + " pieces has more than " + std::to_string(MaxPieces);
   if (trayCount < 1) return "the board has no tray to deal the pieces into";
   if (!(rotationWeight >= 0 && rotationWeight <= 1)) return "the chance of a start turn must lie from 0 to 1";
   if (rotationWeight > 0) {
     const int steps = StepsPerTurn(rotationStep);
-    if (steps < 2 || std::abs(steps * rotationStep - 360.0f) > 0.01f)
+    if (steps < 2 || steps > MaxStepsPerTurn || std::abs(static_cast<float>(steps) * rotationStep - 360.0f) > 0.01f)
       return "the rotation step must cut the full turn into two or more whole steps";
   }
   return std::nullopt;

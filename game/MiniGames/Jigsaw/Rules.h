@@ -33,12 +33,17 @@ struct PieceSpec {
   Engine::Vector2 size;
 };
 
-// Why a level cannot be played, or none: at least two pieces of a positive size, at least one
+// The most pieces of a level, and the most steps of a turn (a step of half a degree).
+inline constexpr int MaxPieces = 200;
+inline constexpr int MaxStepsPerTurn = 720;
+
+// Why a level cannot be played, or none: two to MaxPieces pieces of a positive size, at least one
 // tray, a chance of start turns from 0 to 1, and with turns a step that cuts the full turn into
-// two or more whole steps.
+// two to MaxStepsPerTurn whole steps.
 std::optional<std::string> Validate(int pieceCount, int trayCount, float rotationWeight, float rotationStep);
 
-// Whole steps of a full turn: 360 / step, rounded half to even.
+// Whole steps of a full turn: 360 / step, rounded half to even (0 for a step that is not positive,
+// at most MaxStepsPerTurn + 1).
 int StepsPerTurn(float rotationStep);
 // The angle in degrees, brought to (-180, 180].
 float NormalizedAngle(float degrees);

@@ -41,6 +41,8 @@ std::optional<std::string> Validate(const Level& level, const std::vector<SetInf
   const std::size_t n = level.layout.size();
   if (n == 0) return "the layout has no tile";
   if (n % 2 != 0) return "the layout has an odd number of tiles (" + std::to_string(n) + ")";
+  // The deal and its solvability check search the whole board.
+  if (n > MaxTiles) return "the layout has " + std::to_string(n) + " tiles, more than " + std::to_string(MaxTiles);
   std::set<std::tuple<int, int, int>> cells;
   for (std::size_t i = 0; i < n; ++i) {
     const TilePosition& p = level.layout[i];

@@ -29,10 +29,13 @@ void Sort(std::vector<TilePosition>& layout);
 // The sets a level deals, in slot order.
 std::vector<TileSetType> DealtTypes(const Level& level);
 
-// Why a level cannot be played, or none: an empty or odd layout, a position outside the grid
-// (rows 0 to 48, columns 0 to 47, layers 0 to 9), two tiles on one cell, a set missing from the
-// catalogue, a pairing that does not name every tile once, a pair of a kind the sets do not
-// supply, or a pairing whose order is not a legal game.
+// The most tiles of a layout: two full boards.
+inline constexpr std::size_t MaxTiles = 288;
+
+// Why a level cannot be played, or none: an empty or odd layout, one of more than MaxTiles, a
+// position outside the grid (rows 0 to 48, columns 0 to 47, layers 0 to 9), two tiles on one cell,
+// a set missing from the catalogue, a pairing that does not name every tile once, a pair of a kind
+// the sets do not supply, or a pairing whose order is not a legal game.
 std::optional<std::string> Validate(const Level& level, const std::vector<SetInfo>& catalogue);
 
 }  // namespace MiniGames::Mahjong

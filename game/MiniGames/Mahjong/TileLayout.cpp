@@ -98,7 +98,17 @@ void Grid::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContex
   if (ctx.Read(data, "tileSize", v)) g.tileSize = {v.x, v.y};
   if (ctx.Read(data, "offset", v)) g.offset = {v.x, v.y};
   ctx.Read(data, "scale", g.scale);
-  if (g.pixelsPerUnit <= 0) g.pixelsPerUnit = 1;
+  if (!(g.pixelsPerUnit > 0)) g.pixelsPerUnit = 1;
+  // The drawing order multiplies these: held to the board's own grid they stay far inside an int.
+  const auto bound = [&](const char* key, int& value, int low, int high) {
+    if (value >= low && value <= high) return;
+    ctx.Warning(data, key, "outside " + std::to_string(low) + " to " + std::to_string(high) + "; held there");
+    value = std::clamp(value, low, high);
+  };
+  bound("tileSortingOffset", g.tileSortingOffset, 0, MaxTileSortingOffset);
+  bound("maxCols", g.maxCols, 1, TilesBase::MaxCols);
+  bound("maxRows", g.maxRows, 1, TilesBase::MaxRows);
+  bound("maxLayers", g.maxLayers, 1, TilesBase::MaxLayers);
 }
 
 }  // namespace MiniGames::Mahjong

@@ -58,8 +58,12 @@ class TileSets : public Engine::DataAsset {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 };
 
+// The board geometry as authored; its sizes are held to the board's grid (50 x 50 x 10) and the
+// sorting step to MaxTileSortingOffset, with a warning.
 class Grid : public Engine::DataAsset {
  public:
+  static constexpr int MaxTileSortingOffset = 1000;
+
   Geometry geometry;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;

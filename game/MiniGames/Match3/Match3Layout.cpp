@@ -7,6 +7,7 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "game/HelpInfo/HelpMenu.h"
+#include "game/MiniGames/BoardLimits.h"
 
 SEEKSCAPE_REGISTER_ASSET(MiniGames::Match3::TileTypes, "MiniGames.Match3.TileTypes");
 SEEKSCAPE_REGISTER_ASSET(MiniGames::Match3::Scoring, "MiniGames.Match3.Scoring");
@@ -91,16 +92,18 @@ std::vector<const TileTypeInfo*> Match3Layout::GetSelectedTileTypeInfos() const 
 std::optional<std::string> Match3Layout::Problem(const Scoring* scoring) const {
   if (!goal || !goal->Kind()) return "the level has no goal of a known kind";
   if (!tileTypes) return "the level has no tile type set";
+  // Counted apart from the text: an empty name has no entry either.
   std::string missing;
+  int missingCount = 0;
   try {
     for (const std::string& name : selectedTileTypes)
-      if (!tileTypes->GetTileTypeInfo(name)) missing += (missing.empty() ? "" : ",") + name;
+      if (!tileTypes->GetTileTypeInfo(name)) missing += (missingCount++ == 0 ? "" : ",") + (name.empty() ? "\"\"" : name);
     if (scoring)
       for (int t = 0; t <= static_cast<int>(MatchType::MatchShock); ++t) scoring->GetScoreInfo(static_cast<MatchType>(t));
   } catch (const std::logic_error& e) {
     return e.what();
   }
-  if (!missing.empty()) return missing + " INVALID OR MISSING!";
+  if (missingCount > 0) return missing + " INVALID OR MISSING!";
   if (GetSelectedTileTypeInfos().empty()) return "missing selected tile types";
   return Validate(GetLevel(scoring));
 }
@@ -158,7 +161,8 @@ void Match3Layout::Deserialize(const nlohmann::json& data, Engine::Authoring::Re
   };
   if (auto it = data.find("hintA"); it != data.end() && it->is_object()) readCell(*it, hintA);
   if (auto it = data.find("hintB"); it != data.end() && it->is_object()) readCell(*it, hintB);
-  ctx.ReadAsset(data, "helpMenu", helpMenu);
+  // The screen opens its mode's help menu; a level's own takes no part.
+  ctx.ReadAsset(data, "helpMenu", helpMenu, Engine::Authoring::WhenUnset::Fallback);
   ctx.ReadRecords(data, "dropsLayout", "drop cells", dropsLayout, readCell);
   ctx.ReadRecords(data, "boardLayout", "board pieces", boardLayout, [&ctx](const nlohmann::json& e, PlacedTile& p) {
     ctx.Read(e, "row", p.row);
@@ -171,7 +175,10 @@ void Match3Layout::Deserialize(const nlohmann::json& data, Engine::Authoring::Re
   // '#' Block; the cells are kept row-major from the bottom row.
   std::vector<std::string> rows;
   ctx.Read(data, "gridLayout", rows);
-  gridLayout.assign(static_cast<std::size_t>(std::max(0, maxRows * maxCols)), GridTileType::Normal);
+  gridLayout.clear();
+  // The sizes are checked before the cells are made (the rules then name the problem).
+  if (BoardLimits::CheckSides(maxRows, maxCols, "the board")) return;
+  gridLayout.assign(static_cast<std::size_t>(maxRows * maxCols), GridTileType::Normal);
   if (static_cast<int>(rows.size()) != maxRows) {
     if (!rows.empty() || maxRows > 0) ctx.Warning(data, "gridLayout", "expected one row of cells per board row");
     gridLayout.clear();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/MiniGames/BoardLimits.h"
 #include "game/Playkit/Random.h"
 
 namespace MiniGames::Match3 {
@@ -16,11 +17,19 @@ float Distance(const Tile& a, const Tile& b) {
 }  // namespace
 
 std::optional<std::string> Validate(const Level& level) {
-  if (level.maxRows <= 0 || level.maxCols <= 0) return "the board has no cell";
+  if (auto problem = BoardLimits::CheckSides(level.maxRows, level.maxCols, "the board")) return problem;
   if (level.grid.size() != static_cast<std::size_t>(level.maxRows * level.maxCols))
     return "the grid layout has " + std::to_string(level.grid.size()) + " cells for " + std::to_string(level.maxRows) + " x " +
            std::to_string(level.maxCols);
   if (level.types.empty()) return "missing selected tile types";
+  // A piece's type is its name: an empty one is no type (an authored piece without a type takes a
+  // random one), and two types of one name could not be told apart.
+  for (std::size_t i = 0; i < level.types.size(); ++i) {
+    if (level.types[i].empty()) return "a selected tile type has no name";
+    if (std::find(level.types.begin(), level.types.begin() + static_cast<std::ptrdiff_t>(i), level.types[i]) !=
+        level.types.begin() + static_cast<std::ptrdiff_t>(i))
+      return "the tile type " + level.types[i] + " is selected twice";
+  }
   const auto inside = [&](int r, int c) { return r >= 0 && r < level.maxRows && c >= 0 && c < level.maxCols; };
   std::set<Cell> placed;
   for (const PlacedTile& p : level.boardLayout) {
@@ -29,6 +38,11 @@ std::optional<std::string> Validate(const Level& level) {
     if (!placed.insert({p.row, p.col}).second) return "two board layout pieces on r" + std::to_string(p.row) + " c" + std::to_string(p.col);
     if (!p.tileType.empty() && std::find(level.types.begin(), level.types.end(), p.tileType) == level.types.end())
       return "the board layout names the unknown type " + p.tileType;
+    // Authored by their numbers: one that names no kind is no piece the board can play.
+    if (p.matchType < MatchType::None || p.matchType > MatchType::MatchShock)
+      return "a board layout piece has the unknown match type " + std::to_string(static_cast<int>(p.matchType));
+    if (p.lock < LockType::None || p.lock > LockType::Bubble)
+      return "a board layout piece has the unknown lock " + std::to_string(static_cast<int>(p.lock));
   }
   for (const Cell& d : level.drops)
     if (d.col < 0 || d.col >= level.maxCols || d.row < 1 || d.row > level.maxRows) return "a drop cell feeds no cell of the board";
@@ -443,6 +457,8 @@ void Rules::UpdateScore(float row, float col, MatchType kind) {
     e.matchType = kind;
     Emit(e);
     score_ += it->second;
+    // One line a scoring, so a run's score can be told from its log and the score table.
+    Say("scored " + std::string(ToString(kind)));
   }
   if (!MatchTypeEx::GetIsPowerUp(kind)) return;
   auto single = level_.scores.find(MatchType::MatchSingle);
@@ -458,6 +474,7 @@ void Rules::UpdateScore(float row, float col, MatchType kind) {
       e.fades = true;
       Emit(e);
       score_ += single->second;
+      Say("scored " + std::string(ToString(MatchType::MatchSingle)));
     }
 }
 
@@ -584,10 +601,10 @@ void Rules::FillStep(float t) {
   if (verdict.isComplete) {
     Finish(Outcome::Won);
   } else if (verdict.isOutOfMoves) {
-    Finish(Outcome::Lost);
+    Finish(Outcome::Lost, Loss::OutOfMoves);
   } else if (availableMatches_.empty()) {
     // In tap mode a board without a power-up leaves the player nothing to do.
-    if (level_.oneClickPowerUps) Finish(Outcome::Lost);
+    if (level_.oneClickPowerUps) Finish(Outcome::Lost, Loss::NoPowerUps);
     else NoMoreMatches();
   }
 }
@@ -748,7 +765,7 @@ void Rules::Start() {
   ClearAllValidMatches();
   FindAllAvailableMatches();
   if (availableMatches_.empty() && tilesToClear_.empty()) {
-    if (level_.oneClickPowerUps) Finish(Outcome::Lost);
+    if (level_.oneClickPowerUps) Finish(Outcome::Lost, Loss::NoPowerUps);
     else NoMoreMatches();
   }
 }
@@ -774,13 +791,16 @@ void Rules::ClearHint() {
   isTutorialHint_ = false;
 }
 
-void Rules::Finish(Outcome outcome) {
+void Rules::Finish(Outcome outcome, Loss loss) {
   if (outcome_ != Outcome::Playing) return;
   outcome_ = outcome;
+  loss_ = loss;
   timers_.clear();
   selected_.reset();
   hintPair_.reset();
-  Say(outcome == Outcome::Won ? "goal complete score " + std::to_string(score_) : "out of moves score " + std::to_string(score_));
+  if (outcome == Outcome::Won) Say("goal complete score " + std::to_string(score_));
+  else if (loss == Loss::NoPowerUps) Say("no power-ups left score " + std::to_string(score_));
+  else Say("out of moves score " + std::to_string(score_));
 }
 
 }  // namespace MiniGames::Match3

@@ -121,6 +121,8 @@ class Rules {
  public:
   using Log = std::function<void(const std::string&)>;
   enum class Outcome { Playing, Won, Lost };
+  // Why a lost level ended: its moves ran out, or (tap mode) no power-up is left to fire.
+  enum class Loss { None, OutOfMoves, NoPowerUps };
 
   // The level must be valid (std::invalid_argument otherwise). Builds the authored pieces and,
   // when the level says so, fills every other free cell.
@@ -163,6 +165,7 @@ class Rules {
   int NumMoves() const { return numMoves_; }
   int NumFilled() const { return numFilled_; }
   Outcome GetOutcome() const { return outcome_; }
+  Loss GetLoss() const { return loss_; }
   bool GetIsSettled() const;
   bool GetIsRefilling() const { return routineRunning_; }
   bool GetIsNoMoreMatchesRunning() const { return noMoreMatchesRunning_; }
@@ -215,7 +218,7 @@ class Rules {
   bool ClearAllValidMatches();
   void NoMoreMatches();
   void ClearHint();
-  void Finish(Outcome outcome);
+  void Finish(Outcome outcome, Loss loss = Loss::None);
 
   Level level_;
   Settings settings_;
@@ -255,6 +258,7 @@ class Rules {
   bool isInverse_ = false;
   bool noMoreMatchesRunning_ = false;
   Outcome outcome_ = Outcome::Playing;
+  Loss loss_ = Loss::None;
 };
 
 }  // namespace MiniGames::Match3

@@ -58,6 +58,8 @@ Rules::Turn Rules::Select(int index) {
 
 Rules::Result Rules::Resolve() {
   if (!first_ || !second_) throw std::logic_error("a turn resolves only with two cards turned");
+  if (isJudged_) throw std::logic_error("a turn is judged once");
+  isJudged_ = true;
   Card& a = cards_[static_cast<std::size_t>(*first_)];
   Card& b = cards_[static_cast<std::size_t>(*second_)];
   Result result{Outcome::Mismatch, *first_, *second_, 0};
@@ -65,14 +67,20 @@ Rules::Result Rules::Resolve() {
     a.isLocked = b.isLocked = true;
     result.outcome = Outcome::Match;
     result.points = 2 * matchScore_;
-  } else {
-    a.isFaceUp = b.isFaceUp = false;
   }
+  return result;
+}
+
+void Rules::EndTurn() {
+  if (!isJudged_) throw std::logic_error("a turn ends once it is judged");
+  isJudged_ = false;
+  Card& a = cards_[static_cast<std::size_t>(*first_)];
+  Card& b = cards_[static_cast<std::size_t>(*second_)];
+  if (!a.isLocked) a.isFaceUp = b.isFaceUp = false;
   a.isSelected = b.isSelected = false;
   first_.reset();
   second_.reset();
   UpdateAvailableMatches();
-  return result;
 }
 
 int Rules::Remain() const {

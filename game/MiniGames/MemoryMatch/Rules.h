@@ -56,8 +56,9 @@ class Rules {
   std::optional<int> SelectedSecond() const { return second_; }
   bool GetIsTurnFull() const { return second_.has_value(); }
 
-  // Ends a full turn: a pair locks face up and scores twice the match score, two others turn face
-  // down. The selection clears and the open pairs are rebuilt.
+  // Judges a full turn once its second card is up: a pair locks face up and scores twice the match
+  // score. The turn stays full (a third card is still refused) until EndTurn, so two different
+  // cards can be shown for a while first.
   struct Result {
     Outcome outcome = Outcome::Mismatch;
     int first = 0;
@@ -65,6 +66,9 @@ class Rules {
     int points = 0;
   };
   Result Resolve();
+  // The judged turn ends: two different cards turn face down, the selection clears and the open
+  // pairs are rebuilt.
+  void EndTurn();
 
   // Cards not yet matched.
   int Remain() const;
@@ -85,6 +89,7 @@ class Rules {
   int cursor_ = -1;  // before the first pair
   std::optional<int> first_;
   std::optional<int> second_;
+  bool isJudged_ = false;
   int matchScore_ = 0;
 };
 

@@ -45,7 +45,8 @@ void CardDeck::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
     }
     ctx.ReadRecords(entry, "ranks", "ranks", set.ranks, [&ctx](const nlohmann::json& rank, CardSetInfo& info) {
       ctx.Read(rank, "rank", info.rank);
-      ctx.ReadAsset(rank, "sprite", info.sprite);
+      // A card writes its rank: a rank's picture takes no part.
+      ctx.ReadAsset(rank, "sprite", info.sprite, Engine::Authoring::WhenUnset::Fallback);
     });
   });
 }

@@ -5,7 +5,13 @@
 
 namespace MiniGames::SolitaireBase {
 
+void Tableau::CheckSlotCount(std::size_t slots) {
+  if (slots > MaxSlots)
+    throw LayoutError("the table has " + std::to_string(slots) + " slots, more than " + std::to_string(MaxSlots));
+}
+
 std::vector<TableCard> Tableau::Deal(const std::vector<CardInfo>& slots, Deck& deck) {
+  CheckSlotCount(slots.size());
   std::vector<TableCard> cards;
   for (const CardInfo& slot : slots) cards.push_back({deck.DealCard(slot), slot.cardType, true, false});
   return cards;

@@ -3,6 +3,7 @@
 // on the table and whether it lies face up. A card is free when no card still on the table lies on
 // it. Free cards turn face up in a wave after each move; an undo turns the cards it covers again
 // face down. Taps are judged from this state, which changes at once; the animations catch up.
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -28,7 +29,13 @@ struct TableCard {
 
 class Tableau {
  public:
-  // One card per slot in slot order; a dealt card takes its slot's type. Throws DealError.
+  // The most slots a table may have: two decks. A larger layout is refused before its deck is
+  // made (each slot's deal searches the deck).
+  static constexpr std::size_t MaxSlots = 104;
+  // LayoutError for more than MaxSlots slots.
+  static void CheckSlotCount(std::size_t slots);
+  // One card per slot in slot order; a dealt card takes its slot's type. Throws DealError, and
+  // LayoutError past MaxSlots.
   static std::vector<TableCard> Deal(const std::vector<CardInfo>& slots, Deck& deck);
   // Checks the cover graph (a node per card, every index another card) and lays the cards face
   // down. Throws LayoutError.

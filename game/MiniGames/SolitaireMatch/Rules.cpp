@@ -6,6 +6,8 @@ namespace MiniGames::SolitaireMatch {
 
 namespace {
 SolitaireBase::Deck Shuffled(const Level& level, const std::vector<SolitaireBase::SuitSet>& suits) {
+  // The deck is made for the table's size: that is checked first.
+  SolitaireBase::Tableau::CheckSlotCount(level.layout.size());
   SolitaireBase::Deck deck(suits);
   deck.Shuffle(level.seed, static_cast<int>(level.layout.size()));
   return deck;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/MiniGames/BoardLimits.h"
 #include "game/Playkit/EnumerableEx.h"
 #include "game/Playkit/Random.h"
 
@@ -35,8 +36,13 @@ std::vector<float> GetAngles(int steps) {
 }
 
 BoardSize GetSwapBoardSize(Point bounds, Point tileSize) {
-  if (tileSize.x <= 0 || tileSize.y <= 0) return {};
-  return {static_cast<int>(std::floor(bounds.y / tileSize.y)), static_cast<int>(std::floor(bounds.x / tileSize.x))};
+  if (!(tileSize.x > 0) || !(tileSize.y > 0)) return {};
+  // In double and held below the int range: a tile of a thousandth of a unit asks for no board.
+  const auto side = [](float extent, float tile) {
+    const double n = std::floor(static_cast<double>(extent) / static_cast<double>(tile));
+    return static_cast<int>(std::clamp(n, 0.0, static_cast<double>(BoardLimits::MaxSide + 1)));
+  };
+  return {side(bounds.y, tileSize.y), side(bounds.x, tileSize.x)};
 }
 
 bool GetIsCorner(int rows, int cols, int row, int col) {
@@ -71,9 +77,23 @@ Point StaggeredCellCentre(Cell cell, int rows, int cols, Point tileSize, float r
 }
 
 std::optional<std::string> ValidateBoard(int tileCount, Point tileSize) {
-  if (!(tileSize.x > 0) || !(tileSize.y > 0)) return "the tile size is not positive";
+  if (!(tileSize.x > 0) || !(tileSize.y > 0) || !std::isfinite(tileSize.x) || !std::isfinite(tileSize.y))
+    return "the tile size is not positive";
   if (tileCount < 2) return "the board holds " + std::to_string(tileCount) + " tiles, fewer than two";
   return std::nullopt;
+}
+
+std::optional<std::string> ValidateGrid(int rows, int cols, Point tileSize) {
+  if (auto problem = BoardLimits::CheckSides(rows, cols, "the board")) return problem;
+  return ValidateBoard(rows * cols, tileSize);
+}
+
+std::optional<std::string> ValidateSwapBoard(Point bounds, Point tileSize) {
+  if (!(tileSize.x > 0) || !(tileSize.y > 0)) return ValidateBoard(0, tileSize);
+  const BoardSize board = GetSwapBoardSize(bounds, tileSize);
+  if (board.rows > BoardLimits::MaxSide || board.cols > BoardLimits::MaxSide)
+    return BoardLimits::CheckSides(board.rows, board.cols, "the board");
+  return ValidateBoard(static_cast<int>(SwapCells(board.rows, board.cols).size()), tileSize);
 }
 
 Board::Board(std::vector<Cell> cells, int angleCount)

@@ -53,7 +53,8 @@ std::vector<float> GetAngles(int steps);
 
 // --- board shapes ---
 // The swap puzzle's board fills its play area; a board of three rows or more leaves its corners
-// empty.
+// empty. A tile too small for the boards' limit gives a side one past it (which ValidateSwapBoard
+// refuses), never a number of tiles to be made.
 struct BoardSize {
   int rows = 0;
   int cols = 0;
@@ -69,8 +70,13 @@ std::vector<Cell> GridCells(int rows, int cols);
 Point StaggeredCellCentre(Cell cell, int rows, int cols, Point tileSize, float rowOffset);
 
 // Why a board cannot be played (a size that gives fewer than two tiles, a tile size that is not
-// positive), or none.
+// positive and finite), or none.
 std::optional<std::string> ValidateBoard(int tileCount, Point tileSize);
+// The same for a board of every cell of `rows` x `cols` (the turning puzzles), its sides checked
+// against the boards' limit first.
+std::optional<std::string> ValidateGrid(int rows, int cols, Point tileSize);
+// The same for the swap puzzle's board over a play area of `bounds`.
+std::optional<std::string> ValidateSwapBoard(Point bounds, Point tileSize);
 
 // --- the board ---
 class Board {

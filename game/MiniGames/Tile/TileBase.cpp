@@ -228,9 +228,10 @@ void TileBase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
   ctx.ReadRef(data, "shadow", shadow);
   ctx.ReadRef(data, "background", background);
   ctx.ReadRef(data, "highlight", highlight);
-  ctx.ReadRef(data, "hint", hint);
-  ctx.ReadRef(data, "rotationRectTransform", rotationRectTransform);
-  ctx.ReadRef(data, "arc", arc);
+  // Not every kind of tile has these: one without shows no hint mark, turns as a whole, draws no arc.
+  ctx.ReadRef(data, "hint", hint, Engine::Authoring::WhenUnset::Fallback);
+  ctx.ReadRef(data, "rotationRectTransform", rotationRectTransform, Engine::Authoring::WhenUnset::Fallback);
+  ctx.ReadRef(data, "arc", arc, Engine::Authoring::WhenUnset::Fallback);
   ctx.Read(data, "highlightDuration", highlightDuration);
   ctx.Read(data, "fadeDuration", fadeDuration);
   ctx.Read(data, "hintDuration", hintDuration);

@@ -20,9 +20,12 @@ void TileLayout::Deserialize(const nlohmann::json& data, Engine::Authoring::Read
 
 std::optional<std::string> TileLayout::Validate() const {
   if (!tilePrefab) return std::string("no tile template");
+  return ValidateBoard();
+}
+
+std::optional<std::string> TileLayout::ValidateBoard() const {
   if (auto problem = Tile::ValidateSteps(steps)) return problem;
-  if (maxRows < 1 || maxCols < 1) return std::string("no rows or no columns");
-  return Tile::ValidateBoard(maxRows * maxCols, {tileSize.x, tileSize.y});
+  return Tile::ValidateGrid(maxRows, maxCols, {tileSize.x, tileSize.y});
 }
 
 }  // namespace MiniGames::TileRotation

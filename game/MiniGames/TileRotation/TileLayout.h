@@ -10,9 +10,12 @@ namespace MiniGames::TileRotation {
 
 class TileLayout : public TileLayoutBase {
  public:
-  // Why the level cannot be played (no template, steps outside 1 to 719, fewer than two tiles), or
-  // none; such a level gives way to the screen's own.
+  // Why the level cannot be played (no template, or a problem of the board below), or none; such
+  // a level gives way to the screen's own.
   std::optional<std::string> Validate() const;
+  // Steps outside 1 to 719, a board side past the boards' limit, fewer than two tiles, a tile size
+  // that is not positive and finite.
+  std::optional<std::string> ValidateBoard() const;
   float Offset() const { return offset; }
   int Steps() const { return steps; }
 

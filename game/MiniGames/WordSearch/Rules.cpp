@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "game/MiniGames/BoardLimits.h"
+
 namespace MiniGames::WordSearch {
 
 namespace {
@@ -11,8 +13,11 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 }  // namespace
 
 std::optional<std::string> Validate(const GridSpec& spec) {
-  if (spec.maxRows < 1 || spec.maxCols < 1) return "the grid has no cells";
+  if (auto problem = BoardLimits::CheckSides(spec.maxRows, spec.maxCols, "the grid")) return problem;
   if (spec.maxWords < 1 || spec.words.empty()) return "the level chooses no word";
+  // Each word chosen searches the whole grid for its place, and is then looked for everywhere.
+  if (const auto chosen = std::min(static_cast<std::size_t>(spec.maxWords), spec.words.size()); chosen > MaxWords)
+    return "the level chooses " + std::to_string(chosen) + " words, more than " + std::to_string(MaxWords);
   std::set<std::string> seen;
   for (const std::string& word : spec.words) {
     if (!GetIsGridWord(word)) return "the word \"" + word + "\" holds more than the letters A to Z";

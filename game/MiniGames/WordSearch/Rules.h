@@ -15,7 +15,11 @@
 
 namespace MiniGames::WordSearch {
 
-// Why a level cannot be played, or none.
+// The most words a level may choose for one grid.
+inline constexpr std::size_t MaxWords = 50;
+
+// Why a level cannot be played (no grid, a side past the boards' limit, no word or more than
+// MaxWords chosen, a word beyond A to Z or listed twice), or none.
 std::optional<std::string> Validate(const GridSpec& spec);
 
 class Rules {

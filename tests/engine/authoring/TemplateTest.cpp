@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "Fixture.h"
 #include "engine/authoring/Instantiate.h"
 #include "engine/authoring/Registry.h"
@@ -119,6 +122,36 @@ TEST_F(TemplateTest, ComponentsReadTheirFieldsAndReferencesResolve) {
   SceneObject* second = Instantiate(*t);
   EXPECT_EQ(second->Name(), "Panel(Clone)");
   EXPECT_EQ(second->GetComponent<Probe>()->target.Get(), second->Find("Body/Tail"));
+}
+
+// A content pack's test walks the pack with a watch: every reference or asset field a reader asks
+// for and the data leaves out is noted where it is missing; a field written as null is none on
+// purpose and is not.
+TEST_F(TemplateTest, AWatchNotesTheReferenceFieldsLeftOutAndNotTheNullOnes) {
+  const std::string text = R"({"$template": {"components": [
+    {"type": "Test.Probe", "target": null, "peer": {"$ref": "", "component": "Test.Probe"}, "list": []}],
+   "children": [{"name": "Caption", "components": [{"type": "Test.Label", "text": "hi"}]}]}})";
+  content.Write("Resources/UI/Watched.json", text);
+  Template* t = Load("UI/Watched");
+  ASSERT_TRUE(t);
+  {
+    Authoring::UnsetFieldWatch outer;
+    Authoring::UnsetFieldWatch watch;
+    std::unique_ptr<SceneObject> made(InstantiateDetached(*t));
+    ASSERT_TRUE(made);
+    std::vector<std::string> noted;
+    for (const Authoring::UnsetField& f : watch.Fields()) noted.push_back(f.readerType + " " + f.key + " at " + f.where);
+    const std::string probeAt = At("Resources/UI/Watched.json", text, "{\"type\": \"Test.Probe\"");
+    const std::string labelAt = At("Resources/UI/Watched.json", text, "{\"type\": \"Test.Label\"");
+    EXPECT_EQ(noted, (std::vector<std::string>{
+                         "AuthoringTest::Probe place at " + probeAt + ": $template.components[0]",
+                         "AuthoringTest::Probe text at " + probeAt + ": $template.components[0]",
+                         "AuthoringTest::Label owner at " + labelAt + ": $template.children[0].components[0]"}));
+    EXPECT_TRUE(outer.Fields().empty()) << "the innermost watch takes the notes";
+  }
+  // Without a watch nothing is noted, and nothing is said.
+  std::unique_ptr<SceneObject> again(InstantiateDetached(*t));
+  EXPECT_TRUE(log.Messages().empty()) << log.Messages().front().message;
 }
 
 TEST_F(TemplateTest, BadReferencesAreWarnedAboutWhereTheyAreWritten) {

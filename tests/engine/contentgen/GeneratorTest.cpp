@@ -101,7 +101,7 @@ TEST(Generator, TheBytesDoNotDependOnTheNumberOfThreads) {
   entries.push_back(Json::parse(R"({"greyed": "Cards/pier_state", "of": "Locations/pier/state"})"));
   entries.push_back(Json::parse(R"({"disc": "Cards/pier_round", "of": "Cards/pier_state"})"));
   const auto run = [&](const TempFolder& out, unsigned threads) {
-    Generator generator({out.Path(), kDefaultEmojiFont, threads});
+    Generator generator({out.Path(), kDefaultEmojiFont, kDefaultTextFont, threads});
     generator.AddEntries(entries, "test.json");
     return generator.Run();
   };
@@ -267,6 +267,12 @@ TEST(Generator, BadDescriptionsNameTheEntryAndTheFault) {
           {"background": "B", "colors": ["#fff"], "size": [8, 8]}])", "items[0]: unknown key \"spin\""},
       {R"({"panel": "UI/a"})", "JSON array"},
       {R"([{"levelset": "L", "mapLayout": {"path": "UI/map", "perPage": 4}}])", "mapLayout: unknown key \"perPage\""},
+      {R"([{"levelset": "Levels.SE", "languages": ["en-US"], "maxSpecialItemsInScene": 0, "maxBonusItemsInScene": 0,
+           "maxHiddenItemsInScene": 0, "levels": [{"mode": "word"}, {"mode": "sequence", "time": 0}]}])",
+       "the level in mode \"sequence\" has \"time\" 0: a level's time limit is a number of seconds above 0"},
+      {R"([{"levelset": "Levels.SE", "languages": ["en-US"], "maxSpecialItemsInScene": 0, "maxBonusItemsInScene": 0,
+           "maxHiddenItemsInScene": 0, "levels": [{"mode": "word", "time": -30}]}])",
+       "has \"time\" -30"},
   };
   for (const Case& c : cases) {
     TempFolder out;
@@ -285,6 +291,39 @@ TEST(Generator, MissingFontIsAnError) {
   TempFolder out;
   Generator generator({out.Path(), out / "no-such-font.ttf"});
   generator.AddEntries(Json::parse(R"([{"emoji": "Items/x", "char": "🍎"}])"), "test.json");
+  EXPECT_THROW(generator.Run(), Error);
+}
+
+// A glyph is the text font's character in the one colour asked for: every pixel it covers has that
+// colour, and two characters of the font give two different shapes.
+TEST(Generator, AGlyphDrawsTheTextFontsCharacterInItsColour) {
+  TempFolder out;
+  Generate(out.Path(), R"([{"glyph": "Faces/east", "char": "東", "color": "#204080", "size": 64},
+                           {"glyph": "Faces/west", "char": "西", "color": "#204080", "size": 64}])");
+  const Image east = LoadPng(out / "Resources/Faces/east.png");
+  const Image west = LoadPng(out / "Resources/Faces/west.png");
+  ASSERT_EQ(east.Width(), 64);
+  ASSERT_EQ(east.Height(), 64);
+  int covered = 0;
+  int differ = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const Pixel p = east.At(x, y);
+      if ((p.a > 0.5f) != (west.At(x, y).a > 0.5f)) ++differ;
+      if (p.a < 0.99f) continue;
+      ++covered;
+      EXPECT_NEAR(p.r, 0x20 / 255.0f, 0.01f);
+      EXPECT_NEAR(p.g, 0x40 / 255.0f, 0.01f);
+      EXPECT_NEAR(p.b, 0x80 / 255.0f, 0.01f);
+    }
+  EXPECT_GT(covered, 64 * 64 / 10) << "the character's strokes";
+  EXPECT_GT(differ, 64 * 64 / 20) << "two characters, two shapes";
+}
+
+TEST(Generator, AMissingTextFontIsAnError) {
+  TempFolder out;
+  Generator generator({out.Path(), kDefaultEmojiFont, out / "no-such-font.ttc"});
+  generator.AddEntries(Json::parse(R"([{"glyph": "Faces/x", "char": "東"}])"), "test.json");
   EXPECT_THROW(generator.Run(), Error);
 }
 

@@ -7,6 +7,10 @@
 #include <cstdio>
 
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Preferences.h"
+
+#include <filesystem>
+#include <iterator>
 
 using namespace Engine;
 
@@ -200,6 +204,59 @@ TEST(QualitySettings, LevelsAreSetWithinTheList) {
   EXPECT_FALSE(quality.SetLevel(-1));
   EXPECT_EQ(quality.Level(), 0);
   EXPECT_EQ(f.backend->DefaultQualityLevel(), 0) << "the backend was told";
+}
+
+TEST(QualitySettings, EachLevelChoosesTheFilterTheBlurPassesAndTheParticleShare) {
+  struct Row {
+    const char* name;
+    TextureFilter filter;
+    int blurPasses;
+    float particleShare;
+  };
+  const Row rows[] = {{"Very Low", TextureFilter::Nearest, 0, 0.25f}, {"Low", TextureFilter::Nearest, 1, 0.5f},
+                      {"Medium", TextureFilter::Linear, 2, 0.75f},    {"High", TextureFilter::Linear, 3, 1.0f},
+                      {"Very High", TextureFilter::Linear, 4, 1.0f},  {"Ultra", TextureFilter::Linear, 5, 1.0f}};
+  Fixture f;
+  QualitySettings& quality = f.platform->QualitySettings();
+  ASSERT_EQ(quality.Levels().size(), std::size(rows));
+  EXPECT_EQ(quality.Level(), DefaultQualityLevelIndex);
+  for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+    const Row& row = rows[i];
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(quality.SetLevel(i));
+    EXPECT_EQ(quality.LevelName(), row.name);
+    EXPECT_EQ(quality.Current().textureFilter, row.filter);
+    EXPECT_EQ(quality.Current().blurPasses, row.blurPasses);
+    EXPECT_EQ(quality.Current().particleShare, row.particleShare);
+  }
+}
+
+TEST(QualitySettings, TheChosenLevelIsKeptInThePreferencesAndRestoredAtTheNextStart) {
+  char folder[] = "/tmp/seekscape-quality-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  {
+    Preferences prefs(folder);
+    Preferences::SetCurrent(&prefs);
+    Fixture f;
+    EXPECT_FALSE(f.platform->QualitySettings().Restore(prefs)) << "nothing kept yet";
+    EXPECT_EQ(f.platform->QualitySettings().Level(), DefaultQualityLevelIndex);
+    ASSERT_TRUE(f.platform->QualitySettings().SetLevel(1));
+    EXPECT_EQ(prefs.GetInt(PreferenceKeys::QualityLevel), 1);
+    Preferences::SetCurrent(nullptr);
+  }  // saved when the store goes
+  const Preferences next(folder);
+  Fixture f;
+  ASSERT_TRUE(f.platform->QualitySettings().Restore(next));
+  EXPECT_EQ(f.platform->QualitySettings().LevelName(), "Low");
+  EXPECT_EQ(f.backend->DefaultQualityLevel(), 1) << "the backend was told";
+  // A kept level the list does not have changes nothing.
+  Preferences damaged(std::string(folder) + "/other");
+  for (int level : {-1, 6, 99}) {
+    damaged.SetInt(PreferenceKeys::QualityLevel, level);
+    EXPECT_FALSE(f.platform->QualitySettings().Restore(damaged)) << level;
+    EXPECT_EQ(f.platform->QualitySettings().Level(), 1) << level;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Platform, CurrentIsInstalledAndClearedWithIt) {

@@ -282,6 +282,71 @@ TEST_F(SceneLifeTest, ABrokenPictureDecodedAheadIsTheSameErrorAsWhenLoadedAtOnce
   EXPECT_TRUE(log.Has(LogType::Error, "Resources/Pics/broken.png can't be read as a picture"));
 }
 
+TEST_F(SceneLifeTest, WhatASceneHoldsCanBeKeptForTheRun) {
+  Load("a", LoadSceneMode::Single);
+  const Ref<Sprite> shared = Shown("a", "Shared");
+  const Ref<Sprite> own = Shown("a", "Own");
+  const Ref<AudioClip> click = rt.Scenes().GetSceneByName("a")->Find("Sound")->GetComponent<AudioSource>()->Clip();
+  ASSERT_TRUE(shared && own && click);
+  rt.System<ResourceSystem>().KeepForRun(*rt.Scenes().GetSceneByName("a"));
+  Load("b", LoadSceneMode::Single);
+  Load("empty", LoadSceneMode::Single);
+  EXPECT_TRUE(shared);
+  EXPECT_TRUE(own);
+  EXPECT_TRUE(click);
+  // Loaded again, the scene shows the very same pictures.
+  Load("a", LoadSceneMode::Single);
+  EXPECT_EQ(Shown("a", "Own"), own.Get());
+  EXPECT_EQ(Shown("a", "Shared"), shared.Get());
+
+  // What a scene loads after it was kept is its own again.
+  WritePicture(content.Root() / "Resources/Pics/late.png", 2, 30);
+  const Ref<Sprite> late = Resources::Load<Sprite>("Pics/late");
+  ASSERT_TRUE(late);
+  Load("empty", LoadSceneMode::Single);
+  EXPECT_FALSE(late);
+  EXPECT_TRUE(own);
+}
+
+TEST_F(SceneLifeTest, APictureIsDecodedOnlyWhenItsColoursAreFirstNeeded) {
+  // A scene load reads the pictures' sizes; the colours stay in the files.
+  Load("a", LoadSceneMode::Single);
+  Sprite* own = Shown("a", "Own");
+  Sprite* shared = Shown("a", "Shared");
+  ASSERT_TRUE(own && shared);
+  EXPECT_EQ(own->Texture().width, 4);
+  EXPECT_EQ(own->Texture().height, 4);
+  EXPECT_EQ(own->GetRect(), Rect(0, 0, 4, 4));
+  EXPECT_FALSE(own->Texture().GetIsDecoded());
+  EXPECT_EQ(rt.System<ResourceSystem>().PixelBytesHeld(), 0u);
+
+  // A hit test or a pixel read decodes the one picture it asks.
+  EXPECT_NEAR(own->GetAlphaAt(0.5f, 0.5f), 1, 1e-5);
+  EXPECT_TRUE(own->Texture().GetIsDecoded());
+  EXPECT_FALSE(shared->Texture().GetIsDecoded());
+  EXPECT_EQ(rt.System<ResourceSystem>().PixelBytesHeld(), 4u * 4 * 4);
+  EXPECT_EQ(shared->GetPixel(3, 0), Color(1, 0, 10 / 255.0f, 1));
+  EXPECT_EQ(rt.System<ResourceSystem>().PixelBytesHeld(), 2u * 4 * 4 * 4);
+}
+
+TEST_F(SceneLifeTest, APictureThatBreaksWhenDecodedLaterDrawsAndHitsNothing) {
+  // A PNG's header with nothing after it: the load reads a 4 x 4 picture, the decode fails.
+  const std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x04\x08\x06\0\0\0", 29);
+  content.Write("Resources/Pics/cut.png", header);
+  content.Write("Scenes/cut.json", "{\"objects\": [" + SpriteObject("Cut", "Pics/cut") + "]}");
+  Load("cut", LoadSceneMode::Single);
+  Sprite* cut = Shown("cut", "Cut");
+  ASSERT_TRUE(cut);
+  EXPECT_FALSE(log.Has(LogType::Error, ""));
+  EXPECT_EQ(cut->GetAlphaAt(0.5f, 0.5f), 0);
+  EXPECT_TRUE(log.Has(LogType::Error, "Pics/cut.png can't be read as a picture"));
+  EXPECT_EQ(log.Count(LogType::Error), 1);
+  cut->SharedTexture()->DropColors();  // as the renderer does after it tried
+  EXPECT_EQ(cut->GetAlphaAt(0.5f, 0.5f), 0);
+  EXPECT_EQ(cut->GetPixel(1, 1), Color(1, 1, 1, 0));
+  EXPECT_EQ(log.Count(LogType::Error), 1) << "reported once";
+}
+
 TEST(ScenePictures, AreTheStringsOfTheSceneAndItsTemplatesThatNamePictures) {
   ContentFolder content;
   for (const char* p : {"Pics/a", "Pics/b", "Pics/c", "Pics/unused"}) WritePicture(content.Root() / "Resources" / (std::string(p) + ".png"), 2, 0);

@@ -8,6 +8,7 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Template.h"
@@ -66,7 +67,7 @@ TEST_F(SpriteTest, PictureWithoutSidecarHasTheDefaults) {
   EXPECT_EQ(s->Name(), "key");
   EXPECT_EQ(s->Texture().width, 4);
   EXPECT_EQ(s->Texture().height, 2);
-  EXPECT_EQ(s->Texture().pixels.size(), 32u);
+  EXPECT_TRUE(s->Texture().pixels.empty()) << "the colours wait in the file until they are needed";
   EXPECT_EQ(s->GetRect(), Rect(0, 0, 4, 2));
   EXPECT_EQ(s->Pivot(), Vector2(0.5f, 0.5f));
   EXPECT_FLOAT_EQ(s->PixelsPerUnit(), 100);
@@ -104,11 +105,13 @@ TEST_F(SpriteTest, PixelsAreReadWithYUpAndAlphaIsSampledBilinearly) {
   };
   for (auto& c : cases) EXPECT_NEAR(s->GetAlphaAt(c.u, c.v), c.alpha, 1e-5) << c.u << ", " << c.v;
 
-  // Once the renderer has the colours, hit tests read the alpha that is kept: a byte a pixel.
+  // Once the renderer has the colours, nothing stays; the first hit test reads the alpha from the
+  // file again and keeps it: a byte a pixel.
   s->SharedTexture()->DropColors();
   EXPECT_TRUE(s->Texture().pixels.empty());
-  EXPECT_EQ(s->Texture().HeldBytes(), 8u);
+  EXPECT_EQ(s->Texture().HeldBytes(), 0u);
   for (auto& c : cases) EXPECT_NEAR(s->GetAlphaAt(c.u, c.v), c.alpha, 1e-5) << "dropped: " << c.u << ", " << c.v;
+  EXPECT_EQ(s->Texture().HeldBytes(), 8u);
   EXPECT_EQ(s->GetPixel(3, 0), Color(1, 1, 1, 1));
   EXPECT_EQ(s->GetPixel(0, 0), Color(1, 1, 1, 0));
   EXPECT_EQ(s->GetPixel(4, 0), Color::Clear());
@@ -196,6 +199,17 @@ TEST_F(SpriteTest, FaultySidecarsAndPictures) {
   ASSERT_TRUE(Resources::Load<Sprite>("UI/composed"));
   EXPECT_FALSE(log.Has(LogType::Warning, "items: unknown key"));
   EXPECT_TRUE(log.Has(LogType::Warning, "oops: unknown key of a sprite's sidecar"));
+}
+
+TEST_F(SpriteTest, ASidecarPastTheContentCapIsRefusedUnread) {
+  WritePicture(Res("UI/huge.png"));
+  // Sparse: a file one byte past the cap that takes no room on the disk.
+  content.Write("Resources/UI/huge.png.json", "");
+  std::filesystem::resize_file(Res("UI/huge.png.json"), Files::kMaxContentTextBytes + 1);
+  EXPECT_FALSE(Resources::Load<Sprite>("UI/huge"));
+  EXPECT_EQ(log.Find(LogType::Error, "huge"), "Resources/UI/huge.png.json can't be read: cannot read '" +
+                                                  Res("UI/huge.png.json").string() + "': larger than " +
+                                                  std::to_string(Files::kMaxContentTextBytes) + " bytes");
 }
 
 TEST_F(SpriteTest, BordersLargerThanTheSpriteAndNumbersOutOfRangeAreRefused) {

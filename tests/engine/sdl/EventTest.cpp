@@ -223,7 +223,7 @@ TEST_F(SdlEvents, ClosingTheWindowOrQuittingEndsTheRun) {
   }
 }
 
-TEST_F(SdlEvents, TheWindowSizeIsKeptInThePreferencesWhileWindowed) {
+TEST_F(SdlEvents, TheWindowSizeTheModeAndTheFullScreenSizeAreKeptApartInThePreferences) {
   Attach();
   const auto dir = SdlTest::TempFolder("prefs");
   Engine::Preferences prefs(dir);
@@ -234,6 +234,8 @@ TEST_F(SdlEvents, TheWindowSizeIsKeptInThePreferencesWhileWindowed) {
   Frame();
   EXPECT_EQ(prefs.GetInt(Engine::PreferenceKeys::ScreenWidthDefault), 64);
   EXPECT_EQ(prefs.GetInt(Engine::PreferenceKeys::ScreenHeightDefault), 48);
+  EXPECT_EQ(prefs.GetInt(Engine::PreferenceKeys::FullScreenMode, -1), static_cast<int>(Engine::FullScreenMode::Windowed));
+  EXPECT_FALSE(prefs.HasKey(Engine::PreferenceKeys::FullScreenWidth));
   platform.Screen().SetResolution(100, 50, Engine::FullScreenMode::Windowed);
   Frame();  // applied between frames
   Frame();
@@ -243,7 +245,15 @@ TEST_F(SdlEvents, TheWindowSizeIsKeptInThePreferencesWhileWindowed) {
   Frame();
   Frame();
   EXPECT_EQ(platform.Screen().Width(), 640);
-  EXPECT_EQ(prefs.GetInt(Engine::PreferenceKeys::ScreenWidthDefault), 100);
+  EXPECT_EQ(prefs.GetInt(Engine::PreferenceKeys::ScreenWidthDefault), 100) << "the window's size stays";
+  EXPECT_EQ(prefs.GetInt(Engine::PreferenceKeys::FullScreenMode), static_cast<int>(Engine::FullScreenMode::FullScreenWindow));
+  EXPECT_EQ(prefs.GetInt(Engine::PreferenceKeys::FullScreenWidth), 640);
+  EXPECT_EQ(prefs.GetInt(Engine::PreferenceKeys::FullScreenHeight), 400);
+  platform.Screen().SetResolution(100, 50, Engine::FullScreenMode::Windowed);
+  Frame();
+  Frame();
+  EXPECT_EQ(prefs.GetInt(Engine::PreferenceKeys::FullScreenMode), static_cast<int>(Engine::FullScreenMode::Windowed));
+  EXPECT_EQ(prefs.GetInt(Engine::PreferenceKeys::FullScreenWidth), 640) << "the full-screen size stays";
   Engine::Platform::SetCurrent(nullptr);
   Engine::Preferences::SetCurrent(nullptr);
 }

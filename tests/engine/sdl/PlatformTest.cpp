@@ -73,6 +73,23 @@ TEST(SdlPlatform, OffscreenTheMonitorIsTheVirtualOneAndEverySizeIsGranted) {
   EXPECT_EQ(h, 360);
 }
 
+TEST(SdlPlatform, OffscreenAFrameAskedForInFullScreenStartsThereAtItsSize) {
+  Engine::SdlBackendConfig config;
+  config.offscreen = true;
+  config.width = 1280;
+  config.height = 1024;
+  config.mode = FullScreenMode::FullScreenWindow;
+  auto made = Engine::CreateSdlBackends(config);
+  ASSERT_TRUE(made.platform);
+  auto& backend = *made.backend;
+  Engine::Platform platform(std::move(made.platform));
+  EXPECT_EQ(platform.Screen().FullScreenMode(), FullScreenMode::FullScreenWindow);
+  EXPECT_EQ(platform.Screen().Width(), 1280);
+  EXPECT_EQ(platform.Screen().Height(), 1024);
+  EXPECT_EQ(platform.Screen().CurrentResolution(), (Resolution{1280, 1024, 60}));
+  EXPECT_EQ(backend.ScreenSize(), (Engine::Vector2{1280, 1024}));
+}
+
 TEST(SdlPlatform, MobileIsThePhonePlatformAndLinksAreOnlyRecordedOffscreen) {
   Offscreen o(200, 320, true);
   Engine::Platform platform(std::move(o.Made().platform));

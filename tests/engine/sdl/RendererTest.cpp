@@ -1,11 +1,15 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "SdlTestSupport.h"
 #include "engine/backend/sdl/SdlDrawListRenderer.h"
 #include "engine/backend/sdl/SdlFonts.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/FontMetrics.h"
 
@@ -377,4 +381,48 @@ TEST(SdlRenderer, ScreenshotIsAPngOfTheLastFrame) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(png);
   EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+}
+
+// The quality level's blur passes: a hard edge under a full-strength blur ramps over more pixels
+// the more passes smooth it; changing them smooths a kept backdrop again without reading it back.
+TEST(SdlRenderer, MoreBlurPassesSmoothABackdropOverMorePixels) {
+  // Wide enough that the widest ramp ends before the frame's edges.
+  constexpr int kWidth = 256;
+  auto ramp = [](Offscreen& o) {
+    int between = 0;
+    for (int x = 0; x < kWidth; ++x)
+      if (const int r = o.At(x, 16).r; r > 8 && r < 247) ++between;
+    return between;
+  };
+  Offscreen o(kWidth, 32);
+  EXPECT_EQ(o.Backend().Renderer().BlurPasses(), 3) << "until a level says otherwise";
+  std::vector<int> widths;
+  for (int passes = 0; passes <= 5; ++passes) {
+    o.Backend().Renderer().SetQuality(Engine::TextureFilter::Linear, passes);
+    DrawList list;
+    AddRect(list, nullptr, 0, 0, kWidth / 2, 32, Color::White());
+    list.BlurBackdrop(Rect(0, 0, kWidth, 32), 1.0f, 0.5f, 1);
+    o.Draw(list);
+    widths.push_back(ramp(o));
+    EXPECT_EQ(o.Backend().Renderer().BackdropBlurCount(), 1u) << "read back once, smoothed again";
+    EXPECT_EQ(o.At(0, 16), (Rgba{255, 255, 255, 255})) << "far from the edge it stays";
+    EXPECT_EQ(o.At(kWidth - 1, 16), (Rgba{0, 0, 0, 255}));
+  }
+  for (std::size_t i = 1; i < widths.size(); ++i) EXPECT_GT(widths[i], widths[i - 1]) << "passes " << i;
+}
+
+// The backend draws each frame with the quality level in force.
+TEST(SdlRenderer, EachFrameIsDrawnWithTheQualityLevelInForce) {
+  Offscreen o(16, 16);
+  auto& backend = o.Backend();
+  Engine::Platform platform(std::move(o.Made().platform));
+  Engine::Platform::SetCurrent(&platform);
+  for (int level = 0; level < static_cast<int>(platform.QualitySettings().Levels().size()); ++level) {
+    ASSERT_TRUE(platform.QualitySettings().SetLevel(level));
+    ASSERT_TRUE(backend.DrawFrame(DrawList{}));
+    const Engine::QualityLevel& chosen = platform.QualitySettings().Levels()[static_cast<std::size_t>(level)];
+    EXPECT_EQ(backend.Renderer().GetTextureFilter(), chosen.textureFilter) << chosen.name;
+    EXPECT_EQ(backend.Renderer().BlurPasses(), chosen.blurPasses) << chosen.name;
+  }
+  Engine::Platform::SetCurrent(nullptr);
 }

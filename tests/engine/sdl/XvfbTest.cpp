@@ -8,10 +8,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "SdlTestSupport.h"
+#include "engine/backend/sdl/SdlDrawListRenderer.h"
 #include "engine/backend/sdl/SdlVideo.h"
+#include "engine/resources/Sprite.h"
 #include "engine/platform/Platform.h"
 
 using Engine::FullScreenMode;
@@ -81,10 +86,11 @@ class Xvfb : public ::testing::Test {
     if (pid_ <= 0) GTEST_SKIP() << "no Xvfb: window tests run where xvfb-run is installed";
   }
 
-  static Engine::SdlBackends Window(int w, int h) {
+  static Engine::SdlBackends Window(int w, int h, FullScreenMode mode = FullScreenMode::Windowed) {
     Engine::SdlBackendConfig c;
     c.width = w;
     c.height = h;
+    c.mode = mode;
     c.vsync = false;
     auto made = Engine::CreateSdlBackends(c);
     EXPECT_TRUE(made.backend) << made.error;
@@ -156,4 +162,65 @@ TEST_F(Xvfb, FullScreenAndBackToAWindow) {
   EXPECT_EQ(screen.FullScreenMode(), FullScreenMode::ExclusiveFullScreen);
   EXPECT_EQ(screen.Width(), 1920);
   EXPECT_EQ(screen.Height(), 1080);
+}
+
+TEST_F(Xvfb, AWindowAskedForInFullScreenOpensThere) {
+  struct Case {
+    FullScreenMode mode;
+    int width, height;  // asked for
+    int shownWidth, shownHeight;
+  };
+  // A full-screen window covers the desktop whatever the size; an exclusive mode takes the
+  // monitor's mode (Xvfb has its one).
+  for (const Case& c : {Case{FullScreenMode::FullScreenWindow, 1280, 800, 1920, 1080},
+                        Case{FullScreenMode::ExclusiveFullScreen, 1920, 1080, 1920, 1080}}) {
+    SCOPED_TRACE(std::string(Engine::ToString(c.mode)));
+    auto made = Window(c.width, c.height, c.mode);
+    ASSERT_TRUE(made.platform);
+    auto& backend = *made.backend;
+    Engine::Platform platform(std::move(made.platform));
+    EXPECT_EQ(platform.Screen().FullScreenMode(), c.mode);
+    EXPECT_EQ(platform.Screen().Width(), c.shownWidth);
+    EXPECT_EQ(platform.Screen().Height(), c.shownHeight);
+    EXPECT_EQ(backend.ScreenSize(), (Engine::Vector2{static_cast<float>(c.shownWidth), static_cast<float>(c.shownHeight)}));
+  }
+}
+
+// The quality level's filter, on the window's renderer (the offscreen software one samples the
+// triangles of a picture nearest whatever it is told): a 2 x 2 picture drawn 16 times as large
+// keeps its four colours in hard blocks when sampled nearest, and blends them where they meet
+// when sampled linearly.
+TEST_F(Xvfb, TheTextureFilterChoosesHowAnEnlargedPictureIsSampled) {
+  for (const Engine::TextureFilter filter : {Engine::TextureFilter::Nearest, Engine::TextureFilter::Linear}) {
+    SCOPED_TRACE(std::string(Engine::ToString(filter)));
+    // A picture of its own each time: an uploaded one keeps only its alpha.
+    auto checker = std::make_shared<Engine::SpriteTexture>();
+    checker->width = 2;
+    checker->height = 2;
+    checker->pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    const Engine::Sprite sprite(checker, Engine::Rect(0, 0, 2, 2));
+    auto made = Window(64, 64);
+    ASSERT_TRUE(made.backend);
+    auto& backend = *made.backend;
+    backend.Renderer().SetQuality(filter, 3);
+    Engine::Render::DrawList list;
+    SdlTest::AddRect(list, &sprite, 0, 0, 32, 32, Engine::Color::White());
+    ASSERT_TRUE(backend.DrawFrame(list));
+    std::vector<std::uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(backend.ReadFrame(px, w, h));
+    // Rows from the top: the picture fills the bottom-left 32 x 32.
+    int others = 0;
+    for (int y = h - 32; y < h; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+        const bool pure = (p[0] == 0 || p[0] == 255) && (p[1] == 0 || p[1] == 255) && (p[2] == 0 || p[2] == 255);
+        if (!pure) ++others;
+      }
+    if (filter == Engine::TextureFilter::Nearest) {
+      EXPECT_EQ(others, 0) << "only the picture's own colours";
+    } else {
+      EXPECT_GT(others, 32 * 4) << "the colours blend across both seams";
+    }
+  }
 }

@@ -66,18 +66,42 @@ TEST_F(FileWriteQueueTest, AFailureComesBackOnTheMainThreadAtTheNextFrame) {
   queue().writeFailed.Add([&](const fs::path& file, const std::string& error) {
     failed.push_back(file.filename().string() + ": " + (error.empty() ? "no reason" : "a reason"));
   });
+  std::vector<std::string> written;
+  queue().writeSucceeded.Add([&](const fs::path& file) { written.push_back(file.filename().string()); });
   std::string doneError;
   queue().Write(folder / "missing" / "player_progress.json", "{}",
                 [&](const IoResult<void>& result) { doneError = result.Error(); });
   queue().Write(folder / "profiles.json", "[]");
   WaitForTheWriter();
   EXPECT_TRUE(failed.empty()) << "nothing runs on the writer's thread";
+  EXPECT_TRUE(written.empty());
   runtime->Step(1.0f / 60);
   EXPECT_EQ(failed, std::vector<std::string>{"player_progress.json: a reason"});
+  EXPECT_EQ(written, std::vector<std::string>{"profiles.json"});
   EXPECT_NE(doneError.find("player_progress.json"), std::string::npos) << doneError;
   EXPECT_EQ(Read("profiles.json"), "[]") << "a failed write holds up none after it";
   runtime->Step(1.0f / 60);
   EXPECT_EQ(failed.size(), 1u);
+  EXPECT_EQ(written.size(), 1u);
+}
+
+// On a virtual clock the next frame waits for the writer: what came of each write arrives in that
+// frame, however long the disk takes.
+TEST_F(FileWriteQueueTest, WaitingEachFrameHandsEveryResultOverInTheNextFrame) {
+  queue().SetWaitsEachFrame(true);
+  std::vector<std::string> came;
+  queue().writeFailed.Add([&](const fs::path& file, const std::string&) { came.push_back("failed " + file.filename().string()); });
+  queue().writeSucceeded.Add([&](const fs::path& file) { came.push_back("written " + file.filename().string()); });
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    came.clear();
+    queue().Write(folder / "missing" / "player_progress.json", std::string(100000, 'p'));
+    queue().Write(folder / "profiles.json", std::to_string(i));
+    runtime->Step(1.0f / 60);
+    EXPECT_EQ(came, (std::vector<std::string>{"failed player_progress.json", "written profiles.json"}));
+    EXPECT_EQ(queue().PendingCount(), 0u);
+    EXPECT_EQ(Read("profiles.json"), std::to_string(i));
+  }
 }
 
 TEST_F(FileWriteQueueTest, TheEndOfTheRunFinishesEveryWrite) {

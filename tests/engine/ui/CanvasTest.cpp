@@ -9,7 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/ParticleGraphic.h"
 #include "engine/ui/RectUtility.h"
+#include "engine/world/Camera.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/WorldSystem.h"
 #include "testkit/ParamName.h"
 
 namespace {
@@ -72,6 +76,44 @@ TEST_F(CanvasTest, ARectStretchedOverTheCanvasFollowsTheScreen) {
   EXPECT_EQ(root->GetLayoutRect()->Size(), (Vector2{1280, 800}));  // until the next frame or draw
   EXPECT_EQ(VertexBounds(Draw()), (Rect{0, 0, 1280, 800}));
   EXPECT_EQ(root->GetLayoutRect()->Size(), (Vector2{640, 400}));
+}
+
+// A panel's sparkle: the particles of an effect on a UI object are drawn by the canvas, in its
+// draw order and through the groups' alpha, in the object's local units; a world camera that
+// looks at the same place draws none of them.
+TEST_F(CanvasTest, AParticleEffectOnTheCanvasIsDrawnThereAndNotByTheWorld) {
+  SceneObject* panel = MakeAt(root, "Panel", Rect{550, 350, 100, 100});
+  panel->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  auto* particles = panel->AddComponent<ParticleSystem>();
+  particles->main.startSpeed = 0;
+  particles->main.startSize = 20;
+  particles->main.startColor = {Color{1, 0.5f, 0, 1}, Color{1, 0.5f, 0, 1}};
+  particles->emission.rateOverTime = 0;
+  auto* graphic = panel->AddComponent<ParticleGraphic>();
+  EXPECT_FALSE(graphic->RaycastTarget()) << "particles take no pointer";
+  ImageAt(root, "Over", Rect{0, 0, 10, 10});
+  auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+  camera->GetTransform()->SetPosition({600, 400, -10});
+  camera->SetOrthographicSize(400);
+  camera->SetIsMain(true);
+  particles->Emit(2);
+  const Render::DrawList list = Draw();
+  const Sprite* dot = WorldSystem::Current().SoftDot();
+  std::vector<std::size_t> dots;
+  std::size_t over = 0;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const auto& c = list.commands[i];
+    if (c.type != Render::CommandType::Triangles) continue;
+    if (c.sprite == dot) dots.push_back(i);
+    else over = i;
+  }
+  ASSERT_EQ(dots.size(), 1u) << "once, by the canvas";
+  EXPECT_LT(dots.front(), over) << "before the image that comes after it";
+  const auto& c = list.commands[dots.front()];
+  EXPECT_EQ(c.vertexCount, 12u) << "two quads";
+  EXPECT_EQ(list.vertices[c.firstVertex].position, (Vector2{590, 390}));
+  EXPECT_EQ(list.vertices[c.firstVertex + 2].position, (Vector2{610, 410}));
+  EXPECT_EQ(list.vertices[c.firstVertex].color, (Color{1, 0.5f, 0, 0.5f}));
 }
 
 TEST_F(CanvasTest, GroupsMultiplyTheirAlphaDownTheTree) {

@@ -216,6 +216,32 @@ TEST_F(EventsTest, TouchesActAsPointersWhenTouchInputIsOn) {
   EXPECT_FALSE(EventSystem::Current().GetIsPointerOverGameObject(3));
 }
 
+// The pointer-over query raycasts at the pointer's last place when it is asked: a widget that grew
+// or was covered under a pointer standing still answers for what is there now. An object is over
+// when the topmost hit is it or inside it, never when another graphic lies on top.
+TEST_F(EventsTest, ThePointerOverQueryAnswersForWhatLiesUnderAStillPointerNow) {
+  EventSystem& events = EventSystem::Current();
+  SceneObject* button = Target(root, "Button", Rect{100, 100, 100, 100}, false);
+  SceneObject* label = Target(button, "Label", Rect{120, 120, 40, 40}, false);
+  EXPECT_FALSE(events.GetIsPointerOver(*button)) << "no mouse seen yet";
+  Move({300, 300});
+  EXPECT_FALSE(events.GetIsPointerOver(*button));
+  // The button grows under the pointer, which does not move.
+  button->GetLayoutRect()->SetSizeDelta({500, 500});
+  EXPECT_TRUE(events.GetIsPointerOver(*button));
+  EXPECT_FALSE(events.GetIsPointerOver(*label)) << "a child elsewhere";
+  Move({140, 140});
+  EXPECT_TRUE(events.GetIsPointerOver(*button)) << "the hit is inside it";
+  EXPECT_TRUE(events.GetIsPointerOver(*label));
+  // Something drawn on top takes the pointer.
+  SceneObject* cover = Target(root, "Cover", Rect{0, 0, 400, 400}, false);
+  EXPECT_FALSE(events.GetIsPointerOver(*button));
+  EXPECT_TRUE(events.GetIsPointerOver(*cover));
+  cover->SetActive(false);
+  EXPECT_TRUE(events.GetIsPointerOver(*button));
+  EXPECT_FALSE(events.GetIsPointerOver(*button, 4)) << "a finger that is not down";
+}
+
 TEST_F(EventsTest, ADestroyedPressedObjectGetsNothingAndBreaksNothing) {
   SceneObject* a = Target(root, "A", Rect{100, 100, 100, 100});
   Down({150, 150});

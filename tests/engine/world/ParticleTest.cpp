@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "WorldFixture.h"
 #include "engine/world/ParticleSystem.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
 
 using namespace Engine;
 
@@ -63,6 +67,54 @@ TEST_F(ParticleTest, RateDelayAndLoop) {
   Frames(5);  // looping: it goes on emitting
   EXPECT_EQ(p->ParticleCount(), 15);
   EXPECT_NEAR(p->Time(), 0.55f, 1e-3f);
+}
+
+TEST_F(ParticleTest, TheQualityLevelScalesEveryCountByItsShare) {
+  // Counts of a burst of 7, an Emit(3), a second of 20 a second, and a cap of 10 under a burst of 40.
+  struct Row {
+    const char* level;
+    int burst, emitted, byRate, capped;
+  };
+  const Row rows[] = {{"Very Low", 2, 1, 5, 3}, {"Low", 4, 2, 10, 5}, {"Medium", 5, 2, 15, 8},
+                      {"High", 7, 3, 20, 10},   {"Very High", 7, 3, 20, 10}, {"Ultra", 7, 3, 20, 10}};
+  Platform platform(std::make_unique<HeadlessPlatformBackend>(HeadlessPlatformBackend::Config::Desktop()));
+  Platform::SetCurrent(&platform);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.level);
+    const auto& names = platform.QualitySettings().Names();
+    const auto at = std::find(names.begin(), names.end(), row.level);
+    ASSERT_NE(at, names.end());
+    ASSERT_TRUE(platform.QualitySettings().SetLevel(static_cast<int>(at - names.begin())));
+    auto once = [](ParticleSystem& s) {
+      s.main.duration = 1;
+      s.main.loop = false;
+      s.main.startLifetime = 10;
+    };
+    ParticleSystem* burst = Make([&](ParticleSystem& s) {
+      once(s);
+      s.emission.bursts = {{0, 7}};
+    });
+    ParticleSystem* rate = Make([&](ParticleSystem& s) {
+      once(s);
+      s.main.duration = 5;  // still emitting after the second counted
+      s.emission.rateOverTime = 20;
+    });
+    ParticleSystem* capped = Make([&](ParticleSystem& s) {
+      once(s);
+      s.main.maxParticles = 10;
+      s.emission.bursts = {{0, 40}};
+    });
+    Frames(1);
+    EXPECT_EQ(burst->ParticleCount(), row.burst);
+    EXPECT_EQ(capped->ParticleCount(), row.capped);
+    burst->Emit(3);
+    EXPECT_EQ(burst->ParticleCount(), row.burst + row.emitted);
+    Frames(9);
+    EXPECT_EQ(rate->ParticleCount(), row.byRate);
+    for (ParticleSystem* p : {burst, rate, capped}) SceneObject::Destroy(p->Owner());
+    Frames(1);
+  }
+  Platform::SetCurrent(nullptr);
 }
 
 TEST_F(ParticleTest, StopLetsParticlesFinishOrClearsThem) {

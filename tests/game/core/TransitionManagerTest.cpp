@@ -63,6 +63,32 @@ TEST_F(Transitions, ALevelOpenedDirectlyPlaysItsEntryAtOnce) {
   EXPECT_EQ(played, std::vector<std::string>{"entry at once"});
 }
 
+// A screen that leaves its action and goes before the next screen ends its transition (a level
+// opened on its own, left before any loading card came) is never called back; and a screen
+// clears only its own action, not one a later screen left.
+class Screen : public Engine::Component {};
+
+TEST_F(Transitions, AnActionLeftByAScreenGoesWithTheScreen) {
+  auto* level = Engine::SceneObject::Create("Level")->AddComponent<Screen>();
+  int called = 0;
+  manager.SetOnTransitionComplete(*level, [&called] { ++called; });
+  ASSERT_TRUE(manager.OnTransitionComplete());
+  Engine::SceneObject::DestroyImmediate(level->Owner());
+  EXPECT_FALSE(manager.OnTransitionComplete()) << "the postcard finds nothing to call";
+  ScreenFinishes();
+  EXPECT_EQ(called, 0);
+
+  auto* first = Engine::SceneObject::Create("First")->AddComponent<Screen>();
+  auto* second = Engine::SceneObject::Create("Second")->AddComponent<Screen>();
+  manager.SetOnTransitionComplete(*second, [&called] { ++called; });
+  manager.ClearOnTransitionComplete(*first);
+  ASSERT_TRUE(manager.OnTransitionComplete()) << "another screen's action stays";
+  manager.OnTransitionComplete()();
+  EXPECT_EQ(called, 1);
+  manager.ClearOnTransitionComplete(*second);
+  EXPECT_FALSE(manager.OnTransitionComplete());
+}
+
 TEST_F(Transitions, TheStatesKeepTheirNumbersAndNames) {
   const struct Case {
     State state;

@@ -2,6 +2,8 @@
 // page text in English and German, and panels whose pages are listed in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -11,6 +13,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "game/Controllers/DialogHelp.h"
+#include "game/Controllers/Scene.h"
+#include "game/Game/GameMode.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/HelpInfo/HelpPage.h"
 #include "game/HelpInfo/HelpPanel.h"
@@ -92,6 +96,31 @@ TEST_F(HelpContent, TheHelpIdsTheScreensOpenAreMenusWithTabs) {
   ASSERT_NE(modes, nullptr);
   EXPECT_NE(std::find(modes->SubMenus().begin(), modes->SubMenus().end(), sequence), modes->SubMenus().end());
   for (const auto& m : stepper.Messages()) EXPECT_NE(m.type, Engine::LogType::Error) << m.message;
+}
+
+// A hidden-object level shows its first-run help on its own mode's tab and counts that tab's
+// page as seen: every play mode of the pack that is a hidden-object scene has its help page among
+// the tabs of the menu its level opens (the word list's, or the scene modes').
+TEST_F(HelpContent, EveryHiddenObjectModeOpensItsHelpOnItsOwnTab) {
+  int modes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "Resources" / "GameModes")) {
+    const std::string id = entry.path().stem().string();
+    const auto* mode = Engine::Resources::Load<Game::GameMode>("GameModes/" + id);
+    ASSERT_NE(mode, nullptr) << id;
+    if (mode->GetGameModeType() != Game::GameModeType::Scene) continue;
+    SCOPED_TRACE(id);
+    ++modes;
+    auto* scene = Engine::SceneObject::Create("Scene Controller")->AddComponent<Controllers::Scene>();
+    scene->gameMode = mode;
+    const HelpInfo::HelpMenu* menu = scene->GetHelpMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(mode->GetHelpMenu(), nullptr);
+    const auto& tabs = menu->SubMenus();
+    EXPECT_NE(std::find(tabs.begin(), tabs.end(), mode->GetHelpMenu()), tabs.end())
+        << menu->Name() << " has no tab " << mode->GetHelpMenu()->Name();
+    Engine::SceneObject::DestroyImmediate(scene->Owner());
+  }
+  EXPECT_EQ(modes, 16) << "eight modes and their unlimited forms";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/threading/FileWriteQueue.h"
 #include "game/Controllers/DialogNotification.h"
+#include "game/UI/SaveFailedNotice.h"
 #include "testkit/ParamName.h"
 
 namespace MenuTest {
@@ -162,26 +163,89 @@ TEST_F(Notification, ItsOneButtonClosesItWithoutAnyWiring) {
   EXPECT_EQ(StackSize(), 0u);
 }
 
-TEST_F(Notification, AFailedSaveTellsThePlayerOnce) {
-  auto& writes = Engine::Runtime::Current().System<Engine::FileWriteQueue>();
-  const auto nowhere = std::filesystem::path(::testing::TempDir()) / "seekscape-no-such-folder" / "profile";
-  // Two files of one save fail together: one message.
-  writes.Write(nowhere / "player_settings.json", "{}");
-  writes.Write(nowhere / "player_progress.json", "{}");
-  writes.WaitIdle();
+// The run-long watcher of the write queue over this screen's notification.
+class SaveFailed : public Notification {
+ protected:
+  void SetUp() override {
+    Notification::SetUp();
+    if (HasFatalFailure()) return;
+    Engine::Di::Container services;
+    services.Bind<Engine::FileWriteQueue>().FromInstance(&Writes());
+    watcher = Engine::SceneObject::Create("SaveFailedNotice")->AddComponent<UI::SaveFailedNotice>();
+    watcher->dialogNotification = &Dialog();
+    watcher->Inject(services);
+    stepper.Frames(1);
+  }
+  static Engine::FileWriteQueue& Writes() { return Engine::Runtime::Current().System<Engine::FileWriteQueue>(); }
+  static std::filesystem::path Nowhere() {
+    return std::filesystem::path(::testing::TempDir()) / "seekscape-no-such-folder" / "profile";
+  }
+  // Writes `file` (through the queue) and lets the result come back.
+  void Write(const std::filesystem::path& file) {
+    Writes().Write(file, "{}");
+    Writes().WaitIdle();
+    Settle();
+  }
+  // The notice is up with the save failure's texts.
+  void ExpectTheNotice() {
+    ASSERT_EQ(StackSize(), 1u);
+    EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()), (std::vector<std::string>{Term("SAVE_FAILED_TITLE")}));
+    EXPECT_EQ(Dialog().DialogView()->Body()->GetText(), Term("SAVE_FAILED"));
+  }
+  void CloseTheNotice() {
+    Press(CaptionButton());
+    Settle();
+    ASSERT_EQ(StackSize(), 0u);
+  }
+  UI::SaveFailedNotice* watcher = nullptr;
+};
+
+TEST_F(SaveFailed, TwoFilesFailingTogetherAreOneNotice) {
+  Writes().Write(Nowhere() / "player_settings.json", "{}");
+  Writes().Write(Nowhere() / "player_progress.json", "{}");
+  Writes().WaitIdle();
   Settle();
-  ASSERT_EQ(StackSize(), 1u);
-  EXPECT_EQ(Texts(Dialog().DialogView()->TitleGroup()), (std::vector<std::string>{Term("SAVE_FAILED_TITLE")}));
-  EXPECT_EQ(Dialog().DialogView()->Body()->GetText(), Term("SAVE_FAILED"));
+  ExpectTheNotice();
   EXPECT_NE(Term("SAVE_FAILED"), "SAVE_FAILED") << "the pack has the term";
+  EXPECT_TRUE(watcher->GetIsShowing());
+  CloseTheNotice();
+  EXPECT_FALSE(watcher->GetIsShowing());
+  // A save that works says nothing.
+  Write(std::filesystem::path(::testing::TempDir()) / "seekscape-save-ok.json");
+  EXPECT_EQ(StackSize(), 0u);
+}
+
+TEST_F(SaveFailed, AFileThatKeepsFailingIsToldOnceUntilItWasWrittenAgain) {
+  const auto broken = Nowhere() / "player_progress.json";
+  Write(broken);
+  ExpectTheNotice();
+  // Failing again while the notice shows, and after it closed: nothing more.
+  Write(broken);
+  EXPECT_EQ(StackSize(), 1u);
+  CloseTheNotice();
+  Write(broken);
+  EXPECT_EQ(StackSize(), 0u);
+  // Written once more, then failing anew: the player is told again.
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "seekscape-save-again";
+  std::filesystem::create_directories(folder);
+  Write(folder / "player_progress.json");
+  EXPECT_EQ(StackSize(), 0u);
+  std::filesystem::remove_all(folder);
+  Write(folder / "player_progress.json");
+  ExpectTheNotice();
+}
+
+TEST_F(SaveFailed, AFailureWhileAnotherMessageShowsWaitsForItsClose) {
+  Open(false);
+  ASSERT_EQ(StackSize(), 1u);
+  Write(Nowhere() / "player_progress.json");
+  EXPECT_TRUE(watcher->GetIsPending());
+  EXPECT_EQ(Dialog().DialogView()->Body()->GetText(), "None left.") << "the message on screen stays";
   Press(CaptionButton());
   Settle();
-  EXPECT_EQ(StackSize(), 0u);
-  // A save that works says nothing.
-  writes.Write(std::filesystem::path(::testing::TempDir()) / "seekscape-save-ok.json", "{}");
-  writes.WaitIdle();
-  Settle();
-  EXPECT_EQ(StackSize(), 0u);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(watcher->GetIsPending());
+  ExpectTheNotice();
 }
 
 TEST_F(Notification, WithoutACaptionTheTemplatesShows) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "game/Controllers/DialogRestartSceneLevels.h"
 #include "game/Controllers/DialogSceneLevelsCompleted.h"
 #include "game/Game/GameManager.h"
+#include "testkit/LayoutChecks.h"
 #include "testkit/ParamName.h"
 
 namespace MenuTest {
@@ -43,17 +45,20 @@ TEST_P(RestartSceneLevels, ExactlyTheFirstFoundIconsShowTheFilledPicture) {
   Settle();
   const Views::DialogRestartSceneLevels* view = Dialog().DialogView();
   ASSERT_NE(view, nullptr);
+  // One place per shield (3) and per robot (2) of a location of the pack.
   ASSERT_EQ(view->specialItemsFilled.size(), 3u);
-  ASSERT_EQ(view->bonusItemsFilled.size(), 3u);
+  ASSERT_EQ(view->bonusItemsFilled.size(), 2u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(view->specialItemsFilled[i]->OverrideSprite(), i < shields ? view->specialItemFilledSprite : nullptr);
-    EXPECT_EQ(view->bonusItemsFilled[i]->OverrideSprite(), i < robots ? view->bonusItemFilledSprite : nullptr);
+    if (i < 2) {
+      EXPECT_EQ(view->bonusItemsFilled[i]->OverrideSprite(), i < robots ? view->bonusItemFilledSprite : nullptr);
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestartSceneLevels,
-                         ::testing::Values(std::pair{0, 0}, std::pair{1, 2}, std::pair{3, 3}, std::pair{5, 0}),
+                         ::testing::Values(std::pair{0, 0}, std::pair{1, 2}, std::pair{3, 1}, std::pair{5, 3}),
                          Testkit::NameBy([](const std::pair<int, int>& c) {
                            return fmt::format("{}_shields_{}_robots", c.first, c.second);
                          }));
@@ -82,7 +87,7 @@ class LevelsCompleted : public MenuFixture {
     Settle();
   }
   UI::UIButton* ContinueButton() {
-    Engine::SceneObject* o = View()->Owner()->Find("Panel/Continue");
+    Engine::SceneObject* o = View()->Owner()->Find("Panel/Buttons/Continue");
     return o ? o->GetComponent<UI::UIButton>() : nullptr;
   }
   // Every shield and robot of the game found, so the game-state service reports both unlocks.
@@ -155,6 +160,18 @@ TEST_F(LevelsCompleted, ReplaySetsTheFlagAndTheNextOpeningClosedOtherwiseClearsI
   EXPECT_FALSE(replay);
   EXPECT_FALSE(replayBeforeClose);
   EXPECT_EQ(StackSize(), 0u);
+}
+
+TEST_F(LevelsCompleted, WithoutReplayTheContinueButtonStandsInTheMiddle) {
+  for (const bool isReplayEnabled : {false, true}) {
+    SCOPED_TRACE(isReplayEnabled);
+    OpenCounting(isReplayEnabled, false);
+    const Engine::SceneObject* next = ContinueButton()->Owner();
+    const Engine::SceneObject* replayButton = View()->ReplayButton()->Owner();
+    EXPECT_TRUE(Testkit::StandCentred(*View()->Owner(), isReplayEnabled ? std::vector{replayButton, next} : std::vector{next}));
+    Press(ContinueButton());
+    Settle();
+  }
 }
 
 TEST_F(LevelsCompleted, AReplayNeverSurvivesIntoAnOpeningWithoutSetup) {

@@ -2,7 +2,9 @@
 // scrolled to, the texts of a row, and the save before the progress files are read.
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
 #include "engine/text/Culture.h"
+#include "engine/threading/FileWriteQueue.h"
 #include "game/Controllers/DialogHighScores.h"
 #include "game/Game/SceneConfig.h"
 #include "game/Player/PlayerHighScoresTable.h"
@@ -115,6 +117,27 @@ TEST_F(HighScores, TheCurrentPlayersUnsavedProgressIsSavedBeforeTheListReadsIt) 
   EXPECT_EQ(Names().front(), "Ben");
   EXPECT_EQ(dialog->PlayerCells().front()->ScoreLabel()->GetText(), "1,234");
   EXPECT_EQ(dialog->PlayerCells().front()->TimeLabel()->GetText(), "01:02:05");
+}
+
+TEST_F(HighScores, WithSavesQueuedTheCurrentPlayersRowShowsWhatItsSaveWrites) {
+  profiles->ChangePlayerProfile(b900);
+  auto& writes = Engine::Runtime::Current().System<Engine::FileWriteQueue>();
+  progress.SetWriteQueue(&writes);
+  progress.SetTotalScore(1234);
+  progress.SetTotalTime(3725);
+  progress.GetScene("harbor");  // a location with no counts yet
+  Open();
+  ASSERT_EQ(Names().front(), "Ben");
+  EXPECT_EQ(dialog->PlayerCells().front()->ScoreLabel()->GetText(), "1,234");
+  EXPECT_EQ(dialog->PlayerCells().front()->TimeLabel()->GetText(), "01:02:05");
+  EXPECT_EQ(dialog->PlayerCells()[1]->ScoreLabel()->GetText(), "500") << "another player's row comes from its file";
+  writes.WaitIdle();
+  Player::PlayerProgress stored;
+  stored.Load(Player::PlayerProfiles::GetPlayerProfileDataPath(*b900));
+  EXPECT_EQ(stored.TotalScore(), 1234) << "the save happened";
+  // Counting the finds for the row added no entries to the progress the next save writes.
+  EXPECT_FALSE(progress.GetScene("harbor").ItemCounts().has_value());
+  progress.SetWriteQueue(nullptr);
 }
 
 TEST_F(HighScores, ATypedNameIsShownAsPlainText) {

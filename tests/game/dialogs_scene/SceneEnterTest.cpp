@@ -6,8 +6,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "SceneFixture.h"
+#include "engine/core/SceneObject.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -16,6 +18,7 @@
 #include "game/Game/GameMode.h"
 #include "game/UI/BlurPanel.h"
 #include "game/UI/Localize.h"
+#include "testkit/LayoutChecks.h"
 
 namespace SceneDialogsTest {
 namespace {
@@ -155,6 +158,18 @@ TEST_F(SceneEnter, TheSkipButtonShowsExactlyWhenTheCallerAllowsIt) {
   Settle();
   Open("silhouette", true);
   EXPECT_TRUE(View()->SkipButtonContainer()->Owner()->ActiveSelf());
+}
+
+TEST_F(SceneEnter, ALonePlayButtonStandsInTheMiddleAndWithSkipThePairIsCentred) {
+  for (const bool canSkip : {false, true, false}) {
+    SCOPED_TRACE(canSkip);
+    Open("silhouette", canSkip);
+    const Engine::SceneObject* play = View()->PlayButtonContainer()->Owner();
+    const Engine::SceneObject* skip = View()->SkipButtonContainer()->Owner();
+    EXPECT_TRUE(Testkit::StandCentred(*View()->Owner(), canSkip ? std::vector{skip, play} : std::vector{play}));
+    Escape();
+    Settle();
+  }
 }
 
 TEST_F(SceneEnter, ANewLoadForgetsThePlayActionOfTheLastUse) {

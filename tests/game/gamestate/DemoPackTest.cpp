@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,10 +35,13 @@
 #include "game/Game/SceneInfos.h"
 #include "game/Game/SceneLevels.h"
 #include "game/Game/SceneLocale.h"
+#include "game/Game/SequenceTimings.h"
 #include "game/Game/SpecialItem.h"
 #include "game/HelpInfo/HelpMenu.h"
+#include "game/Player/PlayerHighScoresTable.h"
 #include "game/Player/PlayerItemCount.h"
 #include "game/Player/PlayerProgress.h"
+#include "game/Player/PlayerSettings.h"
 #include "testkit/Stepper.h"
 #include "testkit/TestLog.h"
 
@@ -143,6 +147,44 @@ TEST_F(DemoPack, EachLocationHasLevelsInEveryModeAndARealStateCard) {
                                              "tileslide", "blockslide", "solitaire", "solitairematch", "mahjong",
                                              "jigsaw", "match3", "std", "wordsearch"}))
       << "every mini-game stands in the main game";
+  ExpectNoWarnings();
+}
+
+// Every hidden-object level can be played in the Timed mode: its countdown starts from a limit
+// above 0, and a sequence level's outlasts its labels running out one after another at the
+// slowest sequence difficulty (each label waits a second before its own countdown). And the
+// unlimited map offers every unlimited mode of the pack in every location.
+TEST_F(DemoPack, EveryLevelHasATimeLimitItsModeCanBePlayedInAndTheUnlimitedMapHasEveryMode) {
+  const auto* timings = Engine::Resources::Load<Game::SequenceTimings>("Help/sequence_timings");
+  ASSERT_NE(timings, nullptr);
+  float slowest = 0;
+  for (int d = 0; d <= 3; ++d)
+    slowest = std::max(slowest, timings->GetTimingForDifficulty(static_cast<Player::PlayerSettings::Difficulty>(d)));
+  std::set<std::string> unlimitedModes;
+  for (const auto& entry : std::filesystem::directory_iterator(kContent / "Resources" / "GameModes")) {
+    const std::string id = entry.path().stem().string();
+    if (id.find("unlimited") != std::string::npos) unlimitedModes.insert(id);
+  }
+  EXPECT_EQ(unlimitedModes.size(), 8u);
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    const auto* levels = Engine::Resources::Load<Game::SceneLevels>(kLevels + name + "_levels");
+    ASSERT_NE(levels, nullptr);
+    std::set<std::string> offered;
+    for (const auto& level : levels->Levels()) {
+      const Game::GameMode* mode = level.GetGameMode();
+      ASSERT_NE(mode, nullptr);
+      if (mode->GetGameModeType() != Game::GameModeType::Scene) continue;
+      SCOPED_TRACE(mode->Name());
+      if (level.IsUnlimited()) offered.insert(mode->Name());
+      const auto& info = level.ModeInfo();
+      EXPECT_GT(info.timeLimit, 0);
+      if (Game::GameModeEx::GetIsSequence(mode)) {
+        EXPECT_GE(info.timeLimit, static_cast<float>(info.totalSets) * (slowest + 1)) << info.totalSets << " labels";
+      }
+    }
+    EXPECT_EQ(offered, unlimitedModes);
+  }
   ExpectNoWarnings();
 }
 
@@ -326,6 +368,42 @@ TEST_F(DemoPack, TheBonusMiniGameAndFinaleListsAreRecords) {
   ASSERT_NE(finale, nullptr);
   EXPECT_EQ(finale->questions.size(), names.size()) << "a question per state";
   for (const auto& question : finale->questions) EXPECT_EQ(question.Answers().size(), 3u) << question.Question();
+  ExpectNoWarnings();
+}
+
+// What a player of the pack can find at the most, counted the way the progress counts it: each
+// location's shields and robots, and per character the locations hiding one of that id.
+TEST_F(DemoPack, TheHighScorePresetsCountNoMoreThanThePackLetsAPlayerFind) {
+  int shields = 0, robots = 0;
+  std::map<std::string, int> characters{{"zubbo", 0}, {"bear", 0}, {"ninja", 0}};
+  for (const auto& name : names) {
+    Game::Scene* scene = Layout(name);
+    ASSERT_NE(scene, nullptr) << name;
+    shields += static_cast<int>(scene->SpecialItems().size());
+    robots += static_cast<int>(scene->BonusItems().size());
+    for (auto& [id, count] : characters)
+      for (Game::HiddenItem* item : scene->HiddenItems())
+        if (item->Id().find(id) != std::string::npos) ++count;
+    Engine::SceneObject::DestroyImmediate(scene->Owner());
+  }
+  // The dialog's totals are the configuration's: the pack holds as many.
+  EXPECT_EQ(shields, config->MaxSpecialItemsInScene() * config->TotalScenes());
+  EXPECT_EQ(robots, config->MaxBonusItemsInScene() * config->TotalScenes());
+  for (const auto& [id, count] : characters) EXPECT_EQ(count, config->TotalScenes()) << id;
+
+  const auto* table = Engine::Resources::Load<Player::PlayerHighScoresTable>(Player::PlayerHighScoresTable::DefaultResource);
+  ASSERT_NE(table, nullptr);
+  ASSERT_FALSE(table->PlayerHighScoreInfos().empty());
+  for (const auto& row : table->PlayerHighScoreInfos()) {
+    SCOPED_TRACE(row.Name());
+    EXPECT_LE(row.SpecialItemCount(), shields);
+    EXPECT_LE(row.BonusItemCount(), robots);
+    EXPECT_LE(row.ZubboCount(), characters["zubbo"]);
+    EXPECT_LE(row.BearCount(), characters["bear"]);
+    EXPECT_LE(row.NinjaCount(), characters["ninja"]);
+    for (int count : {row.SpecialItemCount(), row.BonusItemCount(), row.ZubboCount(), row.BearCount(), row.NinjaCount()})
+      EXPECT_GE(count, 0);
+  }
   ExpectNoWarnings();
 }
 

@@ -124,7 +124,8 @@ TEST(LevelRecords, ModeTestsByName) {
       {"words", false, false, false, false, false},
       {"word_unlimited", false, false, true, false, false},
       {"sequence", false, true, false, false, false},
-      {"sequence_unlimited", false, false, true, false, false},
+      {"sequence_unlimited", false, true, true, false, false},
+      {"sequences", false, false, false, false, false},
       {"5050_unlimited", false, false, true, true, false},
       {"the_riddle", false, false, false, false, true},
   };

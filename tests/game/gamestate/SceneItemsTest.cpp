@@ -4,6 +4,7 @@
 // virtual clock with scripted pointer input.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,6 +265,26 @@ TEST_F(SceneItems, TheDebugTintIsAddedOnce) {
   item->SetDebugItem(false, {});
   EXPECT_EQ(item->SpriteRenderer()->SortingOrder(), 5);
   EXPECT_EQ(item->SpriteRenderer()->GetColor(), (Engine::Color{1, 1, 1, 1}));
+}
+
+TEST_F(SceneItems, AnAuthoredOrderAtTheIntLimitStaysThereAndComesBackExactly) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  for (const int authored : {kMax, kMax - 150, 7}) {
+    SCOPED_TRACE(authored);
+    auto* item = Add("apple");
+    auto* outline = Engine::SceneObject::Create("Outline", item->Owner());
+    outline->AddComponent<Engine::SpriteRenderer>()->SetSprite(sprite.get());
+    item->SetOutline(outline);
+    item->GetItemBase()->SetSortingOrder(authored);
+    item->SpriteRenderer()->SetSortingOrder(authored);
+    item->SetDebugItem(true, {1, 0, 0, 1});
+    // Raised by 200 and by 1 where that fits, else held at the limit; never wrapped round.
+    EXPECT_EQ(item->SpriteRenderer()->SortingOrder(), authored > kMax - 200 ? kMax : authored + 200);
+    item->SetDebugItem(false, {});
+    EXPECT_EQ(item->SpriteRenderer()->SortingOrder(), authored);
+    item->ShowHintOutline(true, false);
+    EXPECT_EQ(outline->GetComponent<Engine::SpriteRenderer>()->SortingOrder(), authored == kMax ? kMax : authored + 1);
+  }
 }
 
 TEST_F(SceneItems, AShieldFliesToTheCentreRaisesItsEventAndPausesItsSequence) {

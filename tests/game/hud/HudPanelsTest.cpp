@@ -126,6 +126,7 @@ TEST_F(DesktopPanels, TheShieldCounterShowsItsIconsInEachForm) {
   EXPECT_EQ(Text(shields->itemsLabel.Get()), "0 / 3");
 
   desktop->ShowSpecialItemFound(2, 3);
+  EXPECT_EQ(Text(shields->itemsLabel.Get()), "2 / 3") << "the counter follows the find";
   EXPECT_FALSE(emptyOn(1));
   EXPECT_TRUE(filledShown(1));
   EXPECT_FLOAT_EQ(shields->itemsFilled[1]->GetLayoutRect()->LocalScale().x, 0) << "it scales in";

@@ -16,6 +16,7 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/platform/Random.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/UISystem.h"
 #include "game/Game/ItemLabel.h"
 #include "game/Game/ItemListWord.h"
@@ -118,6 +119,64 @@ TEST_F(LabelCountdown, StoppedItHidesAndStartsAgainFull) {
   label->StartSequence();
   EXPECT_FLOAT_EQ(Fill(), 1);
   EXPECT_TRUE(label->GetIsSequenceRunning());
+}
+
+// A done set's label strikes each line of its text through: a wrapped entry gets a stroke over
+// every line, between that line's baseline and the top of its letters, across its ink.
+class LabelStroke : public HudTest::HudFixture {
+ protected:
+  void SetUp() override {
+    HudFixture::SetUp();
+    ASSERT_NE(MakeHud("HudSceneDesktop"), nullptr);
+    label = hud->GetItemListWord()->itemLabels[0].Get();
+  }
+  // The strokes showing, filled, in screen pixels.
+  std::vector<Engine::Rect> Strokes() const {
+    std::vector<Engine::Rect> out;
+    Engine::SceneObject* slot = label->Owner();
+    for (int i = 0; i < slot->ChildCount(); ++i) {
+      auto* image = slot->GetChild(i)->GetComponent<Engine::UI::Image>();
+      if (!image || !slot->GetChild(i)->ActiveSelf() || image->FillAmount() < 1) continue;
+      if (slot->GetChild(i)->Name().rfind("Stroke", 0) != 0) continue;
+      out.push_back(Engine::UI::RectUtility::ScreenRect(*image->GetLayoutRect()));
+    }
+    return out;
+  }
+  ItemLabel* label = nullptr;
+};
+
+TEST_F(LabelStroke, EveryLineOfADoneEntryIsStruckThrough) {
+  for (const char* text : {"Anchor", "A lantern that lights the way home at night"}) {
+    SCOPED_TRACE(text);
+    label->SetText(text);
+    label->ShowSetComplete();
+    stepper.Seconds(label->strokeOut + 0.1f);
+    Engine::UI::Label* shown = label->Label();
+    const Engine::LayoutRect* rect = shown->GetLayoutRect();
+    const int lines = shown->LineCount();
+    const std::vector<Engine::Rect> strokes = Strokes();
+    ASSERT_EQ(static_cast<int>(strokes.size()), lines);
+    // Each line's ink and letter band on the screen, from the label's own character places.
+    for (int line = 0; line < lines; ++line) {
+      float left = 1e9f, right = -1e9f, baseline = 0, top = 0;
+      for (int i = 0; i < shown->CharacterCount(); ++i) {
+        const auto c = shown->GetCharacterInfo(i);
+        if (c.line != line || !c.isVisible) continue;
+        const Engine::Vector3 bl = rect->TransformPoint({c.bottomLeft.x, c.baseline, 0});
+        const Engine::Vector3 tr = rect->TransformPoint({c.topRight.x, c.topRight.y, 0});
+        left = std::min(left, bl.x), right = std::max(right, tr.x), baseline = bl.y, top = tr.y;
+      }
+      const auto over = std::count_if(strokes.begin(), strokes.end(), [&](const Engine::Rect& s) {
+        const float middle = s.y + s.height / 2;
+        return middle > baseline && middle < top && s.x <= left && s.x + s.width >= right;
+      });
+      EXPECT_EQ(over, 1) << "line " << line;
+    }
+  }
+  EXPECT_GE(label->Label()->LineCount(), 2) << "the long text wraps";
+  // A new sequence turn empties the strokes and hides the other lines'.
+  label->ShowSequence();
+  EXPECT_TRUE(Strokes().empty());
 }
 
 // Every text of every location, in each language, inside a word slot of each display variant at

@@ -3,8 +3,10 @@
 // in place, and each float removing itself at its end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HudFixture.h"
 #include "engine/core/LayoutRect.h"
@@ -98,6 +100,99 @@ TEST_F(Floats, FloatsAtTheEdgesAreMovedInsideTheCanvas) {
   EXPECT_FLOAT_EQ(Game::ScoreFloatManager::FitX(-500, 200, 400), -300);
   EXPECT_FLOAT_EQ(Game::ScoreFloatManager::FitX(390, 200, 400), 300);
   EXPECT_FLOAT_EQ(Game::ScoreFloatManager::FitX(10, 200, 400), 10);
+}
+
+// The box a float's text takes on the screen now: around its rect's centre, its own text's size
+// at the canvas scale and the float's current scale (a punch enlarges it for a moment).
+Engine::Rect TextBox(Views::ScoreFloat& f, float canvasScale) {
+  const Engine::Rect r = Engine::UI::RectUtility::ScreenRect(*f.Body()->GetLayoutRect());
+  const Engine::Vector3 scale = f.RectTransform()->LocalScale();
+  const float w = f.Body()->PreferredWidth() * canvasScale * std::abs(scale.x);
+  const float h = f.Body()->PreferredHeight() * canvasScale * std::abs(scale.y);
+  return {r.x + r.width / 2 - w / 2, r.y + r.height / 2 - h / 2, w, h};
+}
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// A float made in a corner shows whole from its start to the top of its rise: the two-line speed
+// bonus too, which is wider and taller than the template's text.
+TEST_F(Floats, AFloatInACornerStaysWholeOnTheScreenAllTheWayUp) {
+  for (const Engine::Vector2 corner : {Engine::Vector2{0, 0}, {screen.x, 0}, {0, screen.y}, {screen.x, screen.y}}) {
+    for (const bool speed : {false, true}) {
+      SCOPED_TRACE(std::to_string(corner.x) + "," + std::to_string(corner.y) + (speed ? " speed bonus" : " score"));
+      Views::ScoreFloat* f = speed ? floats->ShowSpeedBonus(150, ToWorld(corner)) : floats->ShowScore(12345, ToWorld(corner));
+      ASSERT_NE(f, nullptr);
+      const Engine::Ref<Views::ScoreFloat> alive(f);
+      const float risen = f->fadeInDuration + f->punchDuration + f->moveDelay + f->moveDuration;
+      for (float t = 0; alive && t < risen; t += 0.05f) {
+        const Engine::Rect box = TextBox(*f, canvas->ScaleFactor());
+        EXPECT_GE(box.x, -0.5f) << t;
+        EXPECT_GE(box.y, -0.5f) << t;
+        EXPECT_LE(box.x + box.width, screen.x + 0.5f) << t;
+        EXPECT_LE(box.y + box.height, screen.y + 0.5f) << t;
+        stepper.Seconds(0.05f);
+      }
+      stepper.Seconds(3);
+    }
+  }
+}
+
+// Floats made at once, or one while another still shows, stack so that every one can be read:
+// no two texts cover each other at any moment of their rise, the punch included; at the bottom
+// edge, with no room below, the later one goes above.
+TEST_F(Floats, FloatsShownTogetherNeverCoverOneAnother) {
+  struct Case {
+    const char* name;
+    Engine::Vector2 at;  // screen pixels
+    float later;         // seconds between the two pairs of floats
+  };
+  const Case cases[] = {{"middle at once", {640, 400}, 0}, {"middle one after another", {640, 400}, 0.4f},
+                        {"bottom edge", {640, 20}, 0}, {"top edge", {200, 790}, 0.2f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Engine::Ref<Views::ScoreFloat>> shown;
+    const Engine::Vector3 at = ToWorld(c.at);
+    shown.emplace_back(floats->ShowScore(100, at));
+    shown.emplace_back(floats->ShowSpeedBonus(50, at));
+    stepper.Seconds(c.later);
+    shown.emplace_back(floats->ShowScore(100, at));
+    shown.emplace_back(floats->ShowHiddenBonus(500, at));
+    for (const auto& f : shown) ASSERT_TRUE(f);
+    int alive = 4;
+    for (int step = 0; alive > 1 && step < 200; ++step) {
+      alive = 0;
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!shown[i]) continue;
+        ++alive;
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+          if (!shown[j]) continue;
+          EXPECT_FALSE(Overlap(TextBox(*shown[i], canvas->ScaleFactor()), TextBox(*shown[j], canvas->ScaleFactor())))
+              << "floats " << i << " and " << j << " at step " << step;
+        }
+      }
+      stepper.Seconds(0.05f);
+    }
+    stepper.Seconds(3);
+    EXPECT_EQ(Live(), 0);
+  }
+  using Game::ScoreFloatManager;
+  struct Clear {
+    float wanted;
+    std::vector<std::pair<float, float>> taken;
+    float y;
+  };
+  for (const Clear& c : std::vector<Clear>{{0, {}, 0},
+                                           {0, {{-10, 10}}, -10},
+                                           {0, {{-10, 10}, {-30, -5}}, -30},
+                                           {-90, {{-100, 10}}, 10},
+                                           {0, {{-100, 10}, {5, 200}}, 0},
+                                           {10, {{-10, 10}}, 10}})
+    EXPECT_FLOAT_EQ(ScoreFloatManager::ClearY(c.wanted, -95, 150, c.taken), c.y) << c.wanted;
+  EXPECT_FLOAT_EQ(Game::ScoreFloatManager::FitY(390, 20, 100, 400), 290) << "room for the rise below the top";
+  EXPECT_FLOAT_EQ(Game::ScoreFloatManager::FitY(-395, 20, 100, 400), -390);
+  EXPECT_FLOAT_EQ(Game::ScoreFloatManager::FitY(0, 20, 100, 400), 0);
 }
 
 }  // namespace

@@ -19,8 +19,10 @@
 #include "engine/core/Time.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/log/LogLevel.h"
+#include "engine/resources/Sprite.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/Controllers/MapBack.h"
 #include "game/Core/App.h"
 #include "game/Views/MapBack.h"
@@ -110,6 +112,33 @@ TEST_F(MapBackRun, TheMapHoldsEveryStateInTheOrderFromWestToEast) {
   for (const std::string& visited : kVisited)
     EXPECT_EQ(std::count(names.begin(), names.end(), visited), 1) << visited;
   EXPECT_EQ(controller->states, kVisited);
+}
+
+TEST_F(MapBackRun, ItsPicturesOutliveALevelAndComeBackWithoutBeingReadAgain) {
+  OpenFrom("postcard");
+  // The sea and each state's base, face and shadow, held only by the map's own objects.
+  std::vector<Engine::Ref<Engine::Sprite>> shown;
+  const Engine::Scene* scene = Scenes().GetSceneByName("mapBack");
+  for (int i = 0; i < scene->RootCount(); ++i)
+    for (Engine::UI::Image* image : scene->GetRoot(i)->GetComponentsInChildren<Engine::UI::Image>(true))
+      if (image->GetSprite()) shown.emplace_back(image->GetSprite());
+  ASSERT_EQ(shown.size(), 1 + 3 * states.size());
+
+  // A level in the map's place, as the loading card leaves it.
+  Scenes().LoadSceneAsync("title", Engine::LoadSceneMode::Single);
+  ASSERT_TRUE(StepUntil([&] { return !Loaded("mapBack"); }, 50));
+  for (const Engine::Ref<Engine::Sprite>& sprite : shown) EXPECT_TRUE(sprite);
+
+  OpenFrom("postcard");
+  std::size_t same = 0;
+  scene = Scenes().GetSceneByName("mapBack");
+  for (int i = 0; i < scene->RootCount(); ++i)
+    for (Engine::UI::Image* image : scene->GetRoot(i)->GetComponentsInChildren<Engine::UI::Image>(true))
+      if (image->GetSprite() && std::find(shown.begin(), shown.end(), Engine::Ref<Engine::Sprite>(image->GetSprite())) != shown.end())
+        ++same;
+  EXPECT_EQ(same, shown.size());
+  // Nothing drew them or hit-tested them here: their colours never left the files.
+  for (const Engine::Ref<Engine::Sprite>& sprite : shown) EXPECT_FALSE(sprite->Texture().GetIsDecoded());
 }
 
 TEST_F(MapBackRun, FromTheTitleTheStatesScaleInOneByOneThenTheVisitedBounceAndTheOthersDim) {

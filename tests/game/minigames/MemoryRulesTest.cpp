@@ -60,6 +60,8 @@ TEST(MemoryRules, MatchLocksBothAndScoresTwice) {
   EXPECT_EQ(r.points, 200);
   EXPECT_TRUE(d.rules.Cards()[a].isLocked && d.rules.Cards()[b].isFaceUp);
   EXPECT_EQ(d.rules.PairsLeft(), 2);
+  d.rules.EndTurn();
+  EXPECT_TRUE(d.rules.Cards()[a].isFaceUp && d.rules.Cards()[b].isFaceUp) << "a pair stays face up";
   EXPECT_EQ(d.rules.Select(a), Rules::Turn::Ignored);  // matched cards take no more taps
 }
 
@@ -71,8 +73,29 @@ TEST(MemoryRules, MismatchTurnsBothBackAndScoresNothing) {
   const Rules::Result r = d.rules.Resolve();
   EXPECT_EQ(r.outcome, Rules::Outcome::Mismatch);
   EXPECT_EQ(r.points, 0);
+  // Judged, the two are still shown until the turn ends.
+  EXPECT_TRUE(d.rules.Cards()[a].isFaceUp && d.rules.Cards()[b].isFaceUp);
+  d.rules.EndTurn();
   EXPECT_FALSE(d.rules.Cards()[a].isFaceUp || d.rules.Cards()[b].isFaceUp || d.rules.Cards()[a].isSelected);
   EXPECT_EQ(d.rules.PairsLeft(), 3);
+}
+
+// A third card is refused from the moment the second is chosen, through the judging and the time
+// the two are shown, until the turn ends; then it opens the next turn.
+TEST(MemoryRules, AThirdCardIsRefusedUntilTheShownTurnHasEnded) {
+  Deal d;
+  auto [a, b] = d.DifferentPairs();
+  const int third = d.rules.MatchingPairs()[2].First();
+  d.rules.Select(a);
+  d.rules.Select(b);
+  EXPECT_EQ(d.rules.Select(third), Rules::Turn::Ignored) << "while the second card turns";
+  d.rules.Resolve();
+  EXPECT_EQ(d.rules.Select(third), Rules::Turn::Ignored) << "while the two are shown";
+  EXPECT_FALSE(d.rules.Cards()[third].isFaceUp);
+  EXPECT_EQ(d.rules.SelectedFirst(), a);
+  d.rules.EndTurn();
+  EXPECT_EQ(d.rules.Select(third), Rules::Turn::First);
+  EXPECT_THROW(d.rules.EndTurn(), std::logic_error) << "a turn that was never judged";
 }
 
 TEST(MemoryRules, TheSameCardTwiceAndAThirdCardAreIgnored) {
@@ -94,6 +117,7 @@ TEST(MemoryRules, LastPairWins) {
     d.rules.Select(a);
     d.rules.Select(b);
     d.rules.Resolve();
+    d.rules.EndTurn();
   }
   EXPECT_EQ(d.rules.Remain(), 0);
   EXPECT_TRUE(d.rules.MatchingPairs().empty());
@@ -118,6 +142,7 @@ TEST(MemoryRules, HintCursorRestartsAfterEveryTurn) {
   d.rules.Select(a);
   d.rules.Select(b);
   d.rules.Resolve();
+  d.rules.EndTurn();
   EXPECT_EQ(d.rules.NextHint()->First(), d.rules.MatchingPairs().front().First());
 }
 

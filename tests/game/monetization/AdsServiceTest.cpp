@@ -154,7 +154,7 @@ TEST_F(AdsService, TheAudioIsMutedDuringTheAdAndRestoredFromTheSettingsInEveryEn
     SCOPED_TRACE(c.ending);
     music.Mute(false);
     sfx.Mute(true);
-    Engine::Task<bool> ad = ads->ShowAd(true, {{"placement", "hint"}});
+    Engine::Task<bool> ad = ads->ShowAd(true, {{"placement", "hint"}, {"level", "3"}});
     EXPECT_TRUE(music.IsMuted() && sfx.IsMuted()) << "silent while the ad plays";
     EXPECT_TRUE(ads->GetIsAdOpen());
     c.end();
@@ -164,7 +164,7 @@ TEST_F(AdsService, TheAudioIsMutedDuringTheAdAndRestoredFromTheSettingsInEveryEn
     EXPECT_FALSE(ads->GetIsAdOpen());
     ExpectSettingsApplied();
   }
-  EXPECT_EQ(sdk.lastAdParams, tmsdk::KeyValueMap(std::map<std::string, std::string>{{"placement", "hint"}}));
+  EXPECT_EQ(sdk.lastAdParams, (tmsdk::KeyValueMap{{"placement", "hint"}, {"level", "3"}})) << "copied in its order";
 }
 
 TEST_F(AdsService, AnAdThatFailsOrDoesNotStartEndsWithNoRewardAndTheAudioAsSet) {

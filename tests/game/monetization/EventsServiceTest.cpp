@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -43,12 +42,13 @@ class EventsService : public ::testing::Test {
 }  // namespace
 
 TEST_F(EventsService, EachMomentSendsItsEventWithItsParameters) {
-  const Monetization::EventParams level{{"game_mode", "regular_scene"}, {"location_name", "harbor"}};
+  // Not in key order: the services pass a set on as it was built.
+  const Monetization::EventParams level{{"location_name", "harbor"}, {"game_mode", "regular_scene"}, {"level", "2"}};
   const struct Case {
     const char* moment;
     std::function<void()> call;
     const char* name;
-    std::map<std::string, std::string> params;
+    Monetization::EventParams params;
   } cases[] = {
       {"quit", [&] { events->AppClosed(); }, "app_opened", {}},
       {"level loads", [&] { events->LevelStarted(level); }, "level_started", level},

@@ -16,14 +16,14 @@ class FakeSdk : public Monetization::Impl::Tovimar::ITmSdkManager {
  public:
   struct Sent {
     std::string name;
-    std::map<std::string, std::string> params;
+    Monetization::EventParams params;
     bool operator==(const Sent&) const = default;
   };
   struct LevelPlayed {
     int episodeIndex;
     int levelIndex;
     bool completed;
-    std::map<std::string, std::string> params;
+    Monetization::EventParams params;
   };
 
   Engine::Task<bool> GetIsPrivacyOptionsFormRequired() override { return Engine::Tasks::FromResult(isFormRequired); }
@@ -67,7 +67,7 @@ class FakeSdk : public Monetization::Impl::Tovimar::ITmSdkManager {
     sent.push_back({eventName, eventParams});
   }
   void SendEvent(const std::string& eventName, const tmsdk::KeyValueMap& eventParams) override {
-    sent.push_back({eventName, {eventParams.begin(), eventParams.end()}});
+    sent.push_back({eventName, eventParams});
   }
   void TrackEventLevelPlayed(int episodeIndex, int levelIndex, bool completed,
                              const Monetization::EventParams& eventParams) override {

@@ -140,6 +140,15 @@ TEST_F(BonusMapRun, OpensFromTheMainMenuWithThePagesOfTheSeededOrder) {
   EXPECT_FALSE(card->GetIsCompletedShown());
 }
 
+TEST_F(BonusMapRun, AsksWhetherAdsAreSupportedOnceBeforeItIsReady) {
+  ASSERT_TRUE(OpenBonusMap());
+  std::vector<std::string> seen;
+  for (const Testkit::LogEntry& e : Testkit::LogEntries())
+    if (e.source == "BonusMap" && (e.message.starts_with("isAdSupported") || e.message.starts_with("bonus map ready")))
+      seen.push_back(e.message.substr(0, e.message.find(':')));
+  EXPECT_EQ(seen, (std::vector<std::string>{"isAdSupported True", "bonus map ready"}));
+}
+
 TEST_F(BonusMapRun, TheSameProfileSeesTheSameOrderOnEveryVisitAndANewSeedAnother) {
   ASSERT_TRUE(OpenBonusMap());
   const std::vector<Game::BonusLevelEntry> first = Bonus()->ShuffledBonusLevels();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +78,20 @@ class FinaleRun : public NavigationRun {
   }
 };
 
+TEST_F(FinaleRun, ATotalNearTheIntLimitStaysThereInsteadOfWrappingNegative) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  OpenFromTheMenu(kMax - 10);
+  for (int q = 0; q < Quiz()->Quiz()->Total(); ++q) {
+    Press(RightSlot());
+    ASSERT_TRUE(Settle());
+  }
+  ASSERT_TRUE(Quiz()->GetIsFinished());
+  const long long sum = static_cast<long long>(kMax - 10) + Quiz()->Quiz()->Score();
+  EXPECT_EQ(Progress().TotalScore(), static_cast<int>(std::min<long long>(sum, kMax)));
+  const std::string saved = "\"totalScore\": " + std::to_string(std::min<long long>(sum, kMax));
+  EXPECT_TRUE(StepUntil([&] { return SavedProgress().find(saved) != std::string::npos; }, 600)) << SavedProgress();
+}
+
 TEST_F(FinaleRun, EveryQuestionIsAnsweredToTheEndAndTheQuizScoreJoinsTheTotalOnce) {
   OpenFromTheMenu(1000);
   const int total = Quiz()->Quiz()->Total();
@@ -110,7 +125,11 @@ TEST_F(FinaleRun, EveryQuestionIsAnsweredToTheEndAndTheQuizScoreJoinsTheTotalOnc
       EXPECT_FALSE(View().GetIsHintInteractable());
       expected += 100 * 3;
     }
-    Press(RightSlot());
+    for (int i = 0; i < View().AnswerCount(); ++i) EXPECT_FALSE(View().Answer(i)->GetIsMarkShown()) << question << " " << i;
+    const int right = RightSlot();
+    Press(right);
+    // The right answer is marked on its button, and no other is.
+    for (int i = 0; i < View().AnswerCount(); ++i) EXPECT_EQ(View().Answer(i)->GetIsMarkShown(), i == right) << question << " " << i;
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Quiz()->Quiz()->Score(), expected);
     if (q + 1 < total) {

@@ -10,6 +10,10 @@
 #include "NavigationRun.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "engine/core/LayoutRect.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Controllers/DialogConfirmation.h"
 #include "game/Controllers/MainMenu.h"
@@ -106,6 +110,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuLocks,
                          Testkit::NameBy([](const LockCase& c) { return std::string(c.name); }));
 
 class MainMenuRun : public NavigationRun {};
+
+// The menu lies over the background map, whose state names show through wherever the menu leaves
+// the map bare: each of its texts stands on a picture of its own or of a panel around it.
+TEST_F(MainMenuRun, EveryTextOfTheMenuStandsOnAPlateAndNoneOnTheMapBehind) {
+  ASSERT_TRUE(OpenMenu(false));
+  stepper.Seconds(2);
+  Engine::SceneObject* view = Menu()->mainMenuView->Owner();
+  const std::vector<Engine::UI::Label*> labels = view->GetComponentsInChildren<Engine::UI::Label>();
+  ASSERT_GE(labels.size(), 12u);
+  for (const Engine::UI::Label* label : labels) {
+    if (!label->Owner()->ActiveInHierarchy() || label->GetText().empty()) continue;
+    const Engine::Rect text = label->GetLayoutRect()->WorldRect();
+    bool onPlate = false;
+    for (const Engine::SceneObject* o = label->Owner(); o && o != view && !onPlate; o = o->Parent()) {
+      const auto* plate = o->GetComponent<Engine::UI::Image>();
+      if (!plate || !plate->GetIsActiveAndEnabled() || !plate->GetSprite()) continue;
+      const Engine::Rect under = plate->GetLayoutRect()->WorldRect();
+      onPlate = under.x <= text.x + 0.5f && under.y <= text.y + 0.5f && under.Max().x >= text.Max().x - 0.5f &&
+                under.Max().y >= text.Max().y - 0.5f;
+    }
+    EXPECT_TRUE(onPlate) << label->Owner()->Name() << " \"" << label->GetText() << "\"";
+  }
+}
+
+TEST_F(MainMenuRun, EachLockedFeatureShowsOnePadlockOverAShadeOfTheWholeButton) {
+  ASSERT_TRUE(OpenMenu(false));
+  const Views::MainMenu& view = *Menu()->mainMenuView;
+  for (const Views::ButtonLockUnlock* feature :
+       {view.unlimitedModeButtonLockUnlock.Get(), view.bonusMiniGamesButtonLockUnlock.Get(), view.finaleButtonLockUnlock.Get()}) {
+    SCOPED_TRACE(feature->Owner()->Name());
+    ASSERT_GE(feature->locks.size(), 2u);
+    const Engine::UI::Image& padlock = *feature->locks[0];
+    const Engine::UI::Image& shade = *feature->locks[1];
+    EXPECT_TRUE(padlock.Owner()->ActiveInHierarchy() && shade.Owner()->ActiveInHierarchy()) << "locked";
+    EXPECT_EQ(padlock.GetSprite(), Engine::Resources::Load<Engine::Sprite>("UI/Navigation/lock"));
+    EXPECT_EQ(shade.GetSprite(), Engine::Resources::Load<Engine::Sprite>("UI/Navigation/lock_shade"));
+    // The shade lies over the button's picture, under the padlock.
+    const Engine::Rect button = feature->ButtonContainer()->Owner()->GetLayoutRect()->WorldRect();
+    const Engine::Rect over = shade.GetLayoutRect()->WorldRect();
+    EXPECT_TRUE(button.Contains(over.Min()) && button.Contains(over.Center())) << "within the button";
+    EXPECT_GT(over.width * over.height, 0.8f * button.width * button.height) << "the whole button's body";
+    EXPECT_LT(shade.Owner()->SiblingIndex(), padlock.Owner()->SiblingIndex())
+        << "drawn first";
+  }
+}
 
 TEST_F(MainMenuRun, ALockedFeatureIgnoresItsAnimationAndNeverRunsTheAction) {
   ASSERT_TRUE(OpenMenu(false));

@@ -6,10 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "NavigationRun.h"
+#include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "game/Controllers/DialogNotification.h"
 #include "game/Controllers/DialogRestartSceneLevels.h"
@@ -31,6 +33,7 @@
 #include "game/Views/DialogSceneLevelsCompleted.h"
 #include "game/Views/Map.h"
 #include "game/Views/SceneCard.h"
+#include "game/Views/SceneProgress.h"
 
 namespace NavigationTest {
 namespace {
@@ -56,22 +59,12 @@ class MapRun : public NavigationRun {
     return StepUntil([&] { return Map() && Map()->GetIsReady() && !GetIsLoaded("mainMenu"); });
   }
 
-  Controllers::Map* Map() {
-    Engine::Scene* scene = stepper.Runtime().Scenes().GetSceneByName("map");
-    Engine::SceneObject* root = scene ? scene->Find("Map") : nullptr;
-    return root ? root->GetComponent<Controllers::Map>() : nullptr;
-  }
   Views::Map& View() { return *Map()->mapView; }
 
   std::vector<std::string> CardNames() {
     std::vector<std::string> names;
     for (const auto& card : Map()->SceneCards()) names.push_back(card ? card->Owner()->Name() : "(gone)");
     return names;
-  }
-  Views::SceneCard* Card(const std::string& name) {
-    for (const auto& card : Map()->SceneCards())
-      if (card && card->Owner()->Name() == name) return card.Get();
-    return nullptr;
   }
 
   template <class T>
@@ -95,14 +88,6 @@ class MapRun : public NavigationRun {
     return StepUntil([&] { return View().GetIsInteractable(); }, 600);
   }
 
-  // The card's click as the player makes it.
-  void ClickCard(const std::string& name) {
-    Views::SceneCard* card = Card(name);
-    ASSERT_NE(card, nullptr) << name;
-    Engine::UI::PointerEventData event;
-    reinterpret_cast<UI::UIButton*>(card->Button())->OnPointerClick(event);
-  }
-
   Game::SceneLevels& Levels(const std::string& location) {
     return *Engine::Resources::Load<Game::SceneLevels>(Game().LevelsFolder() + "/Scenes/" + location + "_levels");
   }
@@ -121,6 +106,32 @@ TEST_F(MapRun, OpensFromTheMainMenuWithTheFirstPageOfCardsAndItsCounter) {
   // A fresh player: no counters, no marks.
   EXPECT_EQ(Card("harbor")->SpecialItemCountText(), "");
   EXPECT_FALSE(Card("harbor")->GetIsCompletedShown());
+}
+
+TEST_F(MapRun, TheCountersKeepTheirTextsClearOfTheirPlatesEdgesAndOfEachOther) {
+  ASSERT_TRUE(OpenMap());
+  Engine::SceneObject* view = Map()->mapView->Owner();
+  auto rectOf = [&](const std::string& path) {
+    Engine::SceneObject* o = view->Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetComponent<Engine::LayoutRect>()->WorldRect() : Engine::Rect{};
+  };
+  for (const std::string counter : {"PanelTop/Shields", "PanelTop/Robots"}) {
+    SCOPED_TRACE(counter);
+    const Engine::Rect plate = rectOf(counter);
+    const Engine::Rect caption = rectOf(counter + "/Caption");
+    const Engine::Rect count = rectOf(counter + "/Count");
+    const Engine::Rect icons = rectOf(counter + "/Icons");
+    // A twelfth of the plate's height at least between a text and the plate's edges it faces.
+    const float pad = plate.height / 12;
+    EXPECT_GE(caption.x - plate.x, pad);
+    EXPECT_GE(plate.Max().y - caption.Max().y, pad);
+    EXPECT_GE(plate.Max().x - count.Max().x, pad);
+    EXPECT_GE(plate.Max().y - count.Max().y, pad);
+    EXPECT_LE(caption.Max().x, count.x) << "the caption and the count side by side";
+    EXPECT_LE(icons.Max().y, std::min(caption.y, count.y)) << "the icons below the texts";
+    EXPECT_GE(icons.y - plate.y, pad / 2);
+  }
 }
 
 TEST_F(MapRun, PagingKeepsEachBuiltPageAndStoresTheCurrentOne) {
@@ -143,6 +154,19 @@ TEST_F(MapRun, AStoredPagePastTheLastOneShowsTheLastPage) {
   EXPECT_THAT(CardNames(), ElementsAre("market", "dunes", "speedway")) << "the last page holds the last three";
   EXPECT_EQ(Progress().GetMapGroup(false), 6);
   EXPECT_FALSE(View().NextButton()->Interactable());
+}
+
+TEST_F(MapRun, AStoredLevelIndexPastTheListShowsAFullMeterNotMoreThanTheList) {
+  int count = 0;
+  ASSERT_TRUE(OpenMap(false, [&] {
+    count = Levels("harbor").GetCount(false);
+    Progress().SetLevelIndex("harbor", count + 40, false);
+  }));
+  stepper.Seconds(3);
+  const Views::SceneProgress* meter = Card("harbor")->Progress();
+  ASSERT_NE(meter, nullptr);
+  EXPECT_EQ(meter->progressLevelsLabel->GetText(), std::to_string(count) + " / " + std::to_string(count));
+  EXPECT_EQ(meter->progressPercentLabel->GetText(), "100%");
 }
 
 TEST_F(MapRun, ACardOpensTheEntryDialogAndSkipRecordsASkippedResultAndOffersTheNextLevel) {
@@ -198,6 +222,23 @@ TEST_F(MapRun, PlayGoesThroughTheLoadingCardIntoTheLevelAndThePostcardBringsTheM
   Controllers::ScreenSwitch::LeaveLevel(Controllers::ScreenSwitch::Services::From(Project()), State::ReturnToMap);
   ASSERT_TRUE(StepUntil([&] { return Map() && Map()->GetIsReady() && !GetIsLoaded("postcard"); }));
   EXPECT_THAT(LoadedScenes(), ElementsAre("main", "mapBack", "map"));
+}
+
+TEST_F(MapRun, TheMapAndTheEntryDialogAskWhetherAdsAreSupportedAndThePostcardAsksForAnInterstitial) {
+  ASSERT_TRUE(OpenMap());
+  // The simulated publisher's authored default: ads enabled.
+  EXPECT_EQ(Count("Map", "isAdSupported True"), 1) << "once as the map starts";
+  ClickCard("harbor");
+  ASSERT_TRUE(WaitOpen<Controllers::DialogSceneEnter>());
+  EXPECT_EQ(Count("DialogSceneEnter", "isAdSupported True"), 1) << "as the dialog opens";
+  Dialog<Controllers::DialogSceneEnter>().DialogView()->PlayButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return GetIsLoaded("harbor") && !GetIsLoaded("greetings"); }));
+  EXPECT_EQ(Count("TovimarImplAds", "canShowInterstitialAd"), 0) << "not before the postcard";
+  Controllers::ScreenSwitch::LeaveLevel(Controllers::ScreenSwitch::Services::From(Project()), State::ReturnToMap);
+  ASSERT_TRUE(StepUntil([&] { return Map() && Map()->GetIsReady() && !GetIsLoaded("postcard"); }));
+  EXPECT_EQ(Count("TovimarImplAds", "sceneName harbor isBonusMap False canShowInterstitialAd False"), 1)
+      << "the postcard names the level it follows";
+  EXPECT_EQ(Count("Map", "isAdSupported True"), 2) << "and the map it brings back asks again";
 }
 
 TEST_F(MapRun, APuzzleLevelIsEnteredByTheResourcePathOfItsModesLevel) {
@@ -288,6 +329,32 @@ TEST_F(MapRun, TheWordNoticeOfALaterPassIsNotShownAgainOnAVisitFromTheMainMenu) 
   stepper.Frames(60);
   EXPECT_EQ(Map()->LastOutcome(), Outcome::Nothing);
   EXPECT_NE(Dialog<Controllers::DialogNotification>().State(), UI::DialogBaseCore::States::Open);
+}
+
+TEST_F(MapRun, AddingAShieldToALocationAtItsLimitAddsNoneAndRunsNoCompletionCheck) {
+  ASSERT_TRUE(OpenMap());
+  const int limit = Game().MaxSpecialItemsInScene();
+  const struct Case {
+    const char* what;
+    int before;  // shields the harbor holds
+    int after;
+    int checks;  // completion checks the command starts
+  } cases[] = {
+      {"none found", 0, 1, 1},
+      {"one short of the limit", limit - 1, limit, 1},
+      {"at the limit", limit, limit, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Progress().GePlayerItemCountForSpecialItems("harbor").Clear();
+    for (int i = 0; i < c.before; ++i) Map()->AddSpecialItem("harbor", limit, false);
+    ASSERT_EQ(Progress().GetSpecialItemCount("harbor"), c.before);
+    const int checksBefore = Count("Map", "sceneName harbor specialItemCount");
+    Map()->AddSpecialItem("harbor");
+    stepper.Frames(10);
+    EXPECT_EQ(Progress().GetSpecialItemCount("harbor"), c.after);
+    EXPECT_EQ(Count("Map", "sceneName harbor specialItemCount") - checksBefore, c.checks);
+  }
 }
 
 TEST_F(MapRun, TheDeveloperLevelCommandsMoveTheIndexAndIgnoreANegativeOne) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <ostream>
 #include <stdexcept>
-
 #include <string>
 
 #include "NavigationRun.h"
@@ -24,6 +24,9 @@
 #include "game/Core/BackKeyHandler.h"
 #include "game/Player/PlayerProfile.h"
 #include "game/Player/PlayerProfiles.h"
+#include "game/Player/PlayerProgress.h"
+#include "game/UI/Localize.h"
+#include "game/Views/ButtonLockUnlock.h"
 #include "game/UI/BlurPanel.h"
 #include "game/UI/UIButton.h"
 #include "game/UI/UIButtonContainer.h"
@@ -82,6 +85,74 @@ TEST_F(NewPlayerFlow, NameHelpDifficultyAndAudioFollowEachOtherOverOneBackdrop) 
   const auto profiles = Testkit::ReadFile(Player::PlayerProfiles::GetProfilesFilePath());
   ASSERT_TRUE(profiles);
   EXPECT_NE(profiles->find("Ann"), std::string::npos);
+}
+
+// What the menu shows above and in its feature buttons.
+struct MenuTexts {
+  std::string welcome, name, shields, robots, places, meter;
+  bool operator==(const MenuTexts&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const MenuTexts& t) {
+    return out << t.welcome << " | " << t.name << " | " << t.shields << " | " << t.robots << " | " << t.places << " | "
+               << t.meter;
+  }
+};
+
+MenuTexts TextsOf(const Views::MainMenu& view) {
+  return {view.welcome->Target()->GetText(),
+          view.PlayerButtonContainer()->Owner()->ActiveSelf() ? view.PlayerName()->GetText() : std::string("(none)"),
+          view.unlimitedModeButtonLockUnlock->label->GetText(),
+          view.bonusMiniGamesButtonLockUnlock->label->GetText(),
+          view.finaleButtonLockUnlock->label->GetText(),
+          view.labelParams->Target()->GetText()};
+}
+
+// The pack: 8 locations of 3 shields and 2 robots each.
+constexpr int kLocations = 8;
+constexpr int kShields = 3 * kLocations;
+constexpr int kRobots = 2 * kLocations;
+
+TEST_F(NewPlayerFlow, ANewPlayerIsWelcomedWithItsCountsShownAndNotWelcomedBack) {
+  ASSERT_TRUE(OpenMenu(true, "mapBack"));
+  Views::MainMenu& view = *Menu()->mainMenuView;
+  const std::string counts[] = {"Shields 0 / " + std::to_string(kShields), "Robots 0 / " + std::to_string(kRobots),
+                                "Places 0 / " + std::to_string(kLocations),
+                                "0 of " + std::to_string(kLocations) + " places visited"};
+  EXPECT_EQ(TextsOf(view), (MenuTexts{"Welcome!", "(none)", counts[0], counts[1], counts[2], counts[3]}))
+      << "before the name is given";
+
+  auto* newPlayer = Project().Resolve<Controllers::DialogNewPlayer>();
+  ASSERT_TRUE(StepUntil([&] { return newPlayer->State() == States::Open; }));
+  newPlayer->DialogView()->PlayerNameField()->SetText("Ann");
+  Answer(*newPlayer, "Panel/Apply");
+  auto* help = Project().Resolve<Controllers::DialogHelp>();
+  ASSERT_TRUE(StepUntil([&] { return help->State() == States::Open; })) << "the flow goes on with the help";
+  EXPECT_EQ(TextsOf(view), (MenuTexts{"Welcome!", "Ann", counts[0], counts[1], counts[2], counts[3]}))
+      << "named, still new to the game";
+}
+
+TEST_F(NewPlayerFlow, APlayerWhoHasPlayedBeforeIsWelcomedBackInEitherLanguage) {
+  const struct Case {
+    const char* language;
+    MenuTexts texts;
+  } cases[] = {
+      {"en-US", {"Welcome back,", "Player", "Shields 2 / 24", "Robots 1 / 16", "Places 0 / 8", "1 of 8 places visited"}},
+      {"de", {"Willkommen zurück,", "Player", "Schilde 2 / 24", "Roboter 1 / 16", "Orte 0 / 8", "1 von 8 Orten besucht"}},
+  };
+  ASSERT_TRUE(OpenMenu(false, "map", [&] {
+    // The first difficulty page seen in an earlier run, one location done with two shields and a robot.
+    Progress().SetDialogOpenedCount(Project().Resolve<Controllers::DialogSettingsDifficultySet1>()->TemplateName(), 1);
+    Progress().GePlayerItemCountForSpecialItems("harbor").OnFound("sc_harbor_specialitem1");
+    Progress().GePlayerItemCountForSpecialItems("harbor").OnFound("sc_harbor_specialitem2");
+    Progress().GetPlayerItemCountForBonusItems("harbor").OnFound("sc_harbor_bonusitem1");
+    Progress().SetSceneLevelsCompleted("harbor", false);
+    Profiles().Current()->SetName("Player");
+  }));
+  Views::MainMenu& view = *Menu()->mainMenuView;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(localization.SetCurrentLanguageCode(c.language));
+    stepper.Frames(1);
+    EXPECT_EQ(TextsOf(view), c.texts) << c.language;
+  }
 }
 
 TEST_F(NewPlayerFlow, AFirstDifficultyPageLeftWithCancelSkipsTheSecond) {

@@ -125,6 +125,39 @@ std::vector<CorruptCase> Cases() {
          EXPECT_EQ(harbour->LevelIndex(), 0);
          EXPECT_EQ(harbour->Passes(), 2);
        }},
+      // Counts and indices have a range: below it they read as 0, beyond an int as the largest int.
+      {"ProgressWithCountsAndIndicesOutOfTheirRange", Target::Progress,
+       R"({"mapGroup": -1, "openedDialogs": {"dialog_hint": -3, "dialog_skip": 99999999999},
+           "gameModeLevel": {"word": -2}, "scenes": {"harbour": {"levelIndex": -5, "unlimitedModeLevelIndex": 99999999999,
+           "passes": -1, "unlimitedModePasses": 4, "itemCounts": {"items": {"cup": -7, "pen": 3}},
+           "levelProgress": [{"score": -20, "hintCount": -4, "gameModeLevel": -9}]}}})",
+       false,
+       [](const PlayerProfiles&, const PlayerSettings&, const PlayerProgress& p) {
+         constexpr int kLargest = 2147483647;
+         EXPECT_EQ(p.MapGroup(), 0);
+         EXPECT_EQ(*p.OpenedDialogs().Find("dialog_hint"), 0);
+         EXPECT_EQ(*p.OpenedDialogs().Find("dialog_skip"), kLargest);
+         const auto* harbour = p.Scenes().Find("harbour");
+         ASSERT_NE(harbour, nullptr);
+         EXPECT_EQ(harbour->LevelIndex(), 0);
+         EXPECT_EQ(harbour->UnlimitedModeLevelIndex(), kLargest);
+         EXPECT_EQ(harbour->Passes(), 0);
+         EXPECT_EQ(harbour->UnlimitedModePasses(), 4);
+         const PlayerItemCount* items = harbour->ItemCounts()->Find("items");
+         ASSERT_NE(items, nullptr);
+         EXPECT_EQ(*items->Find("cup"), 0);
+         EXPECT_EQ(*items->Find("pen"), 3);
+         const auto& result = *harbour->LevelProgress()->front();
+         EXPECT_EQ(result.Score(), -20);  // a score is no count: a penalty may leave it below 0
+         EXPECT_EQ(result.HintCount(), 0);
+         EXPECT_EQ(result.GameModeLevel(), 0);
+         EXPECT_EQ(CapturedLog::Count("left out 10 values: mapGroup: below 0, read as 0; openedDialogs.dialog_hint: below 0, "
+                                      "read as 0; openedDialogs.dialog_skip: integer out of range, read as the largest; "
+                                      "gameModeLevel.word: below 0, read as 0; scenes.harbour.levelIndex: below 0, read "
+                                      "as 0; and 5 more",
+                                      Engine::Log::LogLevel::Warning),
+                   1);
+       }},
       // A number beyond the double range is a problem of its own field: the rest of the file loads.
       {"ProgressWithANumberBeyondDoubles", Target::Progress, R"({"totalScore": 5, "totalTime": 1e400})", false,
        [](const PlayerProfiles&, const PlayerSettings&, const PlayerProgress& p) {

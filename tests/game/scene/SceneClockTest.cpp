@@ -74,6 +74,28 @@ TEST_F(SceneClock, ATimeLimitOf30OrLessGivesTheFirstNoticeAtOnce) {
   EXPECT_EQ(sfx.Count("timer_low"), 1);
 }
 
+// A level without a time limit cannot count down: played in the Timed mode it says so (an
+// authoring error) and its clock counts up, so it is neither out of time at once nor stored with
+// a time below 0.
+TEST_F(SceneClock, ALevelWithoutATimeLimitCountsUpInTheTimedMode) {
+  for (const float limit : {0.0f, -5.0f}) {
+    SCOPED_TRACE(limit);
+    Testkit::ClearLog();
+    settings.timeMode = TimeMode::Timed;
+    modeInfo.timeLimit = limit;
+    Controllers::Scene& scene = Start();
+    EXPECT_EQ(Testkit::CountLogEntries("Scene", "has no time limit: it cannot count down", Engine::Log::LogLevel::Error), 1);
+    EXPECT_EQ(scene.LevelTimeMode(), TimeMode::Relaxed);
+    const float atStart = scene.GetLevelTime();
+    EXPECT_GE(atStart, 0);
+    stepper.Seconds(40);
+    EXPECT_FALSE(scene.IsCompleted());
+    EXPECT_EQ(sfx.Count("timer_low"), 0) << "no low-time notice";
+    EXPECT_NEAR(scene.GetLevelTime() - atStart, 40, 0.06);
+    Engine::SceneObject::DestroyImmediate(scene.Owner());
+  }
+}
+
 TEST_F(SceneClock, WithNoClockShownThePlayTimeIsStillKeptAndStandsStillWhilePaused) {
   settings.timeMode = TimeMode::None;
   Controllers::Scene& scene = Start();

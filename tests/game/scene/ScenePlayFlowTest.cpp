@@ -150,6 +150,23 @@ TEST_F(ScenePlayFlow, AOneFingerTouchBesideEveryItemIsAMissAndAClickIsNot) {
   EXPECT_EQ(scene.numMissClicks, 1);
 }
 
+// An item of a set the level does not list is scenery: a touch on it finds nothing and, as it
+// lands on a collider, is no miss either.
+TEST_F(ScenePlayFlow, ATouchOnAnItemTheLevelDoesNotListIsNoMiss) {
+  WithTwoSets();
+  modeInfo.totalSets = 1;
+  Controllers::Scene& scene = Play();
+  ASSERT_EQ(scene.SelectedSets().size(), 1u);
+  const bool cupListed = scene.SelectedSets().front()->Id() == "cup";
+  const Engine::Vector2 unlisted = cupListed ? Engine::Vector2{4, 0} : Engine::Vector2{-4, 0};
+  Touch(Engine::InputEvent::Type::TouchBegin, unlisted);
+  Touch(Engine::InputEvent::Type::TouchEnd, unlisted);
+  stepper.Frames(3);
+  EXPECT_EQ(scene.numMissClicks, 0);
+  EXPECT_EQ(scene.numItemClicks, 0) << "and no find";
+  EXPECT_EQ(scene.Score(), 0);
+}
+
 TEST_F(ScenePlayFlow, ALevelWithoutSetsSaysSoAndNeverCompletes) {
   Controllers::Scene& scene = Play();
   ASSERT_TRUE(scene.SelectedSets().empty());

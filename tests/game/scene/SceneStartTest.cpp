@@ -94,6 +94,31 @@ TEST_F(SceneStart, ArrivingThroughATransitionWaitsForItsEnd) {
   EXPECT_FALSE(controller->IsPaused());
 }
 
+// Opened on its own a location starts at once and leaves no action for a later screen to run;
+// one that waits for a transition and goes before it ends takes its action along.
+TEST_F(SceneStart, ALocationLeavesNoActionBehindItForTheScreensAfterIt) {
+  auto* transitions = Engine::SceneObject::Create("Transitions")->AddComponent<Core::TransitionManager>();
+  Engine::Di::Container withTransitions;
+  withTransitions.Bind<Player::PlayerSettings>().FromInstance(&settings);
+  withTransitions.Bind<Player::PlayerProgress>().FromInstance(&progress);
+  withTransitions.Bind<Game::GameManager>().FromInstance(manager);
+  withTransitions.Bind<Core::TransitionManager>().FromInstance(transitions);
+  withTransitions.FinishInstall();
+  for (const auto state : {Core::TransitionManager::State::None, Core::TransitionManager::State::FromMap}) {
+    SCOPED_TRACE(Core::ToString(state));
+    transitions->SetTransitionState(state);
+    auto* o = Engine::SceneObject::Create("Scene Controller");
+    controller = o->AddComponent<Controllers::Scene>();
+    controller->Inject(withTransitions);
+    controller->gameMode = mode.get();
+    controller->sceneModeInfo = modeInfo;
+    stepper.Frames(5);
+    EXPECT_EQ(static_cast<bool>(transitions->OnTransitionComplete()), state != Core::TransitionManager::State::None);
+    Engine::SceneObject::DestroyImmediate(o);
+    EXPECT_FALSE(transitions->OnTransitionComplete()) << "nothing outlives the controller";
+  }
+}
+
 TEST_F(SceneStart, TheCameraNarrowsToTheScreenAndIsPutBackOnLeaving) {
   Engine::Camera* camera = Engine::Camera::Main();
   camera->SetOrthographicSize(10);

@@ -290,12 +290,14 @@ TEST_F(Facade, TheCompanionAppIsUnavailableHereSoTheCrossPromotionShowsInstead) 
 
 TEST_F(Facade, EventsAfterTheStartGoToTheTrackerAndALevelEndToThePromotions) {
   Start();
-  sdk->SendEvent("hint_used", Monetization::EventParams{{"level", "2"}, {"mode", "timed"}});
+  // Keys out of their sorted order reach the library in the order they were added.
+  sdk->SendEvent("hint_used", Monetization::EventParams{{"mode", "timed"}, {"level", "2"}});
   sdk->SendEvent("tmfw_app_clicked", Monetization::EventParams{});
-  sdk->TrackEventLevelPlayed(4, 9, false, Monetization::EventParams{{"score", "1200"}});
+  sdk->TrackEventLevelPlayed(4, 9, false, Monetization::EventParams{{"score", "1200"}, {"hints", "0"}});
   EXPECT_EQ(standIn.Calls("trackEvent"),
-            (std::vector<std::string>{"trackEvent app_opened params=null", "trackEvent hint_used params=[level=2,mode=timed]",
-                                      "trackEvent tmfw_app_clicked params=null", "trackEvent level_played params=[score=1200]"}));
+            (std::vector<std::string>{"trackEvent app_opened params=null", "trackEvent hint_used params=[mode=timed,level=2]",
+                                      "trackEvent tmfw_app_clicked params=null",
+                                      "trackEvent level_played params=[score=1200,hints=0]"}));
   EXPECT_EQ(standIn.Calls("enforce"), std::vector<std::string>{"enforce bytes=04 02 04 00 00 00 09 00 00 00 01 notify=1"});
   EXPECT_TRUE(Logged("SendEvent score = 1200"));
   for (const auto& e : GlobalLogCapture::Entries("TmSdkManager")) {

@@ -165,20 +165,22 @@ TEST(SdkRecords, StartUpRecordCarriesTheSettingsTheirCopiesAndTheHandlersOfGiven
   EXPECT_STREQ(list[1], "device-b");
 }
 
-TEST(SdkRecords, ParameterArraysFollowTheMapAndAnEmptyMapIsNone) {
+TEST(SdkRecords, ParameterArraysFollowTheMapsOrderAndAnEmptyMapIsNone) {
   const auto empty = tmsdk::LibWrapperHelper::_toArrayOfCKeyValueParam(tmsdk::KeyValueMap());
   EXPECT_EQ(empty.data(), nullptr);
   EXPECT_EQ(empty.size(), 0u);
 
+  // In the order the keys were added, which is not theirs.
   tmsdk::KeyValueMap map;
-  map["level"] = "3";
   map["mode"] = "relaxed";
+  map["level"] = "3";
+  map["mode"] = "timed";  // set again: it keeps its place
   const auto array = tmsdk::LibWrapperHelper::_toArrayOfCKeyValueParam(map);
   ASSERT_EQ(array.size(), 2u);
-  EXPECT_STREQ(array.data()[0].key, "level");
-  EXPECT_STREQ(array.data()[0].value, "3");
-  EXPECT_STREQ(array.data()[1].key, "mode");
-  EXPECT_STREQ(array.data()[1].value, "relaxed");
+  EXPECT_STREQ(array.data()[0].key, "mode");
+  EXPECT_STREQ(array.data()[0].value, "timed");
+  EXPECT_STREQ(array.data()[1].key, "level");
+  EXPECT_STREQ(array.data()[1].value, "3");
 
   EXPECT_EQ(tmsdk::LibWrapperHelper::_toArrayOfCString({}).data(), nullptr);
   EXPECT_EQ(tmsdk::LibWrapperHelper::_intPtrToString(nullptr), std::nullopt);

@@ -2,14 +2,11 @@
 // way out, restart, and the levels of the pack (each solvable, harder one after another).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "game/MiniGames/BlockSlide/Rules.h"
 #include "game/MiniGames/BlockSlide/Solver/Solver.h"
+#include "tests/game/solvers/BlockSlidePack.h"
 
 using namespace MiniGames::BlockSlide;
 using Dir = Solver::Block::Direction;
@@ -66,22 +63,8 @@ TEST(BlockSlideRules, LevelsWithoutOneHorizontalKeyAreRefused) {
 }
 
 TEST(BlockSlideLevels, EveryLevelOfThePackIsSolvableAndTheyGrowHarder) {
-  namespace fs = std::filesystem;
-  const fs::path resources = fs::path(SEEKSCAPE_CONTENT_DIR) / "Resources";
-  std::ifstream listFile(resources / "Levels.SE/Main/blockslide_levels.json");
-  const nlohmann::json list = nlohmann::json::parse(listFile);
   int previous = -1;
-  for (const nlohmann::json& file : list["files"]) {
-    const std::string name = fs::path(file.get<std::string>()).stem().string();
-    std::ifstream in(resources / "Levels.SE/Main/blockslide" / (name + ".json"));
-    std::vector<BlockPlacement> blocks;
-    const nlohmann::json level = nlohmann::json::parse(in);
-    for (const nlohmann::json& entry : level["gridLayout"]) {
-      std::ifstream templateFile(resources / (entry["prefab"].get<std::string>() + ".json"));
-      const nlohmann::json block = nlohmann::json::parse(templateFile)["$template"]["components"][2];
-      blocks.push_back({entry["row"], entry["col"], block["width"], block["height"],
-                        block["direction"].get<int>() == 1 ? O::Vertical : O::Horizontal, block["type"] == "MiniGames.BlockSlide.Key"});
-    }
+  for (const auto& [name, blocks] : BlockSlideTests::PackLevels()) {
     ASSERT_FALSE(GetProblem(blocks)) << name << ": " << *GetProblem(blocks);
     Solver::Board board;
     board.Populate(blocks);

@@ -42,7 +42,13 @@
 #include "game/UI/LoadingProgressManager.h"
 #include "game/UI/TooltipManager.h"
 #include "game/UI/UICanvas.h"
+#include "game/Views/ConnectionPanel.h"
 #include "game/Views/Dialog.h"
+#include "game/Monetization/Impl/Tovimar/ITmSdkManager.h"
+#include "game/Monetization/Impl/Tovimar/TmSdkManagerBase.h"
+#include "game/UI/Localize.h"
+#include "game/UI/UIButton.h"
+#include "game/UI/UIButtonContainer.h"
 
 using StartupTest::CapturedLog;
 
@@ -227,6 +233,45 @@ TEST_F(Installers, TheInterfaceInstallerOffersTheDialogFactoryAndOnlyWhatIsSet) 
     EXPECT_FALSE(container.HasBinding<UI::UICanvas>());
     Engine::SceneObject::DestroyImmediate(root);
   }
+}
+
+// The connectivity panel is the project's, over every screen: the publisher's error panel opens
+// on it (a lone continue button in the middle) and link buttons of any screen find it.
+TEST_F(Installers, TheConnectionPanelIsTheProjectsAndThePublishersErrorPanelOpensOnIt) {
+  InstallContext();
+  auto* manager = Project().Resolve<Core::ConnectionManager>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->Owner()->GetScene(), &KeepAlive());
+  stepper.Frames(1);
+  auto* panel = manager->Owner()->GetComponentInChildren<Views::ConnectionPanel>(true);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->GetIsActive()) << "hidden until asked for";
+  Engine::LayoutRect* cancel = panel->cancelButtonContainer->Owner()->GetLayoutRect();
+  const Engine::Vector2 beside = cancel->AnchoredPosition();
+  ASSERT_NE(beside.x, 0.0f) << "authored beside the retry button";
+
+  auto* facade = dynamic_cast<Monetization::Impl::Tovimar::TmSdkManagerBase*>(
+      Project().Resolve<Monetization::Impl::Tovimar::ITmSdkManager>());
+  ASSERT_NE(facade, nullptr);
+  int continued = 0;
+  facade->ShowError(tmsdk::ResultCode::NoFill, [&] { ++continued; }).Forget();
+  stepper.Seconds(1.0f);
+  EXPECT_TRUE(panel->GetIsActive());
+  EXPECT_EQ(panel->titleLabel->Term(), "ADS_NO_FILL_TITLE");
+  EXPECT_EQ(panel->contentLabel->Term(), "ADS_NO_FILL_BODY");
+  EXPECT_FALSE(panel->retryButtonContainer->Owner()->ActiveSelf());
+  EXPECT_EQ(cancel->AnchoredPosition(), (Engine::Vector2{0, beside.y})) << "the lone button in the middle";
+  panel->cancelButtonContainer->Button()->Click();
+  stepper.Seconds(1.0f);
+  EXPECT_FALSE(panel->GetIsActive());
+  EXPECT_EQ(continued, 1);
+
+  // A check that fails shows both buttons where they were authored.
+  manager->SetProbeUrl("http://127.0.0.1:9/");
+  manager->Open(nullptr, nullptr, true, {}, {}, {}).Forget();
+  ASSERT_TRUE(StepUntil([&] { return panel->GetIsActive(); }));
+  EXPECT_TRUE(panel->retryButtonContainer->Owner()->ActiveSelf());
+  EXPECT_EQ(cancel->AnchoredPosition(), beside);
 }
 
 TEST_F(Installers, TheAudioInstallerBindsEachPlayerByWhatTheGameAsksOfIt) {

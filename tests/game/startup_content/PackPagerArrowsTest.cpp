@@ -1,9 +1,12 @@
 // The pack's pager arrows: every arrow a pager turns off at its first or last page (the carousels
 // of the language and display dialogs, the achievements' pages, the help's tabs and pages) has a
-// disabled look of its own, a picture the pack holds, so that an arrow at the end shows grey.
+// disabled look of its own, a picture the pack holds, so that an arrow at the end shows grey; and
+// the settings carousels' arrows are the achievements pager's: the round page button with its
+// triangle, not pictures of their own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -90,6 +93,40 @@ TEST(PackPagerArrows, EveryPagerArrowHasADisabledLookOfItsOwn) {
       EXPECT_FALSE(look.disabled.empty()) << "no disabled look";
       EXPECT_NE(look.disabled, look.normal) << "an arrow at the end would look active";
       EXPECT_TRUE(fs::exists(PackTest::BuiltPack() / "Resources" / (look.disabled + ".png"))) << look.disabled;
+    }
+  }
+}
+
+TEST(PackPagerArrows, TheSettingsCarouselsHaveTheAchievementsPagersArrows) {
+  auto arrowsOf = [](const std::string& dialog) {
+    const Json root = PackTest::ReadDescriptions(PackTest::BuiltPack() / "Resources" / "Dialogs" / (dialog + ".json"))["$template"];
+    std::vector<std::string> paths;
+    CollectArrows(root, paths);
+    std::vector<Json> arrows;
+    for (const std::string& path : paths)
+      if (const Json* arrow = Find(root, path)) arrows.push_back(*arrow);
+    return arrows;
+  };
+  // The achievements' page arrows, by name.
+  std::map<std::string, Json> pager;
+  for (const Json& arrow : arrowsOf("DialogAchievements")) pager[arrow.value("name", std::string())] = arrow;
+  ASSERT_EQ(pager.count("Prev"), 1u);
+  ASSERT_EQ(pager.count("Next"), 1u);
+  auto caption = [](const Json& arrow) {
+    return arrow.value("overrides", Json::object()).value("Label", Json::object()).value("Label", Json::object()).value(
+        "text", std::string());
+  };
+  for (const char* dialog : {"DialogSettingsLanguages", "DialogSettingsVideo"}) {
+    SCOPED_TRACE(dialog);
+    const std::vector<Json> arrows = arrowsOf(dialog);
+    ASSERT_EQ(arrows.size(), 2u);
+    for (const Json& arrow : arrows) {
+      SCOPED_TRACE(arrow.value("name", std::string()));
+      ASSERT_EQ(pager.count(arrow.value("name", std::string())), 1u);
+      const Json& same = pager[arrow.value("name", std::string())];
+      EXPECT_EQ(arrow.value("template", std::string()), same.value("template", std::string()));
+      EXPECT_EQ(LookOf(arrow).normal, LookOf(same).normal);
+      EXPECT_EQ(caption(arrow), caption(same));
     }
   }
 }

@@ -101,6 +101,30 @@ TEST_F(ScrollSnap, TheNextButtonTurnsThePageAndTheButtonsFollow) {
   EXPECT_FALSE(snap->GetIsApproaching());
 }
 
+// A turn takes about a second to land exactly; until then the content is a hair short of the page
+// it turns to. A second press in that time turns on from there, and the bullets and buttons stay
+// on the page turned to.
+TEST_F(ScrollSnap, APressBeforeTheLastTurnLandedTurnsOnFromThePageTurnedTo) {
+  next->Click();
+  Seconds(0.5f);
+  ASSERT_TRUE(snap->GetIsApproaching());
+  EXPECT_EQ(snap->CurrentScreen(), 0) << "the content has not reached the page yet";
+  EXPECT_EQ(snap->ShownScreen(), 1);
+  EXPECT_EQ(Bullets(), (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(prev->Interactable());
+  next->Click();
+  Settle();
+  EXPECT_EQ(snap->CurrentScreen(), 2);
+  EXPECT_FLOAT_EQ(ContentX(), snap->GetPosition(2).x);
+  EXPECT_EQ(Bullets(), (std::vector<bool>{false, false, true}));
+  prev->Click();
+  Seconds(0.5f);
+  prev->Click();
+  Settle();
+  EXPECT_EQ(snap->CurrentScreen(), 0);
+  EXPECT_EQ(Bullets(), (std::vector<bool>{true, false, false}));
+}
+
 TEST_F(ScrollSnap, AQuickFlickTurnsOnePageWhateverTheReleasePoint) {
   // 150 layout units are 75 pixels on this screen; 6 frames.
   Drag(700, 700 - 75, 6);

@@ -27,6 +27,25 @@ class EmojiFont {
   _TTF_Font* font_ = nullptr;
 };
 
+// A text font (a Debian font file) for single characters in one colour, rendered large so a
+// picture of any size can be fitted from it.
+class TextFont {
+ public:
+  static constexpr int kPointSize = 256;
+
+  // Throws ContentGen::Error when the font cannot be opened.
+  explicit TextFont(const std::filesystem::path& path);
+  ~TextFont();
+  TextFont(const TextFont&) = delete;
+  TextFont& operator=(const TextFont&) = delete;
+
+  // The character in `color`, trimmed to its visible pixels; throws when the font lacks it.
+  Image Render(const std::string& utf8, Color color) const;
+
+ private:
+  _TTF_Font* font_ = nullptr;
+};
+
 // Fits a picture into a square of `size` pixels with `padding` free on every side, centred.
 Image FitSquare(const Image& source, int size, int padding);
 

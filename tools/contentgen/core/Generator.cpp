@@ -297,6 +297,19 @@ class Generator::Kinds {
     g.EmitPicture(path, std::move(image), std::move(sidecar), false);
   }
 
+  // One character of the text font in one colour (a Mahjong wind), fitted like an emoji.
+  static void TextGlyph(Generator& g, Fields& f, const std::string& path) {
+    const int size = f.Int("size", 128, 8, 4096);
+    const int padding = f.Int("padding", std::max(1, size / 32), 0, size / 4);
+    const Color color = f.Has("color") ? ColorIn(f, f.Raw("color"), "\"color\"") : Color{0, 0, 0, 1};
+    const std::string font = f.String("font", "brush");
+    if (font != "brush" && font != "sans") f.Fail("unknown font \"" + font + "\" (brush, sans)");
+    Image image = FitSquare(g.TextGlyph(font, f.String("char"), color), size, padding);
+    Sidecar sidecar = CommonSidecar(f);
+    ApplyCollider(f, image, sidecar, false);
+    g.EmitPicture(path, std::move(image), std::move(sidecar), false);
+  }
+
   // The keys of a background, its size given.
   static BackdropRecipe ReadBackdrop(Fields& f, std::pair<int, int> size) {
     BackdropRecipe recipe;
@@ -1024,6 +1037,14 @@ class Generator::Kinds {
     // Read by the locations; marked read here.
     for (const char* key : {"languages", "levels", "findArea", "findCuts"})
       if (f.Has(key)) f.Raw(key);
+    // The Timed mode counts a level down from its limit: one of 0 would end the level at once.
+    for (const Json& plan : f.Has("levels") ? f.Raw("levels") : Json::array()) {
+      if (!plan.is_object() || !plan.contains("time")) continue;
+      const Json& time = plan.at("time");
+      if (!time.is_number() || time.get<double>() <= 0)
+        f.Fail("the level in mode \"" + plan.value("mode", std::string("?")) + "\" has \"time\" " + time.dump() +
+               ": a level's time limit is a number of seconds above 0");
+    }
   }
 
   // A jigsaw level: its pieces' pictures (mask, shadow, overlay, hint) and the level asset that
@@ -1067,6 +1088,7 @@ class Generator::Kinds {
   static const Info* Find(const std::string& name) {
     static const std::vector<Info> kinds = {
         {"emoji", {""}, Emoji},
+        {"glyph", {""}, TextGlyph},
         {"background", {""}, Background},
         {"compose", {""}, Compose},
         {"silhouette", {""}, SilhouetteOf},
@@ -1178,6 +1200,14 @@ std::vector<std::string> Generator::Run() {
   if (std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.kind == "emoji" || e.kind == "location"; })) {
     std::lock_guard lock(fontMutex_);
     if (!font_) font_ = std::make_unique<EmojiFont>(options_.emojiFont);
+  }
+  for (const Entry& entry : entries_) {
+    if (entry.kind != "glyph") continue;
+    const auto font = entry.recipe.find("font");
+    const std::string name = font != entry.recipe.end() && font->is_string() ? font->get<std::string>() : "brush";
+    if (name != "brush" && name != "sans") continue;  // the entry itself says what is wrong
+    std::lock_guard lock(fontMutex_);
+    OpenTextFont(name);
   }
   FileWriter writer(threads);
   writer_ = &writer;
@@ -1361,6 +1391,17 @@ const StateOutlines* Generator::Outlines(const std::string& by) {
     throw Error(found->origin + ": " + e.what());
   }
   return outlines_.get();
+}
+
+const TextFont& Generator::OpenTextFont(const std::string& name) {
+  std::unique_ptr<TextFont>& open = textFonts_[name];
+  if (!open) open = std::make_unique<TextFont>(name == "sans" ? std::filesystem::path(kSansFont) : options_.textFont);
+  return *open;
+}
+
+Image Generator::TextGlyph(const std::string& font, const std::string& utf8, Color color) {
+  std::lock_guard lock(fontMutex_);
+  return OpenTextFont(font).Render(utf8, color);
 }
 
 }  // namespace ContentGen

@@ -20,10 +20,15 @@ namespace ContentGen {
 
 class EmojiFont;
 class FileWriter;
+class TextFont;
 struct Sound;
 struct StateOutlines;
 
 inline constexpr const char* kDefaultEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+// The fonts a "glyph" entry draws with: brush-style CJK characters (Debian's fonts-arphic-ukai),
+// and a bold sans for Latin letters and digits (fonts-dejavu-core).
+inline constexpr const char* kDefaultTextFont = "/usr/share/fonts/truetype/arphic/ukai.ttc";
+inline constexpr const char* kSansFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Turns description entries into pictures, sidecars and sounds under `output`, laid out as
 // resource paths (`Resources/<path>.png`). An entry may use another entry's picture by its
@@ -35,6 +40,7 @@ class Generator {
   struct Options {
     std::filesystem::path output;
     std::filesystem::path emojiFont = kDefaultEmojiFont;
+    std::filesystem::path textFont = kDefaultTextFont;
     unsigned threads = 0;  // 0: one per core
   };
 
@@ -92,6 +98,8 @@ class Generator {
   // The one "levelset" entry, which every location reads.
   const nlohmann::ordered_json& LevelSet(const std::string& by) const;
   void Emit(const std::string& relative);
+  // One character of a text font in one colour: "brush" (the options' text font) or "sans".
+  Image TextGlyph(const std::string& font, const std::string& utf8, Color color);
   // The state outlines that the one "usstates" entry names, read once; none without that entry.
   const StateOutlines* Outlines(const std::string& by);
 
@@ -120,6 +128,8 @@ class Generator {
   std::unique_ptr<EmojiFont> font_;
   std::map<std::string, Image> rendered_;
   std::mutex outlinesMutex_;
+  std::map<std::string, std::unique_ptr<TextFont>> textFonts_;  // under fontMutex_
+  const TextFont& OpenTextFont(const std::string& name);  // with fontMutex_ held
   std::unique_ptr<StateOutlines> outlines_;
   bool outlinesRead_ = false;
   FileWriter* writer_ = nullptr;  // during Run

@@ -395,6 +395,14 @@ Json SceneController(const LocationRecipe& recipe) {
                      {"missClickPenalty", 50}, {"speedBonusTime", 2}, {"speedBonusInc", 50}, {"speedBonusMax", 200},
                      {"isInteractiveInFirstGroup", true},
                      {"hud", {{"$ref", "Canvas/HudScene"}, {"component", "Game.HudSceneVariants"}}}};
+  // The effects each help, find and miss shows (Resources/Game/Effects). A shield flies to its
+  // icon without a trail: the flight draws none, so the template is none on purpose.
+  for (const auto& [field, effect] : {std::pair{"hintEffect", "hint"}, {"superHintEffect", "superhint"},
+                                      {"itemFoundEffect", "itemfound"}, {"specialItemFoundEffect", "shieldfound"},
+                                      {"bonusItemFoundEffect", "robotfound"}, {"hiddenItemFoundEffect", "characterfound"},
+                                      {"missClickEffect", "missclick"}})
+    controller[field] = std::string("Game/Effects/") + effect;
+  controller["trailTemplate"] = nullptr;
   if (!recipe.levels.empty()) {
     const Json& first = recipe.levels.front();
     controller["gameMode"] = "GameModes/" + first.at("mode").get<std::string>();

@@ -129,6 +129,9 @@ std::string InputsStamp(const PackOptions& options) {
   // The glyphs come from the font, so a font update must regenerate.
   hash.Add("font");
   hash.AddFile(options.emojiFont);
+  hash.Add("text font");
+  if (std::filesystem::exists(options.textFont)) hash.AddFile(options.textFont);
+  if (std::filesystem::exists(kSansFont)) hash.AddFile(kSansFont);
   return hash.Hex();
 }
 
@@ -151,7 +154,7 @@ PackResult BuildPack(const PackOptions& options) {
   const std::filesystem::path old = output.string() + ".old-" + suffix;
   std::filesystem::create_directories(temporary);
   try {
-    Generator generator({temporary, options.emojiFont, options.threads});
+    Generator generator({temporary, options.emojiFont, options.textFont, options.threads});
     generator.AddFolder(options.descriptions);
     result.files = generator.Run().size();
     std::ofstream stamp(temporary / kStampFile, std::ios::trunc);

@@ -13,6 +13,7 @@ struct PackOptions {
   std::filesystem::path descriptions;  // the folder of *.json descriptions
   std::filesystem::path output;        // replaced as a whole when anything changed
   std::filesystem::path emojiFont = kDefaultEmojiFont;
+  std::filesystem::path textFont = kDefaultTextFont;
   std::vector<std::filesystem::path> sources;  // the generator's own sources, part of the stamp
   bool force = false;
   unsigned threads = 0;  // 0: one per core; the output does not depend on it

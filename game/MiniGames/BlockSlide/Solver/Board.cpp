@@ -82,18 +82,23 @@ Board Board::CreateMovedInstance(int index, Block::Direction direction, int dist
   return moved;
 }
 
-std::vector<Board> Board::GetMoves() const {
-  std::vector<Board> moves;
-  for (int i = 0; i < blockCount; ++i) {
-    const Block& block = blocks[static_cast<std::size_t>(i)];
-    const Block::Direction first = IsVertical(block) ? Block::Direction::Up : Block::Direction::Left;
-    const Block::Direction second = IsVertical(block) ? Block::Direction::Down : Block::Direction::Right;
-    for (const Block::Direction direction : {first, second}) {
-      int distance = 0;
-      if (GetCanMove(block, direction, distance)) moves.push_back(CreateMovedInstance(i, direction, distance));
+Board::MoveSequence Board::GetMoves() const { return MoveSequence(*this); }
+
+void Board::MoveSequence::Iterator::Next() {
+  for (; step_ < 2 * parent_->blockCount; ++step_) {
+    const int index = step_ / 2;
+    const Block& block = parent_->blocks[static_cast<std::size_t>(index)];
+    const bool first = step_ % 2 == 0;
+    const Block::Direction direction = IsVertical(block) ? (first ? Block::Direction::Up : Block::Direction::Down)
+                                                         : (first ? Block::Direction::Left : Block::Direction::Right);
+    int distance = 0;
+    if (parent_->GetCanMove(block, direction, distance)) {
+      child_ = parent_->CreateMovedInstance(index, direction, distance);
+      ++step_;
+      return;
     }
   }
-  return moves;
+  parent_ = nullptr;
 }
 
 bool Board::GetIsCompleted() const {

@@ -1,9 +1,12 @@
 #pragma once
-// One state of the block-slide search: a 6 x 6 grid whose cells hold the id of the block covering
-// them (0 when empty), the blocks in level order, and the slide that made it from its parent.
-// Boards are plain values (a fixed block table, no allocation), so the search copies them freely.
+// One block-slide board: a 6 x 6 grid whose cells hold the id of the block covering them (0 when
+// empty), the blocks in level order, and the slide that made it from its parent. Boards are plain
+// values (a fixed block table, no allocation). The search itself keeps only each board's key and
+// makes boards again for the path it returns.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,9 +43,11 @@ class Board {
   bool GetCanMove(const Block& block, Block::Direction direction, int& distance) const;
   void MoveBlock(int index, Block::Direction direction, int distance);
   Board CreateMovedInstance(int index, Block::Direction direction, int distance) const;
+  class MoveSequence;
   // Every full-length slide, block by block in level order: Up then Down for a vertical block,
-  // Left then Right for a horizontal one.
-  std::vector<Board> GetMoves() const;
+  // Left then Right for a horizontal one. Made one at a time as the sequence is walked; the board
+  // must outlive the walk.
+  MoveSequence GetMoves() const;
   // The key's way to the right edge is clear.
   bool GetIsCompleted() const;
 
@@ -68,6 +73,40 @@ class Board {
   std::array<std::int32_t, BoardSize * BoardSize> cells{};
   std::array<Block, MaxBlocks> blocks{};
   int blockCount = 0;
+};
+
+// The boards one slide away, as an input range.
+class Board::MoveSequence {
+ public:
+  class Iterator {
+   public:
+    using value_type = Board;
+    using difference_type = std::ptrdiff_t;
+    Iterator() = default;
+    const Board& operator*() const { return child_; }
+    const Board* operator->() const { return &child_; }
+    Iterator& operator++() {
+      Next();
+      return *this;
+    }
+    void operator++(int) { Next(); }
+    bool operator==(std::default_sentinel_t) const { return !parent_; }
+
+   private:
+    friend class MoveSequence;
+    explicit Iterator(const Board& parent) : parent_(&parent) { Next(); }
+    void Next();
+    const Board* parent_ = nullptr;  // none at the end
+    int step_ = 0;                   // block index * 2 + which of its two directions comes next
+    Board child_;
+  };
+  Iterator begin() const { return Iterator(*parent_); }
+  std::default_sentinel_t end() const { return {}; }
+
+ private:
+  friend class Board;
+  explicit MoveSequence(const Board& parent) : parent_(&parent) {}
+  const Board* parent_;
 };
 
 }  // namespace MiniGames::BlockSlide::Solver

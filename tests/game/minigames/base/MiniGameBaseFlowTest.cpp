@@ -4,6 +4,7 @@
 // the win dialog with the previous best and the new-best badge, and the way back that runs once.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,7 @@
 #include "game/Views/MiniGameBase.h"
 #include "game/Views/MiniGameCard.h"
 #include "testkit/ParamName.h"
+#include "testkit/ScoreFloats.h"
 
 namespace MiniGameTest {
 namespace {
@@ -282,7 +284,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, WinDialog,
                                            BestCase{"AHighOneStored", 999999, "999,999", false}),
                          Testkit::NameBy([](const BestCase& c) { return std::string(c.name); }));
 
-TEST_F(MiniGameBaseFlow, AMatchFloatsItsPointsOverBothCards) {
+TEST_F(MiniGameBaseFlow, ATotalNearTheIntLimitStaysThereInsteadOfWrappingNegative) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  Boot();
+  Progress().SetTotalScore(kMax - 5);
+  ASSERT_TRUE(OpenFromMap(3));
+  ASSERT_TRUE(StepUntil([&] { return GetIsPlaying(); }));
+  ASSERT_TRUE(PlayToTheWin());
+  const long long sum = static_cast<long long>(kMax - 5) + Game()->Score();
+  auto& win = Dialog<Controllers::DialogMiniGameComplete>();
+  ASSERT_TRUE(WaitOpen(win));
+  EXPECT_EQ(Progress().TotalScore(), static_cast<int>(std::min<long long>(sum, kMax)));
+}
+
+TEST_F(MiniGameBaseFlow, AMatchFloatsItsPointsOnceBetweenItsCards) {
   Boot();
   ASSERT_TRUE(OpenDirectly());
   Engine::Scene* scene = stepper.Runtime().Scenes().GetSceneByName("memorymatch");
@@ -297,7 +312,9 @@ TEST_F(MiniGameBaseFlow, AMatchFloatsItsPointsOverBothCards) {
   game->OnTileSelected(*game->Tiles()[static_cast<std::size_t>(first)]);
   game->OnTileSelected(*game->Tiles()[static_cast<std::size_t>(second)]);
   ASSERT_TRUE(StepUntil([&] { return game->Score() > 0; }));
-  EXPECT_EQ(static_cast<std::size_t>(floats->ChildCount()), before + 2);
+  // The first pair of a level earns no speed bonus: the pair's points are its one float.
+  EXPECT_EQ(static_cast<std::size_t>(floats->ChildCount()), before + 1);
+  EXPECT_EQ(Testkit::FloatTexts(*scene), std::vector<std::string>{"+" + std::to_string(2 * game->matchScore)});
 }
 
 TEST_F(MiniGameBaseFlow, ThePacksMiniGameCardStandsOnAScreenWithItsTitleButtonAndBadge) {

@@ -11,13 +11,19 @@
 #include "engine/authoring/SceneBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/resources/Resources.h"
 #include "game/Controllers/DialogMenu.h"
 #include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/DialogRestartOrMap.h"
 #include "game/Controllers/Solitaire.h"
+#include "game/Core/App.h"
 #include "game/Controllers/SolitaireMatch.h"
 #include "game/Game/GameManager.h"
 #include "game/MiniGames/Solitaire/SolitaireLayout.h"
+#include "game/Game/PlaySession.h"
 #include "game/Player/PlayerProgress.h"
+#include "game/Player/PlayerSettings.h"
+#include "game/UI/DialogBaseCore.h"
 #include "testkit/ParamName.h"
 #include "testkit/SandboxRun.h"
 #include "testkit/ScoreFloats.h"
@@ -35,6 +41,14 @@ class CardScreens : public Testkit::SandboxRun {
     InstallServices(SEEKSCAPE_CONTENT_DIR);
     Engine::Authoring::InstallSceneBuilder(stepper.Runtime(), SEEKSCAPE_CONTENT_DIR);
     Engine::Di::ProjectContext::Install(stepper.Runtime());
+    // A screen opened on its own shows its help at the first visit; these tests play past it, with
+    // the player's settings as the start-up has loaded them.
+    if (auto* app = Project().TryResolve<Core::App>()) {
+      Engine::Task<void> init = app->Init();
+      ASSERT_TRUE(StepUntil([&] { return init.GetIsCompleted(); }, 600));
+    }
+    if (auto* settings = Project().TryResolve<Player::PlayerSettings>())
+      settings->SetCurrentHelpAndTooltipsMode(Player::PlayerSettings::HelpAndTooltipsMode::None);
   }
 
   // Opens a card screen on a level and steps until play runs (the goal notice closed).
@@ -93,7 +107,9 @@ TEST_F(CardScreens, TheLastCardLandingUnderTheMenuWinsWhenTheMenuCloses) {
   ASSERT_NE(menu, nullptr);
   menu->Close(false);
   EXPECT_TRUE(StepUntil([&] { return game.GetIsCompleted(); }, 120));
-  EXPECT_EQ(game.Score(), game.GetRules()->Score() + game.GetRules()->RemainBonus());
+  // The reserve cards left count one by one after the win.
+  const int expected = game.GetRules()->Score() + game.GetRules()->RemainBonus();
+  EXPECT_TRUE(StepUntil([&] { return game.Score() == expected; }, 240)) << game.Score() << " of " << expected;
 }
 
 TEST_F(CardScreens, AnUndoWhileThePlayedCardIsStillFlyingBringsItBackToItsSlot) {
@@ -170,6 +186,44 @@ TEST_F(CardScreens, TheCountdownStandsStillWhileTheGameIsPaused) {
   EXPECT_LT(game.TimeLeft(), running - 1);
 }
 
+// The clock reaching 00:00 ends the deal there and then: the restart-or-map choice opens in that
+// frame though a card is still on its way, and no tap or draw is taken after it, so the last card
+// of the table can no longer be played and nothing is stored as won.
+TEST_F(CardScreens, TheDealEndsTheMomentTheClockRunsOutEvenWithACardInFlight) {
+  const std::string path = "Levels.SE/Main/solitaire/solitaire_level_2";
+  auto* level = Engine::Resources::Load<MiniGames::Solitaire::SolitaireLayout>(path);
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(level->goal & MiniGames::SolitaireBase::GoalFlag::WithinTime, 0);
+  level->timeLimit = 6;
+  Solitaire& game = Open(path);
+  const auto& steps = game.Layout()->steps;
+  for (std::size_t i = 0; i + 2 < steps.size(); ++i) {
+    Play(game, steps[i]);
+    stepper.Frames(1);
+  }
+  auto* choice = Project().TryResolve<Controllers::DialogRestartOrMap>();
+  ASSERT_NE(choice, nullptr);
+  // The last but one card leaves just before the clock runs out and is still flying at 00:00.
+  ASSERT_TRUE(StepUntil([&] { return game.TimeLeft() <= 0.1f; }, 600));
+  ASSERT_GT(game.TimeLeft(), 0.0f);
+  Play(game, steps[steps.size() - 2]);
+  ASSERT_TRUE(StepUntil([&] { return game.TimeLeft() <= 0; }, 30));
+  EXPECT_GT(game.MovesInFlight(), 0);
+  EXPECT_NE(choice->State(), UI::DialogBaseCore::States::None);
+  EXPECT_NE(choice->State(), UI::DialogBaseCore::States::Closed);
+  // The last card is refused: the table stays, and the deal is not won.
+  Play(game, steps.back());
+  stepper.Seconds(1);
+  EXPECT_FALSE(game.GetRules()->GetIsComplete());
+  EXPECT_FALSE(game.GetIsCompleted());
+  choice->SetResult(Controllers::DialogRestartOrMap::DialogResult::Map);
+  choice->Close(false);
+  ASSERT_TRUE(StepUntil([&] { return game.Session()->GetIsReturning(); }, 120));
+  auto* progress = Project().TryResolve<Player::PlayerProgress>();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->TotalScore(), 0) << "a deal that ran out of time adds nothing";
+}
+
 // A run of the level's stored steps, then one more step or an undo, and the floats that last move
 // shows. The screen scores 500 a play, 50 more for each play in a row, 250 a reserve card left.
 struct SolitaireFloatCase {
@@ -207,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SolitaireFloatCase{"APlayInARowFloatsItsComboBonusBeside", 2, false, 0.3f, {"+500", "+50"}},
                       SolitaireFloatCase{"UndoingAPlayFloatsThePointsTakenBack", 3, true, 0.3f, {"-550"}},
                       SolitaireFloatCase{"UndoingADrawFloatsNothing", 1, true, 0.3f, {}},
-                      SolitaireFloatCase{"TheWinFloatsEachReserveCardLeft", -1, false, 1.1f, {"+500", "+250", "+250", "+250", "+250", "+250"}}),
+                      SolitaireFloatCase{"TheWinFloatsEachReserveCardLeft", -1, false, 1.6f, {"+500", "+250", "+250", "+250", "+250", "+250"}}),
     Testkit::NameBy([](const SolitaireFloatCase& c) { return std::string(c.name); }));
 
 // The pair game: a pair floats 2 x 100 once, at its second card; an undo takes it back at the box.

@@ -41,6 +41,25 @@ TEST(SolitaireMatchRules, TheTableIsDealtFromADeckOfItsSizeWithEveryRankPaired) 
   }
 }
 
+TEST(SolitaireMatchRules, ATableOfMoreThanTwoDecksIsRefusedBeforeItsDeckIsMade) {
+  for (const std::size_t slots : {104u, 105u, 2000u}) {
+    Level level;
+    level.seed = 3;
+    level.layout.resize(slots);
+    level.nodes.resize(slots);
+    if (slots <= Tableau::MaxSlots) {
+      EXPECT_EQ(Rules(level, 100).Table().Size(), static_cast<int>(slots));
+    } else {
+      try {
+        Rules rules(level, 100);
+        ADD_FAILURE() << slots << " slots dealt";
+      } catch (const LayoutError& e) {
+        EXPECT_EQ(std::string(e.what()), "the table has " + std::to_string(slots) + " slots, more than 104");
+      }
+    }
+  }
+}
+
 TEST(SolitaireMatchRules, TheSelectedCardTogglesItsLookAndStaysSelected) {
   Rules rules(SixCards(), 100);
   EXPECT_EQ(rules.Start(), (std::vector<int>{1, 2, 3, 4, 5}));

@@ -3,9 +3,12 @@
 // dragged group, the deal into the trays, insertion into a tray, start turns, hints and the win.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <numeric>
 
+#include "game/MiniGames/Jigsaw/JigsawPieces.h"
 #include "game/MiniGames/Jigsaw/Rules.h"
 #include "game/Playkit/Random.h"
 
@@ -253,6 +256,9 @@ TEST(JigsawRules, ALevelThatCannotBeDealtIsRefusedAtLoad) {
       {12, 2, 0, 0, true},    {12, 2, 0.5f, 90, true},  {12, 1, 1, 45, true},   {12, 2, 0.5f, 0, false},
       {12, 2, 0.5f, -90, false}, {12, 2, 0.5f, 270, false}, {12, 2, 0.5f, 50, false}, {12, 0, 0, 90, false},
       {1, 1, 0, 90, false},   {12, 1, 1.5f, 90, false},
+      // Every piece is tested against every other: the count has a ceiling. A step of a fraction of
+      // a degree gives more steps than an int holds (it was cast unchecked).
+      {200, 2, 0, 90, true},  {201, 2, 0, 90, false},   {12, 2, 0.5f, 0.5f, true}, {12, 2, 0.5f, 1e-30f, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(!MiniGames::Jigsaw::Validate(c.pieces, c.trays, c.weight, c.step).has_value(), c.ok)
@@ -261,6 +267,38 @@ TEST(JigsawRules, ALevelThatCannotBeDealtIsRefusedAtLoad) {
   Playkit::Random random(1);
   EXPECT_THROW(rules.Deal(1, false, 1, random, [] { return 0.0f; }), std::invalid_argument);
   EXPECT_THROW(rules.Deal(0, false, 0, random, [] { return 0.0f; }), std::invalid_argument);
+}
+
+TEST(JigsawRules, AStepTooSmallCountsOnePastTheMostStepsOfATurn) {
+  EXPECT_EQ(MiniGames::Jigsaw::StepsPerTurn(90), 4);
+  EXPECT_EQ(MiniGames::Jigsaw::StepsPerTurn(0.5f), 720);
+  EXPECT_EQ(MiniGames::Jigsaw::StepsPerTurn(1e-30f), MiniGames::Jigsaw::MaxStepsPerTurn + 1);
+  EXPECT_EQ(MiniGames::Jigsaw::StepsPerTurn(0), 0);
+}
+
+TEST(JigsawLevel, TheBoardsSizeAndEveryPiecesPlaceAreBoundedBeforeThePiecesAreCut) {
+  struct Case {
+    Engine::Vector2 board;
+    Engine::Vector2 farthest;  // one piece's place; the others lie at the centre
+    const char* problem;       // empty: none
+  };
+  const Case cases[] = {
+      {{1536, 960}, {-512, 240}, ""},
+      {{1536, 960}, {1536, -960}, ""},
+      {{1536, 960}, {1537, 0}, "a piece lies off the board"},
+      {{1536, 960}, {0, 1e30f}, "a piece lies off the board"},
+      {{8192, 8192}, {0, 0}, ""},
+      {{8193, 960}, {0, 0}, "the board's size lies outside 1 to 8192 units"},
+      {{0.5f, 960}, {0, 0}, "the board's size lies outside 1 to 8192 units"},
+      {{1536, NAN}, {0, 0}, "the board's size lies outside 1 to 8192 units"},
+  };
+  for (const Case& c : cases) {
+    MiniGames::Jigsaw::JigsawPieces level;
+    level.boardSize = c.board;
+    level.jigsawPieceInfos.resize(4);
+    level.jigsawPieceInfos[2].position = c.farthest;
+    EXPECT_EQ(level.GetBoardProblem().value_or(""), c.problem) << c.board.x << " x " << c.board.y << " at " << c.farthest.y;
+  }
 }
 
 TEST(JigsawRules, ATrayTakesAPieceBeforeTheOneItOverlapsOrLastWithoutOne) {

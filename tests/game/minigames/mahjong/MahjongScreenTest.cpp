@@ -1,8 +1,10 @@
 // The Mahjong screen of the pack, loaded as the binary loads it, on the frame stepper: the faces of
 // a fly-in board fade in as each tile lands, a leaving tile takes no second press, the hint walks
 // the pairs and the menu hides its shine, the reshuffle button re-deals and gives the board back,
-// a dead end with no clearable re-deal holds the board under its notice and ends the level, and a
-// pair floats its points, after the speed bonus when it came soon after the last.
+// a dead end with no clearable re-deal holds the board under its notice and ends the level, a
+// cleared board is judged a second after its last pair and its win dialog follows after the
+// screen's completed delay, and a pair floats its points, after the speed bonus when it came soon
+// after the last.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "game/Views/Mahjong.h"
 #include "testkit/ParamName.h"
 #include "testkit/ScoreFloats.h"
+#include "testkit/TestLog.h"
 #include "tests/game/minigames/base/PackScreen.h"
 
 namespace {
@@ -104,6 +107,31 @@ TEST_F(MahjongScreen, ABlockedTileShakesOnceAtATime) {
   stepper.Seconds(1.2f);
   EXPECT_FALSE(tile.GetIsShaking());
   EXPECT_EQ(tile.Owner()->GetLayoutRect()->AnchoredPosition(), tile.gridPosition);
+}
+
+TEST_F(MahjongScreen, AClearedBoardIsJudgedASecondAfterItsLastPairAndItsWinDialogFollowsItsDelay) {
+  Testkit::ClearLog();
+  Load();
+  const std::vector<int> pairs = screen->Level()->pairIndices;
+  // The level's clearing order: (set, tile, tile) for each pair.
+  for (std::size_t k = 0; k + 2 < pairs.size(); k += 3) {
+    TileOf(pairs[k + 1]).Press();
+    TileOf(pairs[k + 2]).Press();
+    ASSERT_FALSE(Rules().GetIsOnBoard(pairs[k + 2])) << k;
+  }
+  ASSERT_TRUE(Rules().GetIsWon());
+  const auto winAskedFor = [] { return Testkit::CountLogEntries("MiniGameBase", "completed score"); };
+  // Two of the screen's frames either side of each moment.
+  const float margin = 0.1f;
+  stepper.Seconds(1.0f - margin);
+  EXPECT_FALSE(screen->GetIsCompleted());
+  stepper.Seconds(2 * margin);
+  EXPECT_TRUE(screen->GetIsCompleted());
+  EXPECT_EQ(winAskedFor(), 0);
+  stepper.Seconds(screen->completedDelay - 2 * margin);
+  EXPECT_EQ(winAskedFor(), 0);
+  stepper.Seconds(2 * margin);
+  EXPECT_EQ(winAskedFor(), 1);
 }
 
 TEST_F(MahjongScreen, TheHintShinesOnAPairAndThePauseHidesTheShine) {

@@ -14,8 +14,10 @@
 #include "game/MiniGames/Mahjong/Board.h"
 #include "game/MiniGames/Mahjong/Deal.h"
 #include "game/MiniGames/Mahjong/Level.h"
+#include "game/MiniGames/Mahjong/TileLayout.h"
 #include "game/MiniGames/Mahjong/Solver/Solver.h"
 #include "game/Playkit/Random.h"
+#include "tests/fuzz/LevelReaders.h"
 
 namespace MiniGames::Mahjong {
 namespace {
@@ -218,6 +220,30 @@ TEST(MahjongLevelValidation, TheFaultsALevelCanHave) {
   for (const Case& c : cases) EXPECT_NE(Validate(c.level, catalogue), std::nullopt) << c.what;
   EXPECT_NE(Validate(good, noDragons), std::nullopt) << "a set missing from the catalogue";
   EXPECT_NE(Validate(Level{good.layout, {}, good.pairIndices}, noDragons), std::nullopt) << "all seven sets, one missing";
+}
+
+TEST(MahjongLevelValidation, ALayoutOfMoreThanTwoFullBoardsIsRefusedBeforeItsDeal) {
+  // Two layers of 20 x 8 tiles: every place on the grid, none shared.
+  Level big;
+  for (int layer = 0; layer < 2; ++layer)
+    for (int row = 0; row < 40; row += 2)
+      for (int col = 0; col < 16; col += 2) big.layout.push_back({row, col, layer});
+  ASSERT_EQ(big.layout.size(), 320u);
+  EXPECT_EQ(Validate(big, DefaultCatalogue()).value_or(""), "the layout has 320 tiles, more than 288");
+}
+
+TEST(MahjongGrid, TheAuthoredGeometryIsHeldToTheBoardsGrid) {
+  const LevelFuzz::Pack pack(std::filesystem::path(SEEKSCAPE_SOURCE_DIR) / "content");
+  const auto grid = LevelFuzz::ReadLevel<Grid>(
+      R"({"$type": "Mahjong.Grid", "tileSortingOffset": 2000000, "maxCols": 99999, "maxRows": -4, "maxLayers": 10})");
+  ASSERT_TRUE(grid);
+  const Geometry& g = grid->geometry;
+  EXPECT_EQ(g.tileSortingOffset, 1000);
+  EXPECT_EQ(g.maxCols, 50);
+  EXPECT_EQ(g.maxRows, 1);
+  EXPECT_EQ(g.maxLayers, 10);
+  // The drawing order of the highest tile then stays inside an int: 1000 x (2 x 50 + 2 x 1 + 4 x 50 x 1 x 9).
+  EXPECT_EQ(g.CalcSortingOrder({0, 0, 9}), 1000 * (2 * 50 + 2 * 1 + 4 * 50 * 1 * 9));
 }
 
 }  // namespace

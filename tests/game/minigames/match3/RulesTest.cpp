@@ -314,6 +314,25 @@ TEST(Match3Rules, OutOfMovesEndsTheLevelLostAfterTheRefill) {
   p.Swap(1, 0, 0, 0);
   ASSERT_TRUE(p.Settle());
   EXPECT_EQ(p->GetOutcome(), Rules::Outcome::Lost);
+  EXPECT_EQ(p->GetLoss(), Rules::Loss::OutOfMoves);
+}
+
+// In tap mode the power-ups are the only moves: once the last has fired and the board has settled
+// short of the goal, the level ends, for a reason of its own (no move limit ran out).
+TEST(Match3Rules, ATapModeBoardWithoutAPowerUpLeftEndsForWantOfPowerUps) {
+  Level level = Draw({"bcde", "abcd", "bacd"});
+  DropsOnTop(level);
+  level.oneClickPowerUps = true;
+  At(level, 0, 1)->matchType = MatchType::MatchV;
+  Play p(level);
+  p->Start();
+  ASSERT_EQ(p->AvailableMatches().size(), 1u);
+  p->Press(0, 1);
+  ASSERT_TRUE(p.Settle());
+  EXPECT_EQ(p->GetOutcome(), Rules::Outcome::Lost);
+  EXPECT_EQ(p->GetLoss(), Rules::Loss::NoPowerUps);
+  EXPECT_TRUE(p.Said("no power-ups left score " + std::to_string(p->Score())));
+  EXPECT_GT(p->Score(), 0) << "the power-up scored before the end";
 }
 
 TEST(Match3Rules, TheHintCyclesStrongestFirstAndLeavesWhenAPieceIsPressed) {

@@ -16,6 +16,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/world/Camera.h"
 #include "game/Controllers/SpotTheDifference.h"
+#include "game/Core/App.h"
+#include "game/Player/PlayerSettings.h"
 #include "game/Game/Item.h"
 #include "game/Game/Scene.h"
 #include "game/MiniGames/SpotTheDifference/SpotTheDifferenceLayout.h"
@@ -36,6 +38,14 @@ class SpotTheDifferenceScreen : public Testkit::SandboxRun {
     Engine::Authoring::InstallSceneBuilder(stepper.Runtime(), pack);
     Engine::Di::ProjectContext::Install(stepper.Runtime());
     stepper.SetDeltaTime(0.02f);
+    // A screen opened on its own shows its help at the first visit; these tests play past it,
+    // with the player's settings as the start-up has loaded them.
+    if (auto* app = Project().TryResolve<Core::App>()) {
+      Engine::Task<void> init = app->Init();
+      ASSERT_TRUE(StepUntil([&] { return init.GetIsCompleted(); }, 600));
+    }
+    if (auto* settings = Project().TryResolve<Player::PlayerSettings>())
+      settings->SetCurrentHelpAndTooltipsMode(Player::PlayerSettings::HelpAndTooltipsMode::None);
     level = Engine::Resources::Load<MiniGames::SpotTheDifferenceLayout>("Levels.SE/Main/std/std_level_1");
     ASSERT_NE(level, nullptr);
     authoredCount = level->numItemsToFind;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "game/MiniGames/Tile/Board.h"
@@ -99,6 +100,30 @@ TEST(TileSwapBoard, FewerThanTwoTilesOrNoTileSizeIsRefused) {
                         {12, {0, 200}, false},  {12, {200, -1}, false}, {12, {160, 160}, true}};
   for (const Case& c : cases) EXPECT_EQ(!ValidateBoard(c.tiles, c.tileSize), c.ok) << c.tiles;
   EXPECT_EQ(GetSwapBoardSize({300, 500}, {0, 0}).rows, 0);
+}
+
+TEST(TileSwapBoard, ATileTooSmallForTheLimitGivesNoBoardToMake) {
+  struct Case {
+    Point tileSize;
+    int rows, cols;         // GetSwapBoardSize over the screen's 2300 x 1240
+    const char* problem;    // empty: none
+  };
+  const Case cases[] = {
+      {{400, 400}, 3, 5, ""},
+      {{115, 62}, 20, 20, ""},
+      {{109, 62}, 20, 21, "the board of 20 x 21 is larger than 20 x 20"},
+      {{1, 1}, 21, 21, "the board of 21 x 21 is larger than 20 x 20"},       // was 1240 x 2300 tiles
+      {{1e-30f, 1e-30f}, 21, 21, "the board of 21 x 21 is larger than 20 x 20"},  // past the int range
+      {{3000, 3000}, 0, 0, "the board holds 0 tiles, fewer than two"},
+      {{0, 200}, 0, 0, "the tile size is not positive"},
+      {{INFINITY, 200}, 6, 0, "the tile size is not positive"},
+  };
+  for (const Case& c : cases) {
+    const BoardSize size = GetSwapBoardSize({2300, 1240}, c.tileSize);
+    EXPECT_EQ(size.rows, c.rows) << c.tileSize.x;
+    EXPECT_EQ(size.cols, c.cols) << c.tileSize.x;
+    EXPECT_EQ(ValidateSwapBoard({2300, 1240}, c.tileSize).value_or(""), c.problem) << c.tileSize.x;
+  }
 }
 
 TEST(TileRotationBoard, OddRowsShiftByTheOffset) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/resources/Template.h"
 #include "game/MiniGames/TileNeighbour/TileLayout.h"
 #include "game/MiniGames/TileRotation/TileLayout.h"
@@ -22,6 +24,10 @@ TEST(TileRotationLayout, ValidatesStepsAndBoardWhenItLoads) {
       {720, 3, 5, {300, 300}, true, false}, {0, 3, 5, {300, 300}, true, false}, {-3, 3, 5, {300, 300}, true, false},
       {4, 1, 1, {300, 300}, true, false},   {4, 0, 5, {300, 300}, true, false}, {4, 3, 5, {0, 300}, true, false},
       {4, 3, 5, {300, 300}, false, false},
+      // A side past the boards' limit is refused before a tile is made (300 x 300 ran for minutes),
+      // and so is one whose product wraps round.
+      {4, 20, 20, {300, 300}, true, true}, {4, 21, 2, {300, 300}, true, false}, {4, 300, 300, {300, 300}, true, false},
+      {4, 65536, 65536, {300, 300}, true, false}, {4, 3, 5, {INFINITY, 300}, true, false},
   };
   for (const Case& c : cases) {
     TileNeighbour::TileLayout level;

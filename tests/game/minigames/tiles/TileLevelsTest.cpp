@@ -37,9 +37,7 @@ TEST_F(TileLevels, EveryLevelLoadsAndCanBePlayed) {
     EXPECT_NE(swap->tilePrefab, nullptr);
     EXPECT_NE(swap->picture, nullptr);
     // The screen's play area is 2300 x 1240 canvas units.
-    const Tile::BoardSize size = Tile::GetSwapBoardSize({2300, 1240}, {swap->tileSize.x, swap->tileSize.y});
-    EXPECT_FALSE(Tile::ValidateBoard(static_cast<int>(Tile::SwapCells(size.rows, size.cols).size()),
-                                     {swap->tileSize.x, swap->tileSize.y}));
+    EXPECT_FALSE(Tile::ValidateSwapBoard({2300, 1240}, {swap->tileSize.x, swap->tileSize.y}));
     const auto* rotation =
         Engine::Resources::Load<MiniGames::TileRotation::TileLayout>(kMain + "tilerotation/tilerotation" + suffix);
     ASSERT_NE(rotation, nullptr);

@@ -115,5 +115,32 @@ TEST(WordSearchRules, ALevelThatCannotBePlayedSaysWhy) {
   for (const Case& c : cases) EXPECT_EQ(!Validate(c.spec).has_value(), c.playable) << (c.spec.words.empty() ? "" : c.spec.words[0]);
 }
 
+TEST(WordSearchRules, TheGridAndTheWordsChosenAreBoundedBeforeAnythingIsMade) {
+  // n different words of two letters: AA, AB, ...
+  const auto words = [](int n) {
+    std::vector<std::string> list;
+    for (int i = 0; i < n; ++i) list.push_back(std::string{static_cast<char>('A' + i / 26), static_cast<char>('A' + i % 26)});
+    return list;
+  };
+  const auto choosing = [](GridSpec spec, int maxWords) {
+    spec.maxWords = maxWords;
+    return spec;
+  };
+  struct Case {
+    GridSpec spec;
+    std::string problem;  // empty: none
+  };
+  const Case cases[] = {
+      {Spec(1000, 1000, {"OHIO"}), "the grid of 1000 x 1000 is larger than 20 x 20"},
+      {Spec(21, 3, {"OHIO"}), "the grid of 21 x 3 is larger than 20 x 20"},
+      {Spec(20, 20, {"OHIO"}), ""},
+      {Spec(20, 20, words(51)), "the level chooses 51 words, more than 50"},
+      {choosing(Spec(20, 20, words(51)), 50), ""},
+      {choosing(Spec(20, 20, words(10)), 2147483647), ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Validate(c.spec).value_or(""), c.problem) << c.spec.maxRows << " x " << c.spec.maxCols << ", " << c.spec.words.size();
+}
+
 }  // namespace
 }  // namespace MiniGames::WordSearch
