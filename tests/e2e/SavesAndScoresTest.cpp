@@ -23,7 +23,6 @@ using Json = nlohmann::json;
 constexpr int kScoresX = 420, kScoresY = 734;     // the main menu's scores button at 1280 x 800
 constexpr int kNoticeOkX = 640, kNoticeOkY = 540;  // the notification's button
 constexpr int kCardX = 447, kCardY = 245;          // the world map's first card
-constexpr int kResumeX = 640, kResumeY = 249;      // the pause menu's resume button
 
 Json ReadJson(const fs::path& file) {
   std::ifstream in(file);
@@ -48,6 +47,7 @@ struct Screen {
   double at;  // when the screen is up
   std::function<void(E2e::DialogScript&)> save;
   std::function<void(E2e::DialogScript&)> close;  // the dialog that saved
+  bool savesOnOpen = false;  // its first-run help opens at start and saves before the player does anything
 };
 
 class SaveFailed : public ::testing::TestWithParam<Screen> {};
@@ -64,7 +64,7 @@ TEST_P(SaveFailed, TheNoticeOpensOnceOnTheScreenShowingThen) {
   const fs::path shots = E2e::ShotsFolder(data);
   E2e::DialogScript s(1, shots);
   s.Wait(screen.at);
-  screen.save(s);
+  if (!screen.savesOnOpen) screen.save(s);
   s.Shot(1.5, std::string("notice-") + screen.scene + ".png");
   s.Click(0.2, kNoticeOkX, kNoticeOkY);
   s.Shot(1.3, std::string("after-") + screen.scene + ".png");
@@ -96,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                              [](E2e::DialogScript& s) { s.Key(0, "Escape"); }},
                       Screen{"MapCard", "map", 4.0, [](E2e::DialogScript& s) { s.Click(0, kCardX, kCardY); },
                              [](E2e::DialogScript& s) { s.Key(0, "Escape"); }},
+                      // The help shown first saves its count; Escape then closes it, and opens the pause menu.
                       Screen{"MiniGameMenu", "memorymatch", 4.0, [](E2e::DialogScript& s) { s.Key(0, "Escape"); },
-                             [](E2e::DialogScript& s) { s.Click(0, kResumeX, kResumeY); }}),
+                             [](E2e::DialogScript& s) { s.Key(0, "Escape"); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // "hh:mm:ss" of whole seconds, as the list shows a play time.
