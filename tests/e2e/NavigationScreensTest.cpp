@@ -5,12 +5,15 @@
 // 2560 x 1600 in English and German (SEEKSCAPE_SHOTS_DIR keeps a copy in DIR/navigation/).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -300,9 +303,9 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
 // first run's log, back through the postcard to the
 // map and its completion decision; then the unlocks, and a level of the unlimited map entered
 // from the main menu. The simulated publisher answers at once, so a loaded machine changes no
-// click's moment: the device's answers come in wall time. Under the address sanitizer it plays a
-// chosen few of the locations (about 3 minutes instead of the debug build's 12): the unlocks need
-// every location, so that run ends with the played locations' levels.
+// click's moment: the device's answers come in wall time. Under the address sanitizer it plays two
+// of the locations (a few minutes instead of the debug build's quarter of an hour): the unlocks
+// need every location, so that run ends with the played locations' levels.
 TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   const Size size{1280, 800};
   const fs::path content = SEEKSCAPE_CONTENT_DIR;
@@ -323,9 +326,9 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   std::vector<std::size_t> played;
   for (std::size_t i = 0; i < locations.size(); ++i) played.push_back(i);
 #ifdef __SANITIZE_ADDRESS__
-  // The first location (a Memory level, a slide puzzle and a jigsaw among its levels) and one on
-  // the third page, so the map turns its pages.
-  played = {0, 8};
+  // The first location (a Memory level, a slide puzzle and a jigsaw among its levels) and the last,
+  // so the map turns every page and the last one, short of cards, lays them out in one row.
+  played = {0, locations.size() - 1};
 #endif
   // The main-game levels of a location in list order: their modes.
   auto mainLevels = [&](const std::string& location) {
@@ -389,7 +392,15 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
     return r;
   };
 
-  const int kSlots[4][2] = {{447, 245}, {832, 245}, {447, 535}, {832, 535}};
+  // A card's centre on its page (at 1280 x 800): four cards stand two by two, fewer in one row, each
+  // 385 px from the next across and 290 down, about the page's centre.
+  auto cardAt = [&](std::size_t index) {
+    const std::size_t onPage = std::min<std::size_t>(4, locations.size() - index / 4 * 4);
+    const std::size_t across = onPage == 4 ? 2 : onPage, rows = onPage == 4 ? 2 : 1;
+    const float column = static_cast<float>(index % 4 % across), row = static_cast<float>(index % 4 / across);
+    return std::pair<int, int>{static_cast<int>(std::lround(639.5f + (column - (static_cast<float>(across) - 1) / 2) * 385)),
+                               static_cast<int>(std::lround(390.0f + (row - (static_cast<float>(rows) - 1) / 2) * 290))};
+  };
   int levelsPlayed = 0, levelsSkipped = 0, memoryWon = 0;
   bool unlockNoticeShown = false;
   // At most a run per main level and one for a pass that ends on a skipped puzzle level.
@@ -414,8 +425,8 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
     const int page = index / 4;
     for (int p = progress.value("mapGroup", 0); p != page; p += p < page ? 1 : -1, t += 2.5f)
       enter << t << " click " << (p < page ? At(size, 1130, 745) : At(size, 950, 745)) << "\n";
-    const int* slot = kSlots[index % 4];
-    enter << t << " click " << At(size, slot[0], slot[1]) << "\n";
+    const auto [cardX, cardY] = cardAt(static_cast<std::size_t>(index));
+    enter << t << " click " << At(size, cardX, cardY) << "\n";
     t += 2;
     // A puzzle level is skipped; the dialog then offers the next level.
     auto modeAt = [&](int i) { return modes[static_cast<std::size_t>(i)]; };
@@ -472,7 +483,7 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   EXPECT_TRUE(progress.value("isUnlimitedModeUnlocked", false)) << progress.dump();
   EXPECT_TRUE(progress.value("isBonusMiniGamesUnlocked", false)) << progress.dump();
   // The main menu's unlimited mode opens the unlimited map; its first card's level is played.
-  const std::string enter = "4 click " + At(size, 320, 475) + "\n9 click " + At(size, kSlots[0][0], kSlots[0][1]) +
+  const std::string enter = "4 click " + At(size, 320, 475) + "\n9 click " + At(size, cardAt(0).first, cardAt(0).second) +
                             "\n11 click " + At(size, kPlayX, kPlayY) + "\n";
   const auto r = playLevel("mainMenu", locations[0], enter, 11);
   EXPECT_TRUE(r.GetHasOutput("map ready: UnlimitedMode")) << r.output;

@@ -45,20 +45,18 @@ TEST_P(RestartSceneLevels, ExactlyTheFirstFoundIconsShowTheFilledPicture) {
   Settle();
   const Views::DialogRestartSceneLevels* view = Dialog().DialogView();
   ASSERT_NE(view, nullptr);
-  // One place per shield (3) and per robot (2) of a location of the pack.
+  // One place per shield (3) and per robot (3) of a location of the pack.
   ASSERT_EQ(view->specialItemsFilled.size(), 3u);
-  ASSERT_EQ(view->bonusItemsFilled.size(), 2u);
+  ASSERT_EQ(view->bonusItemsFilled.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(view->specialItemsFilled[i]->OverrideSprite(), i < shields ? view->specialItemFilledSprite : nullptr);
-    if (i < 2) {
-      EXPECT_EQ(view->bonusItemsFilled[i]->OverrideSprite(), i < robots ? view->bonusItemFilledSprite : nullptr);
-    }
+    EXPECT_EQ(view->bonusItemsFilled[i]->OverrideSprite(), i < robots ? view->bonusItemFilledSprite : nullptr);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestartSceneLevels,
-                         ::testing::Values(std::pair{0, 0}, std::pair{1, 2}, std::pair{3, 1}, std::pair{5, 3}),
+                         ::testing::Values(std::pair{0, 0}, std::pair{1, 2}, std::pair{3, 1}, std::pair{5, 4}),
                          Testkit::NameBy([](const std::pair<int, int>& c) {
                            return fmt::format("{}_shields_{}_robots", c.first, c.second);
                          }));
