@@ -30,7 +30,7 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/host/Host.h"
 #include "engine/resources/Resources.h"
-#include "game/Controllers/DialogPrivacy.h"
+#include "game/Controllers/Dialogs/DialogPrivacy.h"
 #include "game/Controllers/MainMenu.h"
 #include "game/Controllers/Map.h"
 #include "game/Controllers/ScreenSwitch.h"

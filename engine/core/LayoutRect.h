@@ -19,8 +19,7 @@ class LayoutRect : public Transform {
   void SetAnchorMin(Vector2 v) { anchorMin_ = v; Changed(); }
   void SetAnchorMax(Vector2 v) { anchorMax_ = v; Changed(); }
   void SetAnchors(Vector2 mn, Vector2 mx) { anchorMin_ = mn; anchorMax_ = mx; Changed(); }
-  // Moving the pivot keeps the rect where it is, as the editor's pivot change does not: it moves
-  // the rect around the fixed anchored position, which is the runtime's rule.
+  // The anchored position stays, so a new pivot moves the rect around it.
   void SetPivot(Vector2 v) { pivot_ = v; Changed(); }
   void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; Changed(); }
   void SetSizeDelta(Vector2 v) { sizeDelta_ = v; Changed(); }

@@ -5,7 +5,7 @@
 
 namespace Engine::Tweening {
 
-// Numbered as the library has always numbered them; Unset (0) means "the library's default",
+// The numbers the authored files store; Unset (0) means the tweens' default ease (OutQuad),
 // so a zero-initialised authored field eases like a tween that never named one.
 enum class Ease {
   Unset = 0,

@@ -27,6 +27,16 @@ class UIEvent {
     event_.Remove(obj, m);
   }
   void RemoveAllListeners() { event_.Clear(); }
+  // A view's rewiring: every listener removed, then this one added.
+  void ReplaceListeners(Listener fn) {
+    event_.Clear();
+    event_.Add(std::move(fn));
+  }
+  template <class C>
+  void ReplaceListeners(C* obj, void (C::*m)(Args...)) {
+    event_.Clear();
+    event_.Add(obj, m);
+  }
   std::size_t ListenerCount() const { return event_.Count(); }
 
   void Invoke(Args... args) { event_.Invoke(std::forward<Args>(args)...); }

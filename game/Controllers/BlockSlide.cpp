@@ -25,7 +25,7 @@ using MiniGames::BlockSlide::Block;
 using MiniGames::BlockSlide::Slide;
 namespace Solver = MiniGames::BlockSlide::Solver;
 
-BlockSlide::BlockSlide() = default;
+BlockSlide::BlockSlide() : MiniGameBase(HelpId) {}
 BlockSlide::~BlockSlide() = default;
 
 void BlockSlide::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
@@ -40,10 +40,6 @@ void BlockSlide::Deserialize(const nlohmann::json& data, Engine::Authoring::Read
   ctx.Read(data, "easing", easing);
   ctx.Read(data, "exitScore", exitScore);
 }
-
-HelpInfo::HelpMenu* BlockSlide::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
-
-std::string BlockSlide::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void BlockSlide::Start() { StartFlow().Forget(); }
 
@@ -71,18 +67,14 @@ Engine::Task<void> BlockSlide::StartFlow() {
   layout = ChooseLayout();
   if (view && layout) LoadLayout();
   if (!view || !rules_) {
-    log->Warning("the screen misses its view or a level it can play: back to the map");
-    if (view) Setup(*view, [](bool) {});
-    ReturnToMap(false, false);
+    RefuseLevel(view, *log, "its view or a level it can play");
     co_return;
   }
   if (UI::UIButton* hint = view->HintButton()) {
-    hint->onClick.RemoveAllListeners();
-    hint->onClick.AddListener([this] { OnHintButtonClicked(); });
+    hint->onClick.ReplaceListeners([this] { OnHintButtonClicked(); });
   }
   if (UI::UIButton* restart = view->RestartButton()) {
-    restart->onClick.RemoveAllListeners();
-    restart->onClick.AddListener([this] { OnRestartButtonClicked(); });
+    restart->onClick.ReplaceListeners([this] { OnRestartButtonClicked(); });
   }
   view->ShowMoves(numMoves);
   view->ShowScore(0, false);

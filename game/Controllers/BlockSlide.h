@@ -41,7 +41,6 @@ class BlockSlide final : public MiniGameBase {
   ~BlockSlide() override;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-  HelpInfo::HelpMenu* GetHelpMenu() const override;
 
   void OnDragEvent(MiniGames::BlockSlide::Block& block, MiniGames::BlockSlide::Solver::Block::Direction direction);
   void OnRestartButtonClicked();
@@ -73,7 +72,6 @@ class BlockSlide final : public MiniGameBase {
   void Start() override;
   void OnFadeInComplete() override;
   bool GetIsHintAvailable() const override { return rules_ && !rules_->GetIsExitOpen() && !GetIsCompleted(); }
-  std::string LevelType() const override;
 
  private:
   Engine::Task<void> StartFlow();

@@ -16,10 +16,10 @@
 #include "engine/text/Format.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Achievements/AchievementsManager.h"
-#include "game/Controllers/DialogAchievements.h"
-#include "game/Controllers/DialogConfirmation.h"
-#include "game/Controllers/DialogHelp.h"
-#include "game/Controllers/DialogOptions.h"
+#include "game/Controllers/Dialogs/DialogAchievements.h"
+#include "game/Controllers/Dialogs/DialogConfirmation.h"
+#include "game/Controllers/Dialogs/DialogHelp.h"
+#include "game/Controllers/Dialogs/DialogOptions.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
 #include "game/Core/TransitionManager.h"
@@ -46,7 +46,6 @@ namespace Controllers {
 
 namespace {
 
-constexpr auto Wire = &UI::UIButton::Wire;
 
 float CardDelay() { return Engine::Random::Range(0.f, 0.5f); }
 
@@ -197,8 +196,7 @@ Engine::LayoutRect* BonusMap::InstantiateMiniGameCard(int index, Engine::LayoutR
   log->Debug("card {Index} {GameMode} {ResourcePath}", index, entry.gameMode ? entry.gameMode->Name() : std::string(),
              entry.resourcePath);
   if (UI::UIButton* button = card->Button()) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this, entry] { OnMiniGameCardButtonClicked(entry); });
+    button->onClick.ReplaceListeners([this, entry] { OnMiniGameCardButtonClicked(entry); });
   }
   miniGameCards_.emplace_back(card);
   return card->GetLayoutRect();

@@ -10,10 +10,10 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
+#include "game/Controllers/ControllerBase.h"
 #include "game/Controllers/ScreenSwitch.h"
 #include "game/Game/BonusMapOrder.h"
 #include "game/Loomlog/LogManager.h"
-#include "game/UI/ControllerBase.h"
 
 namespace Core {
 class BackKeyHandler;

@@ -61,8 +61,7 @@ void AttachChangeListeners(const TView& view, std::span<const Entry<TView>> tabl
                            void (TOwner::*onChanged)(bool)) {
   for (const Entry<TView>& e : table)
     if (UI::UIToggleButton* t = ToggleOf(view, e)) {
-      t->onValueChanged.RemoveAllListeners();
-      t->onValueChanged.AddListener(owner, onChanged);
+      t->onValueChanged.ReplaceListeners(owner, onChanged);
     }
 }
 

@@ -13,8 +13,8 @@
 #include "engine/platform/Random.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Format.h"
-#include "game/Controllers/DialogMenu.h"
-#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogMenu.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/Controllers/ScreenSwitch.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
@@ -102,13 +102,8 @@ Engine::Task<void> Finale::StartFlow() {
   if (backKeyHandler)
     backKeyHandler->Register(Owner(), [this] { return finaleView && finaleView->GetIsInteractable(); },
                              [this] { OnBackKeyEvent(); });
-  const auto wire = [](UI::UIButton* button, std::function<void()> handler) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(handler));
-  };
-  wire(view->MenuButton(), [this] { OnMenuButtonClicked(); });
-  wire(view->HintButton(), [this] { OnHintButtonClicked(); });
+  Wire(view->MenuButton(), [this] { OnMenuButtonClicked(); });
+  Wire(view->HintButton(), [this] { OnHintButtonClicked(); });
   view->Setup([this](int slot) { OnButtonClicked(slot); });
   view->ShowScore(0, false);
   view->ShowCorrectCount(0, quiz_->Total());

@@ -13,10 +13,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Template.h"
-#include "game/Game/FinaleQuiz.h"
+#include "game/Controllers/ControllerBase.h"
 #include "game/Game/FinaleQuestionInfo.h"
+#include "game/Game/FinaleQuiz.h"
 #include "game/Loomlog/LogManager.h"
-#include "game/UI/ControllerBase.h"
 
 namespace Core {
 class BackKeyHandler;

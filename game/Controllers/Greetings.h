@@ -6,9 +6,9 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
+#include "game/Controllers/ControllerBase.h"
 #include "game/Controllers/ScreenSwitch.h"
 #include "game/Loomlog/LogManager.h"
-#include "game/UI/ControllerBase.h"
 
 namespace UI {
 class BusyIndicator;

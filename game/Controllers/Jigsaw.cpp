@@ -29,7 +29,7 @@ using MiniGames::Jigsaw::JigsawPiece;
 using MiniGames::Jigsaw::JigsawTray;
 using MiniGames::Jigsaw::PieceState;
 
-Jigsaw::Jigsaw() = default;
+Jigsaw::Jigsaw() : MiniGameBase(HelpId) {}
 Jigsaw::~Jigsaw() = default;
 
 void Jigsaw::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
@@ -50,10 +50,6 @@ void Jigsaw::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCont
   boundsTolerance = std::clamp(boundsTolerance, 0.0f, 1.0f);
 }
 
-HelpInfo::HelpMenu* Jigsaw::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
-
-std::string Jigsaw::LevelType() const { return CurrentModeNameOr(HelpId); }
-
 void Jigsaw::Start() { StartFlow().Forget(); }
 
 Engine::Task<void> Jigsaw::StartFlow() {
@@ -66,15 +62,12 @@ Engine::Task<void> Jigsaw::StartFlow() {
   Engine::Sprite* picture = gameManager ? gameManager->CurrentStateInfo().MiniGameBackground() : nullptr;
   if (!picture) picture = defaultPicture;
   if (!view || !jigsawPieces || !jigsawPiecePrefab || !view->Behind() || !BuildPieces(picture)) {
-    log->Warning("the screen misses its view, its level, its piece template or its board: back to the map");
-    if (view) Setup(*view, [](bool) {});
-    ReturnToMap(false, false);
+    RefuseLevel(view, *log, "its view, its level, its piece template or its board");
     co_return;
   }
   PopulateTrays();
   if (UI::UIButton* hint = view->HintButton()) {
-    hint->onClick.RemoveAllListeners();
-    hint->onClick.AddListener([this] { OnHintButtonClicked(); });
+    hint->onClick.ReplaceListeners([this] { OnHintButtonClicked(); });
   }
   view->ShowScore(0, false);
   view->ShowPiecesRemain(rules_->Remaining(), false);

@@ -40,7 +40,6 @@ class Jigsaw final : public MiniGameBase {
   ~Jigsaw() override;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-  HelpInfo::HelpMenu* GetHelpMenu() const override;
 
   void OnHintButtonClicked();
 
@@ -66,7 +65,6 @@ class Jigsaw final : public MiniGameBase {
   void Start() override;
   void OnFadeInComplete() override;
   bool GetIsHintAvailable() const override;
-  std::string LevelType() const override;
 
  private:
   Engine::Task<void> StartFlow();

@@ -12,7 +12,7 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweening.h"
-#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/Core/App.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
@@ -30,7 +30,7 @@ namespace Controllers {
 namespace Tw = Engine::Tweening;
 namespace Mj = MiniGames::Mahjong;
 
-Mahjong::Mahjong() = default;
+Mahjong::Mahjong() : MiniGameBase(HelpId) {}
 Mahjong::~Mahjong() = default;
 
 void Mahjong::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
@@ -51,10 +51,6 @@ void Mahjong::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCon
   ctx.Read(data, "flyInFrom", flyInFrom);
   ctx.Read(data, "numAttempts", numAttempts);
 }
-
-HelpInfo::HelpMenu* Mahjong::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
-
-std::string Mahjong::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 bool Mahjong::GetIsHintAvailable() const { return rules_ && !rules_->MatchingPairs().empty(); }
 
@@ -88,9 +84,7 @@ Engine::Task<void> Mahjong::StartFlow() {
   const std::vector<Mj::SetInfo> catalogue = tileSets ? tileSets->GetCatalogue() : std::vector<Mj::SetInfo>();
   tileLayout = ChooseLayout(catalogue);
   if (!view || !tileLayout || !tileSets || !grid || !tileTemplate) {
-    log->Warning("the screen misses its view, its level, its tile sets, its grid or its tile template: back to the map");
-    if (view) Setup(*view, [](bool) {});
-    ReturnToMap(false, false);
+    RefuseLevel(view, *log, "its view, its level, its tile sets, its grid or its tile template");
     co_return;
   }
   const Mj::Level level = tileLayout->GetLevel();

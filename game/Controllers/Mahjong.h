@@ -45,7 +45,6 @@ class Mahjong final : public MiniGameBase {
   ~Mahjong() override;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-  HelpInfo::HelpMenu* GetHelpMenu() const override;
 
   void OnSelectedTileEvent(MiniGames::Mahjong::Tile& tile);
   void OnHintButtonClicked();
@@ -81,7 +80,6 @@ class Mahjong final : public MiniGameBase {
   void Start() override;
   void OnFadeInComplete() override;
   bool GetIsHintAvailable() const override;
-  std::string LevelType() const override;
 
  private:
   Engine::Task<void> StartFlow();

@@ -9,17 +9,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "game/Achievements/AchievementsManager.h"
-#include "game/Controllers/DialogConfirmation.h"
-#include "game/Controllers/DialogHelp.h"
-#include "game/Controllers/DialogHighScores.h"
-#include "game/Controllers/DialogNewPlayer.h"
-#include "game/Controllers/DialogNotification.h"
-#include "game/Controllers/DialogOptions.h"
-#include "game/Controllers/DialogSelectPlayer.h"
-#include "game/Controllers/DialogSettings.h"
-#include "game/Controllers/DialogSettingsAudio.h"
-#include "game/Controllers/DialogSettingsDifficultySet1.h"
-#include "game/Controllers/DialogSettingsDifficultySet2.h"
+#include "game/Controllers/Dialogs/DialogConfirmation.h"
+#include "game/Controllers/Dialogs/DialogHelp.h"
+#include "game/Controllers/Dialogs/DialogHighScores.h"
+#include "game/Controllers/Dialogs/DialogNewPlayer.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogOptions.h"
+#include "game/Controllers/Dialogs/DialogSelectPlayer.h"
+#include "game/Controllers/Dialogs/DialogSettings.h"
+#include "game/Controllers/Dialogs/DialogSettingsAudio.h"
+#include "game/Controllers/Dialogs/DialogSettingsDifficultySet1.h"
+#include "game/Controllers/Dialogs/DialogSettingsDifficultySet2.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
 #include "game/Monetization/IMonetizationCore.h"
@@ -42,7 +42,6 @@ namespace Controllers {
 
 namespace {
 
-constexpr auto Wire = &UI::UIButton::Wire;
 
 }  // namespace
 

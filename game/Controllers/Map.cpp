@@ -14,17 +14,17 @@
 #include "game/Achievements/Achievement.h"
 #include "game/Achievements/AchievementRules.h"
 #include "game/Achievements/AchievementsManager.h"
-#include "game/Controllers/DialogAchievementUnlocked.h"
-#include "game/Controllers/DialogAchievements.h"
-#include "game/Controllers/DialogHelp.h"
-#include "game/Controllers/DialogNotification.h"
-#include "game/Controllers/DialogOptions.h"
-#include "game/Controllers/DialogRestartSceneLevels.h"
-#include "game/Controllers/DialogSceneAllBonusItemsFound.h"
-#include "game/Controllers/DialogSceneAllSpecialItemsFound.h"
-#include "game/Controllers/DialogSceneEnter.h"
-#include "game/Controllers/DialogSceneLevelsCompleted.h"
-#include "game/Controllers/DialogSettings.h"
+#include "game/Controllers/Dialogs/DialogAchievementUnlocked.h"
+#include "game/Controllers/Dialogs/DialogAchievements.h"
+#include "game/Controllers/Dialogs/DialogHelp.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogOptions.h"
+#include "game/Controllers/Dialogs/DialogRestartSceneLevels.h"
+#include "game/Controllers/Dialogs/DialogSceneAllBonusItemsFound.h"
+#include "game/Controllers/Dialogs/DialogSceneAllSpecialItemsFound.h"
+#include "game/Controllers/Dialogs/DialogSceneEnter.h"
+#include "game/Controllers/Dialogs/DialogSceneLevelsCompleted.h"
+#include "game/Controllers/Dialogs/DialogSettings.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
 #include "game/Core/RateUs.h"
@@ -49,7 +49,6 @@ namespace Controllers {
 
 namespace {
 
-constexpr auto Wire = &UI::UIButton::Wire;
 
 }  // namespace
 

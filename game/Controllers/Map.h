@@ -17,12 +17,12 @@
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "game/Controllers/ControllerBase.h"
 #include "game/Controllers/ScreenSwitch.h"
 #include "game/Game/MapRules.h"
 #include "game/Game/SceneInfos.h"
 #include "game/Game/SceneLevelInfo.h"
 #include "game/Loomlog/LogManager.h"
-#include "game/UI/ControllerBase.h"
 
 namespace Core {
 class BackKeyHandler;

@@ -12,8 +12,8 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
+#include "game/Controllers/ControllerBase.h"
 #include "game/Loomlog/LogManager.h"
-#include "game/UI/ControllerBase.h"
 
 namespace Views {
 class MapBack;

@@ -50,8 +50,7 @@ Engine::LayoutRect* Map::InstantiateSceneCard(int index, Engine::LayoutRect& par
   card->ScaleIn().SetDelay(delay);
   cardSequence_.AppendInterval(delay);
   if (Views::MapButton* button = card->Button()) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this, info] { Run("Map.OnSceneCardButtonClicked", OnSceneCardButtonClicked(info)); });
+    button->onClick.ReplaceListeners([this, info] { Run("Map.OnSceneCardButtonClicked", OnSceneCardButtonClicked(info)); });
   }
   sceneCards_.emplace_back(card);
   return card->GetLayoutRect();

@@ -1,11 +1,11 @@
 // After a level: what it changed for its location (next pass, completed, the unlocks) and the
 // dialog or notice that says so. The decisions are Game::MapRules'; this file opens the dialogs
 // and writes the progress.
-#include "game/Controllers/DialogNotification.h"
-#include "game/Controllers/DialogRestartSceneLevels.h"
-#include "game/Controllers/DialogSceneAllBonusItemsFound.h"
-#include "game/Controllers/DialogSceneAllSpecialItemsFound.h"
-#include "game/Controllers/DialogSceneLevelsCompleted.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogRestartSceneLevels.h"
+#include "game/Controllers/Dialogs/DialogSceneAllBonusItemsFound.h"
+#include "game/Controllers/Dialogs/DialogSceneAllSpecialItemsFound.h"
+#include "game/Controllers/Dialogs/DialogSceneLevelsCompleted.h"
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Controllers/Map.h"
 #include "game/Core/App.h"

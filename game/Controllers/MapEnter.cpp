@@ -5,7 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/EventSystem.h"
-#include "game/Controllers/DialogSceneEnter.h"
+#include "game/Controllers/Dialogs/DialogSceneEnter.h"
 #include "game/Controllers/Map.h"
 #include "game/Core/BackKeyHandler.h"
 #include "game/Core/TransitionManager.h"

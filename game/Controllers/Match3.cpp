@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
-#include "game/Controllers/DialogMatchThreeGoal.h"
+#include "game/Controllers/Dialogs/DialogMatchThreeGoal.h"
 #include "game/Game/ScoreFloatManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
@@ -50,7 +50,7 @@ void ReadSpriteMap(Engine::Authoring::ReadContext& ctx, const nlohmann::json& da
 }
 }  // namespace
 
-Match3::Match3() = default;
+Match3::Match3() : MiniGameBase(HelpId) {}
 Match3::~Match3() = default;
 
 void Match3::Inject(Engine::Di::Container& container) {
@@ -112,16 +112,12 @@ void Match3::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCont
   s.blastWaveSize = std::clamp(s.blastWaveSize, 0, 8);
 }
 
-HelpInfo::HelpMenu* Match3::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
-
 HelpInfo::HelpMenu* Match3::GetHelpSubMenu() const { return layout && layout->tutorialHint ? layout->helpMenu : nullptr; }
 
 bool Match3::GetCanShowHelpDialog(const std::string& helpId) const {
   // A tutorial level shows its help at every start.
   return (layout && layout->tutorialHint) || MiniGameBase::GetCanShowHelpDialog(helpId);
 }
-
-std::string Match3::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 bool Match3::GetIsHintAvailable() const { return rules_ && !rules_->AvailableMatches().empty(); }
 
@@ -139,9 +135,7 @@ Engine::Task<void> Match3::StartFlow() {
   Views::Match3* view = match3View.Get();
   layout = ChooseLayout();
   if (!view || !layout || !cellTemplate || !tileTemplate) {
-    log->Warning("the screen misses its view, its level or its templates: back to the map");
-    if (view) Setup(*view, [](bool) {});
-    ReturnToMap(false, false);
+    RefuseLevel(view, *log, "its view, its level or its templates");
     co_return;
   }
   for (const M3::TileTypeInfo* info : layout->GetSelectedTileTypeInfos()) typeNames_.push_back(info->name);

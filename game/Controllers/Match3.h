@@ -48,7 +48,6 @@ class Match3 final : public MiniGameBase {
 
   void Inject(Engine::Di::Container& container) override;
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-  HelpInfo::HelpMenu* GetHelpMenu() const override;
   // A tutorial level opens its help on the level's own page.
   HelpInfo::HelpMenu* GetHelpSubMenu() const override;
   bool GetCanShowHelpDialog(const std::string& helpId) const override;
@@ -90,7 +89,6 @@ class Match3 final : public MiniGameBase {
   void OnFadeInComplete() override { ShowFirstRunHelp(); }
   void ShowOpening(std::function<void()> begin) override;
   bool GetIsHintAvailable() const override;
-  std::string LevelType() const override;
 
  private:
   struct PieceView {

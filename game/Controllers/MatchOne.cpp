@@ -27,7 +27,7 @@ namespace Tw = Engine::Tweening;
 using MiniGames::MatchOne::Item;
 using MiniGames::MatchOne::Rules;
 
-MatchOne::MatchOne() = default;
+MatchOne::MatchOne() : MiniGameBase(HelpId) {}
 MatchOne::~MatchOne() = default;
 
 void MatchOne::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
@@ -46,10 +46,6 @@ void MatchOne::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
   ctx.Read(data, "dropDuration", dropDuration);
   ctx.Read(data, "dropDelay", dropDelay);
 }
-
-HelpInfo::HelpMenu* MatchOne::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
-
-std::string MatchOne::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void MatchOne::Start() { StartFlow().Forget(); }
 
@@ -72,9 +68,7 @@ Engine::Task<void> MatchOne::StartFlow() {
   Views::MatchOne* view = matchOneView.Get();
   layout = ChooseLayout();
   if (!view || !layout || !cellTemplate || !itemTemplate) {
-    log->Warning("the screen misses its view, its level or its templates: back to the map");
-    if (view) Setup(*view, [](bool) {});
-    ReturnToMap(false, false);
+    RefuseLevel(view, *log, "its view, its level or its templates");
     co_return;
   }
   rules_ = std::make_unique<Rules>(layout->GetLevel(PanelCount(view), matchScore, clearScore), random,
@@ -82,8 +76,7 @@ Engine::Task<void> MatchOne::StartFlow() {
   Build();
   for (int panel = 0; panel < PanelCount(view); ++panel) ShowTarget(panel, false);
   if (UI::UIButton* hint = view->HintButton()) {
-    hint->onClick.RemoveAllListeners();
-    hint->onClick.AddListener([this] { OnHintButtonClicked(); });
+    hint->onClick.ReplaceListeners([this] { OnHintButtonClicked(); });
   }
   view->ShowScore(0, false);
   view->ShowTilesRemain(rules_->Covered(), false);

@@ -44,7 +44,6 @@ class MatchOne final : public MiniGameBase {
   ~MatchOne() override;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-  HelpInfo::HelpMenu* GetHelpMenu() const override;
 
   void OnItemMouseDown(MiniGames::MatchOne::Item& item);
   void OnHintButtonClicked();
@@ -73,7 +72,6 @@ class MatchOne final : public MiniGameBase {
   void Start() override;
   void OnFadeInComplete() override { ShowFirstRunHelp(); }
   bool GetIsHintAvailable() const override { return true; }
-  std::string LevelType() const override;
 
  private:
   Engine::Vector3 ItemPosition(const MiniGames::MatchOne::Item& item) const;

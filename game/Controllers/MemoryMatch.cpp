@@ -25,7 +25,7 @@ namespace Controllers {
 
 using MiniGames::MemoryMatch::Tile;
 
-MemoryMatch::MemoryMatch() = default;
+MemoryMatch::MemoryMatch() : MiniGameBase(HelpId) {}
 MemoryMatch::~MemoryMatch() = default;
 
 void MemoryMatch::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
@@ -40,10 +40,6 @@ void MemoryMatch::Deserialize(const nlohmann::json& data, Engine::Authoring::Rea
   ctx.Read(data, "matchScore", matchScore);
   ctx.Read(data, "showDebugItems", showDebugItems);
 }
-
-HelpInfo::HelpMenu* MemoryMatch::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
-
-std::string MemoryMatch::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void MemoryMatch::Start() { StartFlow().Forget(); }
 
@@ -60,9 +56,7 @@ Engine::Task<void> MemoryMatch::StartFlow() {
   Views::MemoryMatch* view = memoryMatchView.Get();
   layout = ChooseLayout();
   if (!view || !layout || !tileTemplate) {
-    log->Warning("the screen misses its view, its level or its card template: back to the map");
-    if (view) Setup(*view, [](bool) {});
-    ReturnToMap(false, false);
+    RefuseLevel(view, *log, "its view, its level or its card template");
     co_return;
   }
   log->Debug("layout {LayoutName} {MaxRows} x {MaxCols} tileSize {LayoutTileSize}",
@@ -73,8 +67,7 @@ Engine::Task<void> MemoryMatch::StartFlow() {
   BuildCards();
   ShowRemain();
   if (UI::UIButton* hint = view->HintButton()) {
-    hint->onClick.RemoveAllListeners();
-    hint->onClick.AddListener([this] { OnHintButtonClicked(); });
+    hint->onClick.ReplaceListeners([this] { OnHintButtonClicked(); });
   }
   view->ShowScore(0, false);
   view->SetTexts(UI::Localize::GetText(layout->textId), UI::Localize::GetText(layout->descriptionTextId));

@@ -39,7 +39,6 @@ class MemoryMatch final : public MiniGameBase {
   ~MemoryMatch() override;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-  HelpInfo::HelpMenu* GetHelpMenu() const override;
 
   // A click on a card (only cards neither turned nor matched deliver one).
   void OnTileSelected(MiniGames::MemoryMatch::Tile& tile);
@@ -65,7 +64,6 @@ class MemoryMatch final : public MiniGameBase {
   void Start() override;
   void OnFadeInComplete() override;
   bool GetIsHintAvailable() const override;
-  std::string LevelType() const override;
 
  private:
   Engine::Task<void> StartFlow();

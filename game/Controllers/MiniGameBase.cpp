@@ -10,11 +10,11 @@
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 #include "game/Controllers/BadgeAchievementUnlocked.h"
-#include "game/Controllers/DialogHelp.h"
-#include "game/Controllers/DialogMenu.h"
-#include "game/Controllers/DialogMiniGameComplete.h"
-#include "game/Controllers/DialogNotification.h"
-#include "game/Controllers/DialogSkip.h"
+#include "game/Controllers/Dialogs/DialogHelp.h"
+#include "game/Controllers/Dialogs/DialogMenu.h"
+#include "game/Controllers/Dialogs/DialogMiniGameComplete.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogSkip.h"
 #include "game/Controllers/ScreenSwitch.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
@@ -48,7 +48,7 @@ std::optional<int> HintsPerLevel(const Player::PlayerSettings* settings) {
 }
 }  // namespace
 
-MiniGameBase::MiniGameBase() : seed(DrawSeed()), random(seed) {}
+MiniGameBase::MiniGameBase(std::string helpId) : seed(DrawSeed()), random(seed), helpId_(std::move(helpId)) {}
 MiniGameBase::~MiniGameBase() = default;
 
 void MiniGameBase::Inject(Engine::Di::Container& c) {
@@ -132,10 +132,10 @@ void MiniGameBase::Setup(Views::MiniGameBase& view, std::function<void(bool)> on
     backKeyHandler->Register(Owner(), [this] { return CanHandleBackKey(); }, [this] { OnBackKeyEvent(); });
 }
 
-void MiniGameBase::Wire(UI::UIButton* button, std::function<void()> handler) {
-  if (!button) return;
-  button->onClick.RemoveAllListeners();
-  button->onClick.AddListener(std::move(handler));
+void MiniGameBase::RefuseLevel(Views::MiniGameBase* view, Loomlog::ILog& gameLog, std::string_view missing) {
+  gameLog.Warning("the screen misses {Missing}: back to the map", missing);
+  if (view) Setup(*view, [](bool) {});
+  ReturnToMap(false, false);
 }
 
 Engine::Task<void> MiniGameBase::AwaitServices() {
@@ -282,17 +282,17 @@ void MiniGameBase::ShowPenaltyFloat(int points, Engine::Vector3 position) {
   if (scoreFloatManager) scoreFloatManager->ShowPenalty(points, position);
 }
 
-HelpInfo::HelpMenu* MiniGameBase::HelpMenuNamed(const std::string& helpId) const {
-  if (gameManager && gameManager->CurrentGameMode()) return gameManager->GetHelpMenu(helpId);
+HelpInfo::HelpMenu* MiniGameBase::GetHelpMenu() const {
+  if (gameManager && gameManager->CurrentGameMode()) return gameManager->GetHelpMenu(helpId_);
   // Opened on its own no play mode is current: the game's own mode, named like its help id, holds
   // the menu.
-  const auto* mode = Engine::Resources::Load<Game::GameMode>(std::string(Game::GameMode::ResourceFolder) + helpId);
+  const auto* mode = Engine::Resources::Load<Game::GameMode>(std::string(Game::GameMode::ResourceFolder) + helpId_);
   return mode ? mode->GetHelpMenu() : nullptr;
 }
 
-std::string MiniGameBase::CurrentModeNameOr(const std::string& helpId) const {
+std::string MiniGameBase::LevelType() const {
   const Game::GameMode* mode = gameManager ? gameManager->CurrentGameMode() : nullptr;
-  return mode ? mode->Name() : helpId;
+  return mode ? mode->Name() : helpId_;
 }
 
 void MiniGameBase::ShowComboBonusFloat(int points, Engine::Vector3 position) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/async/Task.h"
 #include "engine/core/Math.h"
@@ -20,13 +21,13 @@
 #include "engine/tween/Tween.h"
 #include "game/Achievements/AchievementRules.h"
 #include "game/Achievements/AchievementsManager.h"
+#include "game/Controllers/ControllerBase.h"
 #include "game/Core/TransitionManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/PlaySession.h"
 #include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/SpeedBonus.h"
 #include "game/Playkit/Random.h"
-#include "game/UI/ControllerBase.h"
 
 namespace Core {
 class BackKeyHandler;
@@ -60,14 +61,16 @@ class MiniGameBase : public UI::ControllerBase {
   // The game argument that names the level (a resource path) a screen opened on its own plays.
   static constexpr const char* LevelArgument = "--minigame-level";
 
-  MiniGameBase();
+  // `helpId` names the game's help: the help menu the game state keeps under it, and the mode
+  // asset and level type of a screen opened on its own (no play mode current).
+  explicit MiniGameBase(std::string helpId);
   ~MiniGameBase() override;
 
   void Inject(Engine::Di::Container& container) override;
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
-  // The game's help menu (its play mode's).
-  virtual HelpInfo::HelpMenu* GetHelpMenu() const = 0;
+  // The game's help menu (its play mode's; its own mode's when none is current).
+  virtual HelpInfo::HelpMenu* GetHelpMenu() const;
   // The tab of the menu the first-run help opens on; none for its first tab.
   virtual HelpInfo::HelpMenu* GetHelpSubMenu() const { return nullptr; }
   // True while the help page has never been opened.
@@ -135,12 +138,14 @@ class MiniGameBase : public UI::ControllerBase {
   // The screen's start, called last by the game's start: the view, the game's pause callback
   // (false when play pauses, true when it resumes).
   void Setup(Views::MiniGameBase& view, std::function<void(bool)> onPause);
+  // A level the screen cannot play: a warning in the game's log says what the screen misses, the
+  // view (when there is one) is set up so the screen can leave, and play goes back to the map.
+  void RefuseLevel(Views::MiniGameBase* view, Loomlog::ILog& gameLog, std::string_view missing);
   // Called once the slide-in has ended: the game's opening, which ends in ShowFirstRunHelp.
   virtual void OnFadeInComplete() = 0;
   // Whether the game still has a hint to give, asked when the cool-down ends.
   virtual bool GetIsHintAvailable() const = 0;
   // The button's only click handler from now on (reopening a screen never stacks handlers).
-  static void Wire(UI::UIButton* button, std::function<void()> handler);
   // App::Init, then GameManager::Init: the first steps of every game's start.
   Engine::Task<void> AwaitServices();
   // The level at the resource path when `problemOf` finds nothing wrong with it, else the screen's
@@ -175,11 +180,7 @@ class MiniGameBase : public UI::ControllerBase {
   void Pause();
   void Resume();
   // The play mode's name, or the game's own when no mode is current (a screen opened directly).
-  virtual std::string LevelType() const = 0;
-  // What most games answer for the two above: the help menu the game state keeps under `helpId`,
-  // and the current mode's name with `helpId` before a mode is set.
-  HelpInfo::HelpMenu* HelpMenuNamed(const std::string& helpId) const;
-  std::string CurrentModeNameOr(const std::string& helpId) const;
+  std::string LevelType() const;
 
   void Update() override;
   void OnDestroy() override;
@@ -192,6 +193,8 @@ class MiniGameBase : public UI::ControllerBase {
   Views::MiniGameBase* viewBase = nullptr;
 
  private:
+  std::string helpId_;
+
   Engine::Task<void> ShowMiniGameCompleteDialogWithDelay();
   void ShowBadge(Achievements::AchievementsManager::BadgeQueue& queue);
   void OnHintCooldownEnded();

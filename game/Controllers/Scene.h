@@ -24,6 +24,7 @@
 #include "engine/world/Geometry.h"
 #include "game/Achievements/AchievementRules.h"
 #include "game/Achievements/AchievementsManager.h"
+#include "game/Controllers/ControllerBase.h"
 #include "game/Game/GameMode.h"
 #include "game/Game/SceneLevelInfo.h"
 #include "game/Game/SceneLocale.h"
@@ -33,7 +34,6 @@
 #include "game/Player/PlayerSettings.h"
 #include "game/Playkit/BoundsUtility.h"
 #include "game/Playkit/Random.h"
-#include "game/UI/ControllerBase.h"
 
 namespace Engine {
 class Camera;
@@ -334,7 +334,7 @@ class Scene final : public UI::ControllerBase {
   std::string SceneName() const;
   void SaveProgress();
 
-  // The display, its item list and the pinch zoom, asked in one place (SceneDisplay.cpp).
+  // The display's set-up and upkeep (SceneDisplay.cpp).
   void TakeDisplay();
   void SetupItemList(bool isSilhouette, const std::string& languageCode);
   void LoadLocationTexts(const std::string& languageCode);

@@ -5,9 +5,9 @@
 
 #include "engine/async/Routine.h"
 #include "game/Achievements/AchievementsManager.h"
-#include "game/Controllers/DialogFirstTimeItemFound.h"
-#include "game/Controllers/DialogNotification.h"
-#include "game/Controllers/DialogSceneComplete.h"
+#include "game/Controllers/Dialogs/DialogFirstTimeItemFound.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogSceneComplete.h"
 #include "game/Controllers/Scene.h"
 #include "game/Controllers/ScreenSwitch.h"
 #include "game/Controllers/ScenePlayDisplay.h"

@@ -1,4 +1,6 @@
-// What the controller asks of the heads-up display, its item list and the pinch zoom, in one place.
+// The heads-up display's set-up and upkeep: taking the display variant, its item list and texts,
+// the entry animation, the clock, the magnifier and the pinch zoom. What play shows on it (score,
+// counters, floats, hint dials) goes through ScenePlayDisplay.
 // A location scene without a display still plays: every chosen set is findable at once, the
 // whole camera view counts as the safe area, and the entry animation is over at once.
 #include <algorithm>
@@ -29,7 +31,6 @@ namespace {
 
 Playkit::Bounds ToBounds(const Engine::Bounds& b) { return {b.center, b.extents}; }
 
-constexpr auto Wire = &UI::UIButton::Wire;
 
 int CountDone(const std::vector<Game::Set*>& sets) {
   return static_cast<int>(std::count_if(sets.begin(), sets.end(), [](const Game::Set* s) { return s->IsClicked() || s->IsTimedOut(); }));

@@ -6,7 +6,7 @@
 #include "engine/authoring/Instantiate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Template.h"
-#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/Controllers/Scene.h"
 #include "game/Controllers/ScenePlayDisplay.h"
 #include "game/Core/ParticleHelper.h"

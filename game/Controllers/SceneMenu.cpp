@@ -1,7 +1,7 @@
 // The pause menu from its button or the back key, the language change made inside it, and the
 // desktop magnifier from its button, the Z key, the right mouse button or a two-finger touch.
 #include "engine/input/Input.h"
-#include "game/Controllers/DialogMenu.h"
+#include "game/Controllers/Dialogs/DialogMenu.h"
 #include "game/Controllers/Scene.h"
 #include "game/Core/App.h"
 #include "game/Player/PlayerSettings.h"

@@ -1,8 +1,8 @@
 #pragma once
 // What the play side of the scene controller shows: the score, the item counter, the combo
-// multiplier, the floating scores, the hint dials and the interface hit test, asked in one place.
-// The controller's heads-up display and float manager are reached only from here, so the finds,
-// hints and completion read the same whichever display variant the location carries, or none.
+// multiplier, the floating scores, the hint dials and the interface hit test. The finds, hints and
+// completion show them through this piece, so they read the same whichever display variant the
+// location carries, or none (the display's set-up is SceneDisplay.cpp's).
 // What is shown is also logged at debug level.
 #include <functional>
 

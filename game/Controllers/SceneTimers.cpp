@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/Controllers/Scene.h"
 #include "game/Game/Item.h"
 #include "game/Game/Set.h"

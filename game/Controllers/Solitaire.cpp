@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Format.h"
-#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/Game/GameManager.h"
 #include "game/MiniGames/Solitaire/SolitaireLayout.h"
 #include "game/Player/PlayerProgress.h"
@@ -32,7 +32,7 @@ std::string TimeString(float t) {
 }
 }  // namespace
 
-Solitaire::Solitaire() = default;
+Solitaire::Solitaire() : SolitaireBase("solitaire") {}
 Solitaire::~Solitaire() = default;
 
 void Solitaire::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {

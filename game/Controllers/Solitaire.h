@@ -54,7 +54,6 @@ class Solitaire final : public SolitaireBase {
   float countDelay = 0.5f;
 
  protected:
-  const char* HelpId() const override { return "solitaire"; }
   void Start() override;
   void OnFadeInComplete() override;
   void ShowOpening(std::function<void()> begin) override;

@@ -7,8 +7,8 @@
 #include "engine/resources/Template.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
-#include "game/Controllers/DialogNotification.h"
-#include "game/Controllers/DialogRestartOrMap.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogRestartOrMap.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
 #include "game/UI/Localize.h"
@@ -33,10 +33,6 @@ void SolitaireBase::Deserialize(const nlohmann::json& data, Engine::Authoring::R
   ctx.Read(data, "stepDelay", stepDelay);
 }
 
-HelpInfo::HelpMenu* SolitaireBase::GetHelpMenu() const { return HelpMenuNamed(HelpId()); }
-
-std::string SolitaireBase::LevelType() const { return CurrentModeNameOr(HelpId()); }
-
 void SolitaireBase::Update() {
   MiniGameBase::Update();
   if (afterMoves_ && movesInFlight_ == 0) std::exchange(afterMoves_, nullptr)();
@@ -50,12 +46,10 @@ std::vector<MiniGames::SolitaireBase::SuitSet> SolitaireBase::DeckSuits() const 
 void SolitaireBase::PrepareView(Views::SolitaireBase& view, const MiniGames::SolitaireBase::SolitaireBaseLayout& layout,
                                 std::function<void()> onHint, std::function<void()> onUndo) {
   if (UI::UIButton* hint = view.HintButton()) {
-    hint->onClick.RemoveAllListeners();
-    hint->onClick.AddListener(std::move(onHint));
+    hint->onClick.ReplaceListeners(std::move(onHint));
   }
   if (UI::UIButton* undo = view.UndoButton()) {
-    undo->onClick.RemoveAllListeners();
-    undo->onClick.AddListener(std::move(onUndo));
+    undo->onClick.ReplaceListeners(std::move(onUndo));
     undo->SetInteractable(false);
   }
   view.Setup(layout.goal, layout.minScore, layout.timeLimit);

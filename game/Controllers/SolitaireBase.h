@@ -36,9 +36,10 @@ class SolitaireBase : public MiniGameBase {
  public:
   using Card = MiniGames::SolitaireBase::Card;
 
+  explicit SolitaireBase(std::string helpId) : MiniGameBase(std::move(helpId)) {}
+
   void Inject(Engine::Di::Container& container) override;
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-  HelpInfo::HelpMenu* GetHelpMenu() const override;
 
   const std::vector<Card*>& Cards() const { return cards_; }
   int MovesInFlight() const { return movesInFlight_; }
@@ -52,9 +53,6 @@ class SolitaireBase : public MiniGameBase {
   float stepDelay = 0.08f;
 
  protected:
-  // The game's help id, its play mode's name when none is current.
-  virtual const char* HelpId() const = 0;
-  std::string LevelType() const override;
   // Judges a deal whose cards have all landed, while play runs; called each frame until the game
   // opens a dialog or wins.
   virtual void EvaluateEnd() = 0;

@@ -15,7 +15,7 @@ namespace Controllers {
 
 using Outcome = MiniGames::SolitaireMatch::Rules::Outcome;
 
-SolitaireMatch::SolitaireMatch() = default;
+SolitaireMatch::SolitaireMatch() : SolitaireBase("solitairematch") {}
 SolitaireMatch::~SolitaireMatch() = default;
 
 void SolitaireMatch::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {

@@ -46,7 +46,6 @@ class SolitaireMatch final : public SolitaireBase {
   float stockSpacing = 3;
 
  protected:
-  const char* HelpId() const override { return "solitairematch"; }
   void Start() override;
   void OnFadeInComplete() override;
   void ShowOpening(std::function<void()> begin) override;

@@ -48,7 +48,7 @@ void Deactivate(const List& items) {
 
 }  // namespace
 
-SpotTheDifference::SpotTheDifference() = default;
+SpotTheDifference::SpotTheDifference() : MiniGameBase(HelpId) {}
 SpotTheDifference::~SpotTheDifference() = default;
 
 void SpotTheDifference::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
@@ -68,10 +68,6 @@ void SpotTheDifference::Deserialize(const nlohmann::json& data, Engine::Authorin
   ctx.Read(data, "tolerance", tolerance);
 }
 
-HelpInfo::HelpMenu* SpotTheDifference::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
-
-std::string SpotTheDifference::LevelType() const { return CurrentModeNameOr(HelpId); }
-
 void SpotTheDifference::Start() { StartFlow().Forget(); }
 
 Engine::Task<void> SpotTheDifference::StartFlow() {
@@ -89,16 +85,13 @@ Engine::Task<void> SpotTheDifference::StartFlow() {
     return std::nullopt;
   });
   if (!view || !layout || !scenePrefab || !leftCamera || !rightCamera || !leftSide || !rightSide || !spotTheDifferenceCursorRegion) {
-    log->Warning("the screen misses its view, its level, its picture or its cameras: back to the map");
-    if (view) Setup(*view, [](bool) {});
-    ReturnToMap(false, false);
+    RefuseLevel(view, *log, "its view, its level, its picture or its cameras");
     co_return;
   }
   SetupLeftAndRightScenes();
   SetupItems();
   if (UI::UIButton* hint = view->HintButton()) {
-    hint->onClick.RemoveAllListeners();
-    hint->onClick.AddListener([this] { OnHintButtonClicked(); });
+    hint->onClick.ReplaceListeners([this] { OnHintButtonClicked(); });
   }
   view->ShowRemain(static_cast<int>(rules_->Remaining().size()), false);
   view->ShowScore(0, false);

@@ -48,7 +48,6 @@ class SpotTheDifference final : public MiniGameBase {
   ~SpotTheDifference() override;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-  HelpInfo::HelpMenu* GetHelpMenu() const override;
 
   void OnHintButtonClicked();
   void OnClickedEvent(Engine::Vector2 leftScreenPosition, Engine::Vector2 rightScreenPosition);
@@ -77,7 +76,6 @@ class SpotTheDifference final : public MiniGameBase {
   void Start() override;
   void OnFadeInComplete() override { ShowFirstRunHelp(); }
   bool GetIsHintAvailable() const override { return rules_ && !rules_->GetIsWon(); }
-  std::string LevelType() const override;
 
  private:
   Engine::Task<void> StartFlow();

@@ -19,7 +19,7 @@ namespace Controllers {
 
 using MiniGames::Tile::Cell;
 
-TileBase::TileBase() = default;
+TileBase::TileBase(std::string helpId) : MiniGameBase(std::move(helpId)) {}
 TileBase::~TileBase() = default;
 
 void TileBase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
@@ -30,10 +30,6 @@ void TileBase::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadCo
   ctx.Read(data, "showDebugItems", showDebugItems);
 }
 
-HelpInfo::HelpMenu* TileBase::GetHelpMenu() const { return HelpMenuNamed(HelpId()); }
-
-std::string TileBase::LevelType() const { return CurrentModeNameOr(HelpId()); }
-
 void TileBase::Start() { StartFlow().Forget(); }
 
 Engine::Task<void> TileBase::StartFlow() {
@@ -43,18 +39,11 @@ Engine::Task<void> TileBase::StartFlow() {
   }
   Views::TileBase* view = View();
   if (!view || !Build()) {
-    GameLog()->Warning("the screen misses its view, a playable level or its tile template: back to the map");
-    if (view) Setup(*view, [](bool) {});
-    ReturnToMap(false, false);
+    RefuseLevel(view, *GameLog(), "its view, a playable level or its tile template");
     co_return;
   }
-  const auto wire = [](UI::UIButton* button, std::function<void()> handler) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(handler));
-  };
-  wire(view->HintButton(), [this] { OnHintButtonClicked(); });
-  wire(view->RevealButton(), [this] { OnRevealButtonClicked(); });
+  Wire(view->HintButton(), [this] { OnHintButtonClicked(); });
+  Wire(view->RevealButton(), [this] { OnRevealButtonClicked(); });
   view->ShowScore(0, false);
   UpdateCounter();
   FrameBoard(*view);

@@ -33,12 +33,10 @@ namespace Controllers {
 
 class TileBase : public MiniGameBase {
  public:
-  TileBase();
+  explicit TileBase(std::string helpId);
   ~TileBase() override;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-  // The play mode's help menu; the screen's own when no mode is current.
-  HelpInfo::HelpMenu* GetHelpMenu() const override;
 
   void OnHintButtonClicked();
   void OnRevealButtonClicked();
@@ -63,10 +61,8 @@ class TileBase : public MiniGameBase {
  protected:
   void Start() override;
   bool GetIsHintAvailable() const override;
-  std::string LevelType() const override;
 
   virtual const std::shared_ptr<Loomlog::ILog>& GameLog() const = 0;
-  virtual std::string HelpId() const = 0;
   virtual Views::TileBase* View() const = 0;
   // Chooses the level (logged), builds the rules and the tiles; false when the screen cannot play.
   virtual bool Build() = 0;

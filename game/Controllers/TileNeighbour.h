@@ -21,6 +21,8 @@ class TileNeighbour final : public TileBase {
  public:
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TileNeighbour");
 
+  TileNeighbour() : TileBase("tileneighbour") {}
+
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
   float GetAngle(int index) const;
@@ -40,7 +42,6 @@ class TileNeighbour final : public TileBase {
 
  protected:
   const std::shared_ptr<Loomlog::ILog>& GameLog() const override { return log; }
-  std::string HelpId() const override { return "tileneighbour"; }
   Views::TileBase* View() const override;
   bool Build() override;
   int LockPoints() const override { return lockedScore; }

@@ -18,6 +18,8 @@ class TileRotation final : public TileBase {
  public:
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TileRotation");
 
+  TileRotation() : TileBase("tilerotation") {}
+
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
   const std::vector<float>& Angles() const { return angles_; }
@@ -33,7 +35,6 @@ class TileRotation final : public TileBase {
 
  protected:
   const std::shared_ptr<Loomlog::ILog>& GameLog() const override { return log; }
-  std::string HelpId() const override { return "tilerotation"; }
   Views::TileBase* View() const override;
   bool Build() override;
   int LockPoints() const override { return lockedScore; }

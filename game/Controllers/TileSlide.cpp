@@ -24,7 +24,7 @@ using MiniGames::TileSlide::Cell;
 using MiniGames::TileSlide::Tile;
 namespace Solver = MiniGames::TileSlide::Solver;
 
-TileSlide::TileSlide() = default;
+TileSlide::TileSlide() : MiniGameBase(HelpId) {}
 TileSlide::~TileSlide() = default;
 
 void TileSlide::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
@@ -41,10 +41,6 @@ void TileSlide::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadC
   ctx.Read(data, "completionScore", completionScore);
   ctx.Read(data, "easing", easing);
 }
-
-HelpInfo::HelpMenu* TileSlide::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
-
-std::string TileSlide::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void TileSlide::Start() { StartFlow().Forget(); }
 
@@ -65,9 +61,7 @@ Engine::Task<void> TileSlide::StartFlow() {
   Views::TileSlide* view = tileSlideView.Get();
   layout = ChooseLayout();
   if (!view || !layout || !tilePrefab) {
-    log->Warning("the screen misses its view, its level or its tile template: back to the map");
-    if (view) Setup(*view, [](bool) {});
-    ReturnToMap(false, false);
+    RefuseLevel(view, *log, "its view, its level or its tile template");
     co_return;
   }
   log->Information("layout {LayoutName} size {LayoutMaxSize} shuffle count {LayoutShuffleCount} index {LayoutShowIndex}",
@@ -78,12 +72,10 @@ Engine::Task<void> TileSlide::StartFlow() {
   UpdateLocked();
   UpdateCompletedCount();
   if (UI::UIButton* hint = view->HintButton()) {
-    hint->onClick.RemoveAllListeners();
-    hint->onClick.AddListener([this] { OnHintButtonClicked(); });
+    hint->onClick.ReplaceListeners([this] { OnHintButtonClicked(); });
   }
   if (UI::UIButton* restart = view->RestartButton()) {
-    restart->onClick.RemoveAllListeners();
-    restart->onClick.AddListener([this] { OnRestartButtonClicked(); });
+    restart->onClick.ReplaceListeners([this] { OnRestartButtonClicked(); });
   }
   view->ShowScore(0, false);
   Setup(*view, [this](bool isInteractable) { OnPause(isInteractable); });

@@ -41,7 +41,6 @@ class TileSlide final : public MiniGameBase {
   ~TileSlide() override;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-  HelpInfo::HelpMenu* GetHelpMenu() const override;
 
   void OnTileSelected(MiniGames::TileSlide::Tile& tile);
   void OnRestartButtonClicked();
@@ -75,7 +74,6 @@ class TileSlide final : public MiniGameBase {
   void Start() override;
   void OnFadeInComplete() override;
   bool GetIsHintAvailable() const override { return !GetIsCompleted(); }
-  std::string LevelType() const override;
 
  private:
   Engine::Task<void> StartFlow();

@@ -18,6 +18,8 @@ class TileSwap final : public TileBase {
  public:
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TileSwap");
 
+  TileSwap() : TileBase("tileswap") {}
+
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
   // The tiles' press handler.
@@ -34,7 +36,6 @@ class TileSwap final : public TileBase {
 
  protected:
   const std::shared_ptr<Loomlog::ILog>& GameLog() const override { return log; }
-  std::string HelpId() const override { return "tileswap"; }
   Views::TileBase* View() const override;
   bool Build() override;
   int LockPoints() const override { return matchScore; }

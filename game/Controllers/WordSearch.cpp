@@ -53,7 +53,7 @@ Engine::SceneObject* OwnerOf(Engine::LayoutRect* layer, Engine::SceneObject* fal
 
 }  // namespace
 
-WordSearch::WordSearch() = default;
+WordSearch::WordSearch() : MiniGameBase(HelpId) {}
 WordSearch::~WordSearch() = default;
 
 void WordSearch::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
@@ -70,10 +70,6 @@ void WordSearch::Deserialize(const nlohmann::json& data, Engine::Authoring::Read
   ctx.Read(data, "tileSize", tileSize);
   ctx.Read(data, "foundScore", foundScore);
 }
-
-HelpInfo::HelpMenu* WordSearch::GetHelpMenu() const { return HelpMenuNamed(HelpId); }
-
-std::string WordSearch::LevelType() const { return CurrentModeNameOr(HelpId); }
 
 void WordSearch::Start() { StartFlow().Forget(); }
 
@@ -93,9 +89,7 @@ Engine::Task<void> WordSearch::StartFlow() {
   wordList = ChooseLayout();
   if (!view || !wordList || !characterSet || !gridTilePrefab || !characterTilePrefab || !gridMeshPrefab || !gridMeshFoundPrefab ||
       !panelWordPrefab) {
-    log->Warning("the screen misses its view, its level or its templates: back to the map");
-    if (view) Setup(*view, [](bool) {});
-    ReturnToMap(false, false);
+    RefuseLevel(view, *log, "its view, its level or its templates");
     co_return;
   }
   const MiniGames::WordList::Words words = wordList->ForLanguage(CurrentLanguage());
@@ -118,8 +112,7 @@ Engine::Task<void> WordSearch::StartFlow() {
   FillPanel();
   total_ = static_cast<int>(rules_->Words().size());
   if (UI::UIButton* hint = view->HintButton()) {
-    hint->onClick.RemoveAllListeners();
-    hint->onClick.AddListener([this] { OnHintButtonClicked(); });
+    hint->onClick.ReplaceListeners([this] { OnHintButtonClicked(); });
   }
   view->ShowScore(0, false);
   view->ShowRemain(total_, total_);

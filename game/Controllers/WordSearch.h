@@ -43,7 +43,6 @@ class WordSearch final : public MiniGameBase {
   ~WordSearch() override;
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
-  HelpInfo::HelpMenu* GetHelpMenu() const override;
 
   void OnCharacterTileMouseDown(MiniGames::WordSearch::CharacterTile& characterTile);
   void OnCharacterTileMouseEnter(MiniGames::WordSearch::CharacterTile& characterTile);
@@ -75,7 +74,6 @@ class WordSearch final : public MiniGameBase {
   void Start() override;
   void OnFadeInComplete() override;
   bool GetIsHintAvailable() const override { return rules_ && !rules_->GetIsWon(); }
-  std::string LevelType() const override;
 
  private:
   Engine::Task<void> StartFlow();

@@ -20,6 +20,7 @@
 #include "engine/resources/DataAsset.h"
 #include "engine/text/Culture.h"
 #include "game/Loomlog/LogManager.h"
+#include "game/Player/ILanguageConfig.h"
 
 namespace Core {
 
@@ -46,7 +47,7 @@ class SystemDeviceLocale final : public IDeviceLocale {
   std::string GetLanguage() const override;
 };
 
-class Config : public Engine::DataAsset {
+class Config : public Engine::DataAsset, public Player::ILanguageConfig {
  public:
   struct SplashInfo {
     Engine::Color backgroundColor = Engine::Color::Clear();
@@ -75,7 +76,7 @@ class Config : public Engine::DataAsset {
   // Sets and applies a language from a supported code or a language name ("german").
   void SetDefaultLanguage(const std::string& code);
   // Applies a language code to the localization; languageCode stays. Empty does nothing.
-  void SetLanguage(const std::string& suggestedLanguageCode);
+  void SetLanguage(const std::string& suggestedLanguageCode) override;
 
   // The number format of the current language (languageCode before any is current), with the
   // configuration file's group separator when one was loaded. It follows a language change at
@@ -88,7 +89,7 @@ class Config : public Engine::DataAsset {
   // The application's data folder.
   static std::filesystem::path GetPath();
 
-  const std::string& LanguageCode() const { return languageCode; }
+  const std::string& LanguageCode() const override { return languageCode; }
   const std::vector<std::string>& SupportedLanguages() const { return supportedLanguages; }
   const std::vector<SplashInfo>& SplashInfos() const { return splashScreens; }
   const std::string& NumberGroupSeparator() const { return numberGroupSeparator; }

@@ -12,7 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Canvas.h"
-#include "game/Views/ScoreFloat.h"
+#include "game/Game/ScoreFloat.h"
 
 namespace Core {
 class Config;

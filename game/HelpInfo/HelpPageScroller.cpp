@@ -22,8 +22,7 @@ void Rewire(UI::UIButtonContainer* container, HelpPageScroller* scroller, void (
   if (!container) return;
   container->SetActive(show);
   if (UI::UIButton* button = container->Button()) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(scroller, handler);
+    button->onClick.ReplaceListeners(scroller, handler);
   }
 }
 

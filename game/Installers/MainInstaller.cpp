@@ -26,14 +26,14 @@ namespace {
 
 // A copy of the authored asset on first request; when the resource is missing or could not be
 // read (the resources said why), one with the class's defaults, also on first request.
-template <class T>
+template <class T, class... Interfaces>
 void BindResourceCopy(Engine::Di::Container& container, const char* path, Loomlog::ILog& log) {
   if (Engine::Resources::Load<T>(path)) {
-    container.Bind<T>().FromNewScriptableObjectResource(path).AsSingle();
+    container.BindInterfacesAndSelfTo<T, Interfaces...>().FromNewScriptableObjectResource(path).AsSingle();
     return;
   }
   log.Warning("the resource {Resource} is missing or damaged: the defaults are used", path);
-  container.Bind<T>().AsSingle();
+  container.BindInterfacesAndSelfTo<T, Interfaces...>().AsSingle();
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void MainInstaller::InstallBindings(Engine::Di::Container& container) {
   log->Method("InstallBindings");
   container.Bind<Player::PlayerProgress>().AsSingle();
   BindResourceCopy<Player::PlayerSettings>(container, PlayerSettingsResource, *log);
-  BindResourceCopy<Core::Config>(container, ConfigResource, *log);
+  BindResourceCopy<Core::Config, Player::ILanguageConfig>(container, ConfigResource, *log);
   log->Information("total allocated memory {Before}", TotalAllocatedMemory());
   container.Bind<Core::App>().FromInstance(app.Get());
   container.Bind<Core::ResolutionManager>().FromInstance(resolutionManager.Get());

@@ -5,11 +5,11 @@
 #include "engine/di/Container.h"
 #include "game/Core/ConnectionManager.h"
 #include "game/UI/BusyIndicator.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/DialogManager.h"
 #include "game/UI/LoadingProgressManager.h"
 #include "game/UI/TooltipManager.h"
 #include "game/UI/UICanvas.h"
-#include "game/Views/Dialog.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Installers::UserInterfaceInstaller, "Installers.UserInterfaceInstaller");
 

@@ -1,7 +1,7 @@
 #pragma once
-// The maker's Android utility class, reached through the platform's Android bridge. Only the one
-// static call the library needs. There is no Android bridge on the desktop build: the answer
-// there is 0 (no navigation bar) unless a bridge was installed.
+// The Android utility the view library asks for the navigation bar's height, reached through the
+// platform's Android bridge: that one static call. There is no Android bridge on the desktop
+// build: the answer there is 0 (no navigation bar) unless a bridge was installed.
 #include <functional>
 
 namespace Panekit {

@@ -5,7 +5,6 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
-#include "game/Core/Config.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Player::DebugCheats, "Player.DebugCheats");
 
@@ -57,7 +56,6 @@ void DebugCheats::SetTimeScale(float scale) {
   log->Information("Time.timeScale {TimeScale}", Engine::Time::TimeScale());
 }
 
-void DebugCheats::Inject(Engine::Di::Container& container) { config_ = container.TryResolve<Core::Config>(); }
 
 void DebugCheats::Update() {
   // A copy: an action may change the list.

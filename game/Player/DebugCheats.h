@@ -10,9 +10,6 @@
 #include "engine/input/Input.h"
 #include "game/Loomlog/LogManager.h"
 
-namespace Core {
-class Config;
-}
 
 namespace Player {
 
@@ -42,8 +39,6 @@ class DebugCheats : public Engine::Component {
   static void SetTimeScale(float scale);
   const std::vector<ListenerInfo>& Listeners() const { return listeners_; }
 
-  void Inject(Engine::Di::Container& container) override;
-
  protected:
   void Start() override { SetEnabled(false); }
   // While enabled: the action of every pressed listener, in list order.
@@ -52,7 +47,6 @@ class DebugCheats : public Engine::Component {
  private:
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DebugCheats");
   std::vector<ListenerInfo> listeners_;
-  Core::Config* config_ = nullptr;
 };
 
 }  // namespace Player

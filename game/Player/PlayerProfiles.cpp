@@ -14,7 +14,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
-#include "game/Core/Config.h"
+#include "game/Player/ILanguageConfig.h"
 #include "game/Player/IPlayerAudio.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
@@ -47,7 +47,7 @@ PlayerProfiles::~PlayerProfiles() = default;
 void PlayerProfiles::Inject(Engine::Di::Container& container) {
   playerSettings_ = container.Resolve<PlayerSettings>();
   playerProgress_ = container.Resolve<PlayerProgress>();
-  config_ = container.TryResolve<Core::Config>();
+  config_ = container.TryResolve<ILanguageConfig>();
   musicPlayer_ = container.TryResolveId<IPlayerAudio>(std::string(MusicPlayerId));
   sfxPlayer_ = container.TryResolveId<IPlayerAudio>(std::string(SfxPlayerId));
   writeQueue_ = container.TryResolve<Engine::FileWriteQueue>();

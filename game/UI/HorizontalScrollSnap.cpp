@@ -44,12 +44,10 @@ void HorizontalScrollSnap::Setup(int numScreens, const std::function<void()>& di
   positions_ = PageSnap::RecordPositions(*scroll, *content, screens_);
   containerSize_ = static_cast<int>(content->OffsetMax().x);
   if (UIButton* next = nextButton.Get()) {
-    next->onClick.RemoveAllListeners();
-    next->onClick.AddListener(this, &HorizontalScrollSnap::NextScreen);
+    next->onClick.ReplaceListeners(this, &HorizontalScrollSnap::NextScreen);
   }
   if (UIButton* prev = prevButton.Get()) {
-    prev->onClick.RemoveAllListeners();
-    prev->onClick.AddListener(this, &HorizontalScrollSnap::PreviousScreen);
+    prev->onClick.ReplaceListeners(this, &HorizontalScrollSnap::PreviousScreen);
   }
   ChangeBulletsInfo(CurrentScreen());
 }

@@ -20,10 +20,8 @@ void UIButton::Click() {
   ShowSelected();
 }
 
-void UIButton::Wire(UIButton* button, std::function<void()> handler) {
-  if (!button) return;
-  button->onClick.RemoveAllListeners();
-  button->onClick.AddListener(std::move(handler));
+void Wire(UIButton* button, std::function<void()> handler) {
+  if (button) button->onClick.ReplaceListeners(std::move(handler));
 }
 
 void UIButton::RunClick() {

@@ -20,9 +20,6 @@ class UIButton : public UIButtonBehaviour {
   void OnPointerClick(Engine::UI::PointerEventData& eventData) override;
   // A click from code, through the same rules as the pointer's.
   void Click();
-  // A screen's wiring: every listener of the button removed, then `handler` added (nothing
-  // without a button).
-  static void Wire(UIButton* button, std::function<void()> handler);
   bool GetIsClickPending() const { return isClicked_; }
 
  protected:
@@ -34,5 +31,13 @@ class UIButton : public UIButtonBehaviour {
   void RunClick();
   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("UIButton");
 };
+
+// A screen's wiring: every listener of the button removed, then `handler` added (nothing without
+// a button).
+void Wire(UIButton* button, std::function<void()> handler);
+template <class C>
+void Wire(UIButton* button, C* owner, void (C::*handler)()) {
+  if (button) button->onClick.ReplaceListeners(owner, handler);
+}
 
 }  // namespace UI

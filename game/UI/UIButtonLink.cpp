@@ -37,8 +37,7 @@ void UIButtonLink::Start() {
     if (l->Owner()) l->Owner()->SetActive(showLink);
   }
   if (UIButton* b = button.Get()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &UIButtonLink::OpenLink);
+    b->onClick.ReplaceListeners(this, &UIButtonLink::OpenLink);
   }
 }
 

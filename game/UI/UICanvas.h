@@ -5,7 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/resources/Template.h"
 #include "game/Panekit/UIBehaviour.h"
-#include "game/Views/Dialog.h"
+#include "game/UI/Dialog.h"
 
 namespace UI {
 

@@ -12,8 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/Game/FinaleQuiz.h"
+#include "game/Game/PanelFinale.h"
 #include "game/UI/Localize.h"
-#include "game/UI/PanelFinale.h"
 #include "game/Views/FinaleAnswer.h"
 #include "game/Views/MiniGameBase.h"
 

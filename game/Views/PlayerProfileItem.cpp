@@ -20,16 +20,13 @@ void PlayerProfileItem::Awake() {
 void PlayerProfileItem::Start() {
   UIBehaviour::Start();
   if (UI::UIButton* b = editButton.Get()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &PlayerProfileItem::OnEditClicked);
+    b->onClick.ReplaceListeners(this, &PlayerProfileItem::OnEditClicked);
   }
   if (UI::UIButton* b = deleteButton.Get()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(this, &PlayerProfileItem::OnDeleteClicked);
+    b->onClick.ReplaceListeners(this, &PlayerProfileItem::OnDeleteClicked);
   }
   if (UI::UIToggleButton* t = selectedToggle.Get()) {
-    t->onValueChanged.RemoveAllListeners();
-    t->onValueChanged.AddListener(this, &PlayerProfileItem::OnToggleValueChanged);
+    t->onValueChanged.ReplaceListeners(this, &PlayerProfileItem::OnToggleValueChanged);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
-#include "game/Controllers/DialogHelp.h"
+#include "game/Controllers/Dialogs/DialogHelp.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/UI/UIButton.h"

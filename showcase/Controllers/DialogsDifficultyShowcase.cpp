@@ -4,9 +4,9 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
-#include "game/Controllers/DialogSettingsDifficulty.h"
-#include "game/Controllers/DialogSettingsDifficultySet1.h"
-#include "game/Controllers/DialogSettingsDifficultySet2.h"
+#include "game/Controllers/Dialogs/DialogSettingsDifficulty.h"
+#include "game/Controllers/Dialogs/DialogSettingsDifficultySet1.h"
+#include "game/Controllers/Dialogs/DialogSettingsDifficultySet2.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/UI/UIButton.h"

@@ -6,10 +6,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
 #include "game/Core/App.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/DialogManager.h"
 #include "game/UI/UIButton.h"
 #include "game/UI/UICanvas.h"
-#include "game/Views/Dialog.h"
 
 namespace Controllers {
 

@@ -18,8 +18,8 @@
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
+#include "game/Controllers/ControllerBase.h"
 #include "game/Loomlog/ILog.h"
-#include "game/UI/ControllerBase.h"
 
 namespace UI {
 class DialogManager;

@@ -4,7 +4,7 @@
 #include "engine/authoring/Registry.h"
 #include "engine/di/Container.h"
 #include "engine/resources/Resources.h"
-#include "game/Controllers/DialogPrivacy.h"
+#include "game/Controllers/Dialogs/DialogPrivacy.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
 #include "game/Game/SceneInfos.h"

@@ -3,8 +3,8 @@
 // opens another dialog over this one.
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/UIButtonContainer.h"
-#include "game/Views/Dialog.h"
 
 namespace Views {
 

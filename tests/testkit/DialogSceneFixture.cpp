@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "engine/authoring/SceneBuilder.h"
+#include "engine/core/Scene.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/platform/Paths.h"
-#include "engine/core/Scene.h"
 #include "engine/text/TermsFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,12 +22,12 @@
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/UI/BlurPanel.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/DialogBaseCore.h"
 #include "game/UI/DialogManager.h"
 #include "game/UI/UIButton.h"
 #include "game/UI/UICanvas.h"
 #include "game/UI/UIMultiTextGroup.h"
-#include "game/Views/Dialog.h"
 
 namespace Testkit {
 

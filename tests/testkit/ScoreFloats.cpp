@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "game/Views/ScoreFloat.h"
+#include "game/Game/ScoreFloat.h"
 
 namespace Testkit {
 

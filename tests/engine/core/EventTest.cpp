@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/Event.h"
+#include "engine/ui/UIEvent.h"
 
 using namespace Engine;
 
@@ -22,6 +23,28 @@ TEST(Event, HandlerRemovedAndAddedTwiceRunsOnce) {
   e.Add(&l, &Listener::OnHit);
   e.Invoke(1);
   EXPECT_EQ(l.hits, 1);
+}
+
+// A view rewired twice (each time it opens) runs only its last wiring, once.
+TEST(UIEvent, ReplaceListenersLeavesOnlyTheNewOne) {
+  UI::UIEvent<int> e;
+  Listener first, member;
+  int anonymous = 0;
+  e.AddListener(&first, &Listener::OnHit);
+  e.AddListener([&](int v) { anonymous += v; });
+  e.ReplaceListeners(&member, &Listener::OnHit);
+  e.ReplaceListeners(&member, &Listener::OnHit);
+  e.Invoke(2);
+  EXPECT_EQ(first.hits, 0);
+  EXPECT_EQ(anonymous, 0);
+  EXPECT_EQ(member.hits, 2);
+  EXPECT_EQ(e.ListenerCount(), 1u);
+
+  e.ReplaceListeners([&](int v) { anonymous += v; });
+  e.Invoke(3);
+  EXPECT_EQ(member.hits, 2);
+  EXPECT_EQ(anonymous, 3);
+  EXPECT_EQ(e.ListenerCount(), 1u);
 }
 
 TEST(Event, HandlersMayChangeWhileRaising) {

@@ -17,9 +17,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "showcase/Controllers/DialogSample.h"
-#include "game/Controllers/DialogSettingsDifficulty.h"
-#include "game/Controllers/DialogSettingsDifficultySet1.h"
-#include "game/Controllers/DialogSettingsDifficultySet2.h"
+#include "game/Controllers/Dialogs/DialogSettingsDifficulty.h"
+#include "game/Controllers/Dialogs/DialogSettingsDifficultySet1.h"
+#include "game/Controllers/Dialogs/DialogSettingsDifficultySet2.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"

@@ -12,7 +12,7 @@
 #include "engine/authoring/Instantiate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
-#include "game/Controllers/DialogHelp.h"
+#include "game/Controllers/Dialogs/DialogHelp.h"
 #include "game/Controllers/Scene.h"
 #include "game/Game/GameMode.h"
 #include "game/HelpInfo/HelpMenu.h"

@@ -12,7 +12,7 @@
 #include "game/HelpInfo/HelpMenuButton.h"
 #include "game/HelpInfo/HelpPageScroller.h"
 #include "game/HelpInfo/HelpPanel.h"
-#include "game/Views/DialogHelp.h"
+#include "game/Views/Dialogs/DialogHelp.h"
 #include "tests/game/dialogs_help/HelpFixture.h"
 
 namespace HelpTest {

@@ -4,8 +4,8 @@
 #include "engine/text/LanguageSource.h"
 #include "game/HelpInfo/HelpMenuButton.h"
 #include "game/HelpInfo/HelpPanel.h"
-#include "game/Views/Dialog.h"
-#include "game/Views/DialogHelp.h"
+#include "game/UI/Dialog.h"
+#include "game/Views/Dialogs/DialogHelp.h"
 
 namespace HelpTest {
 

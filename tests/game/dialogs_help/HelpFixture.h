@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "game/Controllers/DialogHelp.h"
+#include "game/Controllers/Dialogs/DialogHelp.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/Monetization/IMonetizationEvents.h"
 #include "game/Player/PlayerProfiles.h"

@@ -12,12 +12,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/Game/DialogHelpGlobalParams.h"
 #include "game/Game/SequenceTimings.h"
-#include "game/HelpInfo/DialogHelpGlobalParams.h"
 #include "game/HelpInfo/HelpMenuButton.h"
 #include "game/HelpInfo/HelpPageScroller.h"
 #include "game/UI/UIButton.h"
-#include "game/Views/DialogHelp.h"
+#include "game/Views/Dialogs/DialogHelp.h"
 #include "tests/game/dialogs_help/HelpFixture.h"
 
 namespace HelpTest {

@@ -5,13 +5,13 @@
 #include <array>
 
 #include "MenuFixture.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/Label.h"
-#include "game/Controllers/DialogConfirmation.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/threading/FileWriteQueue.h"
-#include "game/Controllers/DialogNotification.h"
-#include "game/UI/SaveFailedNotice.h"
+#include "engine/ui/Label.h"
+#include "game/Controllers/Dialogs/DialogConfirmation.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
+#include "game/Controllers/SaveFailedNotice.h"
 #include "testkit/ParamName.h"
 
 namespace MenuTest {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "MenuFixture.h"
-#include "game/Controllers/DialogConfirmation.h"
-#include "game/Controllers/DialogMenu.h"
-#include "game/Controllers/DialogNotification.h"
-#include "game/Controllers/DialogRestartOrMap.h"
-#include "game/Controllers/DialogRestartSceneLevels.h"
-#include "game/Controllers/DialogSceneLevelsCompleted.h"
-#include "game/Controllers/DialogSkip.h"
+#include "game/Controllers/Dialogs/DialogConfirmation.h"
+#include "game/Controllers/Dialogs/DialogMenu.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogRestartOrMap.h"
+#include "game/Controllers/Dialogs/DialogRestartSceneLevels.h"
+#include "game/Controllers/Dialogs/DialogSceneLevelsCompleted.h"
+#include "game/Controllers/Dialogs/DialogSkip.h"
 
 namespace MenuTest {
 namespace {

@@ -9,8 +9,8 @@
 #include "MenuFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "game/Controllers/DialogRestartOrMap.h"
-#include "game/Controllers/DialogSkip.h"
+#include "game/Controllers/Dialogs/DialogRestartOrMap.h"
+#include "game/Controllers/Dialogs/DialogSkip.h"
 #include "game/UI/UICloseButton.h"
 #include "testkit/ParamName.h"
 

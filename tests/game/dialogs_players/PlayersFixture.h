@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "game/Controllers/DialogConfirmation.h"
-#include "game/Controllers/DialogNewPlayer.h"
-#include "game/Controllers/DialogSelectPlayer.h"
+#include "game/Controllers/Dialogs/DialogConfirmation.h"
+#include "game/Controllers/Dialogs/DialogNewPlayer.h"
+#include "game/Controllers/Dialogs/DialogSelectPlayer.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/text/Culture.h"
 #include "engine/threading/FileWriteQueue.h"
-#include "game/Controllers/DialogHighScores.h"
+#include "game/Controllers/Dialogs/DialogHighScores.h"
 #include "game/Game/SceneConfig.h"
 #include "game/Player/PlayerHighScoresTable.h"
 #include "game/Player/PlayerProfile.h"

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/Waits.h"
-#include "game/Controllers/DialogCredits.h"
-#include "game/Controllers/DialogOptions.h"
-#include "game/Controllers/DialogPrivacy.h"
-#include "game/Controllers/DialogSettings.h"
-#include "game/Controllers/DialogSettingsLanguages.h"
+#include "game/Controllers/Dialogs/DialogCredits.h"
+#include "game/Controllers/Dialogs/DialogOptions.h"
+#include "game/Controllers/Dialogs/DialogPrivacy.h"
+#include "game/Controllers/Dialogs/DialogSettings.h"
+#include "game/Controllers/Dialogs/DialogSettingsLanguages.h"
 #include "game/Monetization/IMonetizationCore.h"
 #include "game/Monetization/IMonetizationEvents.h"
 #include "tests/game/dialogs_records/RecordsFixture.h"

@@ -6,8 +6,8 @@
 
 #include "SceneFixture.h"
 #include "engine/ui/Label.h"
-#include "game/Controllers/DialogSceneAllBonusItemsFound.h"
-#include "game/Controllers/DialogSceneAllSpecialItemsFound.h"
+#include "game/Controllers/Dialogs/DialogSceneAllBonusItemsFound.h"
+#include "game/Controllers/Dialogs/DialogSceneAllSpecialItemsFound.h"
 #include "game/Game/GameManager.h"
 #include "game/UI/Localize.h"
 

@@ -8,7 +8,7 @@
 #include "SceneFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/Controllers/DialogFirstTimeItemFound.h"
+#include "game/Controllers/Dialogs/DialogFirstTimeItemFound.h"
 #include "game/Game/GameManager.h"
 
 namespace SceneDialogsTest {

@@ -9,7 +9,7 @@
 #include "SceneFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/Controllers/DialogSceneComplete.h"
+#include "game/Controllers/Dialogs/DialogSceneComplete.h"
 #include "game/UI/UICloseButton.h"
 
 namespace SceneDialogsTest {

@@ -13,7 +13,7 @@
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/Controllers/DialogSceneEnter.h"
+#include "game/Controllers/Dialogs/DialogSceneEnter.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
 #include "game/UI/BlurPanel.h"

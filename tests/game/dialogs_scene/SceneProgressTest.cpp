@@ -11,7 +11,7 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/Controllers/DialogSceneEnter.h"
+#include "game/Controllers/Dialogs/DialogSceneEnter.h"
 #include "game/Views/SceneProgress.h"
 
 namespace SceneDialogsTest {

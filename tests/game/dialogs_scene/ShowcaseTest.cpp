@@ -5,11 +5,11 @@
 #include <string>
 
 #include "SceneFixture.h"
-#include "game/Controllers/DialogFirstTimeItemFound.h"
-#include "game/Controllers/DialogSceneAllBonusItemsFound.h"
-#include "game/Controllers/DialogSceneAllSpecialItemsFound.h"
-#include "game/Controllers/DialogSceneComplete.h"
-#include "game/Controllers/DialogSceneEnter.h"
+#include "game/Controllers/Dialogs/DialogFirstTimeItemFound.h"
+#include "game/Controllers/Dialogs/DialogSceneAllBonusItemsFound.h"
+#include "game/Controllers/Dialogs/DialogSceneAllSpecialItemsFound.h"
+#include "game/Controllers/Dialogs/DialogSceneComplete.h"
+#include "game/Controllers/Dialogs/DialogSceneEnter.h"
 
 namespace SceneDialogsTest {
 namespace {

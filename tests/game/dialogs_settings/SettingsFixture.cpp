@@ -56,7 +56,7 @@ void SettingsFixture::SetUp() {
   container.Bind<Settings>().FromInstance(&settings);
   container.Bind<Player::PlayerProgress>().FromInstance(&progress);
   container.Bind<Player::PlayerProfiles>().FromInstance(profiles.get());
-  container.Bind<Core::Config>().FromInstance(config);
+  container.BindInterfacesAndSelfTo<Core::Config, Player::ILanguageConfig>().FromInstance(config);
   container.Bind<Core::App>().FromInstance(app);
   container.Bind<Core::ResolutionManager>().FromInstance(resolutionManager);
   container.Bind<Audio::MusicPlayer>().FromInstance(music);

@@ -15,7 +15,7 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/Controllers/DialogConfirmation.h"
+#include "game/Controllers/Dialogs/DialogConfirmation.h"
 #include "game/Controllers/MainMenu.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"

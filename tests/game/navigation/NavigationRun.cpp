@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/TermsFolder.h"
 #include "engine/ui/EventData.h"
-#include "game/Controllers/DialogPrivacy.h"
+#include "game/Controllers/Dialogs/DialogPrivacy.h"
 #include "game/Controllers/MainMenu.h"
 #include "game/Controllers/Map.h"
 #include "game/Core/App.h"

@@ -11,7 +11,7 @@
 
 #include "NavigationRun.h"
 #include "engine/core/SceneObject.h"
-#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/Controllers/MainMenu.h"
 #include "game/Controllers/Postcard.h"
 #include "game/Controllers/ScreenSwitch.h"

@@ -46,7 +46,7 @@ class ProfilesFixture : public Sandbox {
     container = std::make_unique<Engine::Di::Container>();
     container->Bind<Player::PlayerSettings>().FromInstance(&settings);
     container->Bind<Player::PlayerProgress>().FromInstance(&progress);
-    container->Bind<Core::Config>().FromInstance(&config);
+    container->BindInterfacesAndSelfTo<Core::Config, Player::ILanguageConfig>().FromInstance(&config);
     container->Bind<Player::IPlayerAudio, FakeAudio>().FromInstance(&music).WithId(
         std::string(Player::PlayerProfiles::MusicPlayerId));
     container->Bind<Player::IPlayerAudio, FakeAudio>().FromInstance(&sfx).WithId(

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
-#include "game/Controllers/DialogPrivacy.h"
+#include "game/Controllers/Dialogs/DialogPrivacy.h"
 #include "game/Monetization/Impl/Tovimar/TovimarImplStartup.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"

@@ -10,7 +10,7 @@
 #include "engine/text/LanguageSource.h"
 #include "engine/ui/Label.h"
 #include "game/Core/Config.h"
-#include "game/UI/PanelFinale.h"
+#include "game/Game/PanelFinale.h"
 #include "game/UI/PanelMiniGame.h"
 #include "tests/game/ui/UiFixture.h"
 

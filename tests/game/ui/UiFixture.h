@@ -16,11 +16,11 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/Canvas.h"
 #include "game/UI/BlurPanel.h"
+#include "game/UI/Dialog.h"
 #include "game/UI/DialogBase.h"
 #include "game/UI/DialogManager.h"
-#include "game/UI/UICanvas.h"
 #include "game/UI/UIButtonContainer.h"
-#include "game/Views/Dialog.h"
+#include "game/UI/UICanvas.h"
 #include "testkit/DialogSceneFixture.h"
 
 namespace UiTest {

@@ -168,7 +168,7 @@ std::optional<BoardSolution> Solver::Solve(const Board& initialBoard, std::stop_
   std::vector<std::uint32_t> parents;
   keys.reserve(1024);
   parents.reserve(1024);
-  KeySet visited;  // the start board is not in it, as the search has always had it
+  KeySet visited;  // the start board is not in it: a move back to the start queues it once more
   keys.push_back(initialBoard.GetKey());
   parents.push_back(0);
   std::size_t head = 0;

@@ -5,7 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/platform/Preferences.h"
-#include "game/Controllers/DialogPrivacy.h"
+#include "game/Controllers/Dialogs/DialogPrivacy.h"
 #include "game/Monetization/Impl/Tovimar/ITmSdkManager.h"
 #include "game/Monetization/Impl/Tovimar/NoticeWait.h"
 #include "game/UI/BusyIndicator.h"

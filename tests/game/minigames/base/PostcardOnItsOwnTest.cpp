@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/Controllers/DialogMiniGameComplete.h"
+#include "game/Controllers/Dialogs/DialogMiniGameComplete.h"
 #include "game/UI/Localize.h"
 #include "game/Views/Postcard.h"
 #include "testkit/UnfilledTexts.h"

@@ -16,8 +16,8 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/core/Scene.h"
-#include "game/Controllers/DialogMenu.h"
-#include "game/Controllers/DialogNotification.h"
+#include "game/Controllers/Dialogs/DialogMenu.h"
+#include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/Controllers/Mahjong.h"
 #include "game/MiniGames/Mahjong/Tile.h"
 #include "game/MiniGames/Mahjong/TileLayout.h"

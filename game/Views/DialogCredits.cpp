@@ -1,5 +1,0 @@
-#include "game/Views/DialogCredits.h"
-
-#include "engine/authoring/Registry.h"
-
-SEEKSCAPE_REGISTER_COMPONENT(Views::DialogCredits, "Views.DialogCredits");

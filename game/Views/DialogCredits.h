@@ -1,9 +1,0 @@
-#pragma once
-// The credits: their content and closing button are authored in the template.
-#include "game/Views/Dialog.h"
-
-namespace Views {
-
-class DialogCredits : public Dialog {};
-
-}  // namespace Views
