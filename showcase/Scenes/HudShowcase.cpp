@@ -110,7 +110,7 @@ class HudShowcase : public Engine::Component {
       total_ = static_cast<int>(queue.size());
     }
     hud.SetupTime(754.6f, true);
-    hud.SetupBonusItems(1, 2, true);
+    hud.SetupBonusItems(1, 3, true);
     hud.SetupSuperHint(true);
     hud.SetupHint(true);
     hud.ShowItemCount(total_, total_ - 3);

@@ -111,6 +111,7 @@ TEST_P(FinaleRun, TheQuizIsPlayedFromTheMainMenuToItsEndAndItsScoreIsStoredOnce)
   std::smatch seeds;
   ASSERT_TRUE(std::regex_search(seedRun.output, seeds, std::regex(R"(Finale ► seeds (\d+) (\d+))"))) << seedRun.output;
   Game::FinaleQuiz quiz(PackQuestions(), {3, 100, -50}, std::stoi(seeds[1]), std::stoi(seeds[2]));
+  const std::string questions = std::to_string(PackQuestions().size());
 
   const fs::path shots = E2e::FreshFolder("finale-shots-" + tag);
   const auto shot = [&](const std::string& what) { return shots / ("finale_" + what + "_" + tag + ".png"); };
@@ -151,7 +152,7 @@ TEST_P(FinaleRun, TheQuizIsPlayedFromTheMainMenuToItsEndAndItsScoreIsStoredOnce)
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.GetHasOutput("Finale ► seeds " + std::string(seeds[1]) + " " + std::string(seeds[2]))) << run.output;
   EXPECT_TRUE(E2e::InOrder(run.output, {"leave mainMenu for finale", "FINALE COMPLETE!",
-                                        "finale score " + std::to_string(quiz.Score()) + " correct 8 of 8",
+                                        "finale score " + std::to_string(quiz.Score()) + " correct " + questions + " of " + questions,
                                         "leave finale for mainMenu", "App ► sceneLoaded mainMenu"}))
       << run.output;
   EXPECT_FALSE(run.GetHasOutput("[ERR]")) << run.output;

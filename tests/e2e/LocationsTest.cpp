@@ -62,10 +62,19 @@ std::string Click(const Target& t, float at) {
   return std::to_string(at) + " click " + std::to_string(std::lround(t.x)) + " " + std::to_string(std::lround(t.y)) + "\n";
 }
 
-class Locations : public ::testing::TestWithParam<const char*> {};
+// Every location of the pack's list, in map order.
+std::vector<std::string> PackLocations() {
+  std::ifstream in(kContent / "Resources" / "Levels.SE" / "Scenes" / "scene_infos.json");
+  const nlohmann::json infos = nlohmann::json::parse(in);
+  std::vector<std::string> names;
+  for (const auto& info : infos.at("sceneInfos")) names.push_back(info.at("name"));
+  return names;
+}
+
+class Locations : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Locations, OpensDrawsItsItemsAndATapFindsAListedOne) {
-  const std::string location = GetParam();
+  const std::string& location = GetParam();
   const auto items = Items(location);
   ASSERT_FALSE(items.empty());
 
@@ -121,7 +130,7 @@ TEST_P(Locations, OpensDrawsItsItemsAndATapFindsAListedOne) {
   EXPECT_GT(colours.size(), 400u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, Locations,
-                         ::testing::Values("harbor", "canyon", "bayou", "orchard", "ranch", "boardwalk", "lakeside", "keys"));
+INSTANTIATE_TEST_SUITE_P(Demo, Locations, ::testing::ValuesIn(PackLocations()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

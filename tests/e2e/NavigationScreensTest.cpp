@@ -5,12 +5,15 @@
 // 2560 x 1600 in English and German (SEEKSCAPE_SHOTS_DIR keeps a copy in DIR/navigation/).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -228,7 +231,7 @@ TEST_P(MapShots, EachPageAndACardsEntryDialogAreDrawn) {
   const auto r = RunAt(data, {"--offscreen", "--seconds", "14.5", "--scene", "map"}, script, size);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
-  EXPECT_TRUE(InOrder(r.output, {"Map ► map ready: Normal, page 1 of 2", "DialogManager"})) << r.output;
+  EXPECT_TRUE(InOrder(r.output, {"Map ► map ready: Normal, page 1 of 7", "DialogManager"})) << r.output;
   for (const char* name : {"page1", "page2", "enter"}) ExpectAPicture(shot(name), size.width, size.height);
 }
 
@@ -295,7 +298,9 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
 // the other puzzle levels skipped: their own runs win them), the level by taps computed from a
 // first run's log, back through the postcard to the
 // map and its completion decision; then the unlocks, and a level of the unlimited map entered
-// from the main menu, over the simulated publisher.
+// from the main menu, over the simulated publisher. Under the address sanitizer it plays two
+// of the locations (a few minutes instead of the debug build's quarter of an hour): the unlocks
+// need every location, so that run ends with the played locations' levels.
 TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   const Size size{1280, 800};
   const fs::path content = SEEKSCAPE_CONTENT_DIR;
@@ -308,13 +313,17 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
     std::ifstream in(file);
     return nlohmann::json::parse(in);
   };
+  // Every location in map order, and the places in it of those this run plays.
   std::vector<std::string> locations;
   const nlohmann::json infos = readJson(content / "Resources/Levels.SE/Scenes/scene_infos.json");
   for (const auto& info : infos.at("sceneInfos")) locations.push_back(info.at("name"));
-  ASSERT_EQ(locations.size(), 8u);
+  ASSERT_EQ(locations.size(), 27u);
+  std::vector<std::size_t> played;
+  for (std::size_t i = 0; i < locations.size(); ++i) played.push_back(i);
 #ifdef __SANITIZE_ADDRESS__
-  // Under the address sanitizer two locations show the same road in a few minutes.
-  locations.resize(2);
+  // The first location (a Memory level, a slide puzzle and a jigsaw among its levels) and the last,
+  // so the map turns every page and the last one, short of cards, lays them out in one row.
+  played = {0, locations.size() - 1};
 #endif
   // The main-game levels of a location in list order: their modes.
   auto mainLevels = [&](const std::string& location) {
@@ -378,15 +387,26 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
     return r;
   };
 
-  const int kSlots[4][2] = {{447, 245}, {832, 245}, {447, 535}, {832, 535}};
+  // A card's centre on its page (at 1280 x 800): four cards stand two by two, fewer in one row, each
+  // 385 px from the next across and 290 down, about the page's centre.
+  auto cardAt = [&](std::size_t index) {
+    const std::size_t onPage = std::min<std::size_t>(4, locations.size() - index / 4 * 4);
+    const std::size_t across = onPage == 4 ? 2 : onPage, rows = onPage == 4 ? 2 : 1;
+    const float column = static_cast<float>(index % 4 % across), row = static_cast<float>(index % 4 / across);
+    return std::pair<int, int>{static_cast<int>(std::lround(639.5f + (column - (static_cast<float>(across) - 1) / 2) * 385)),
+                               static_cast<int>(std::lround(390.0f + (row - (static_cast<float>(rows) - 1) / 2) * 290))};
+  };
   int levelsPlayed = 0, levelsSkipped = 0, memoryWon = 0;
   bool unlockNoticeShown = false;
-  for (int round = 0; round < 200 && !HasFailure(); ++round) {
+  // At most a run per main level and one for a pass that ends on a skipped puzzle level.
+  std::size_t rounds = 0;
+  for (std::size_t i : played) rounds += mainLevels(locations[i]).size() + 1;
+  for (std::size_t round = 0; round < rounds && !HasFailure(); ++round) {
     const nlohmann::json progress = readJson(profile / "player_progress.json");
     const nlohmann::json scenes = progress.value("scenes", nlohmann::json::object());
     int index = -1;
-    for (std::size_t i = 0; i < locations.size() && index < 0; ++i)
-      if (!scenes.value(locations[i], nlohmann::json::object()).value("isComplete", false)) index = static_cast<int>(i);
+    for (std::size_t i : played)
+      if (index < 0 && !scenes.value(locations[i], nlohmann::json::object()).value("isComplete", false)) index = static_cast<int>(i);
     if (index < 0) break;
     const std::string location = locations[static_cast<std::size_t>(index)];
     const std::vector<std::string> modes = mainLevels(location);
@@ -400,8 +420,8 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
     const int page = index / 4;
     for (int p = progress.value("mapGroup", 0); p != page; p += p < page ? 1 : -1, t += 2.5f)
       enter << t << " click " << (p < page ? At(size, 1130, 745) : At(size, 950, 745)) << "\n";
-    const int* slot = kSlots[index % 4];
-    enter << t << " click " << At(size, slot[0], slot[1]) << "\n";
+    const auto [cardX, cardY] = cardAt(static_cast<std::size_t>(index));
+    enter << t << " click " << At(size, cardX, cardY) << "\n";
     t += 2;
     // A puzzle level is skipped; the dialog then offers the next level.
     auto modeAt = [&](int i) { return modes[static_cast<std::size_t>(i)]; };
@@ -435,26 +455,30 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   }
   ASSERT_FALSE(HasFailure());
   const nlohmann::json progress = readJson(profile / "player_progress.json");
-  int memoryResults = 0;
-  for (const std::string& location : locations) {
+  int memoryResults = 0, hiddenObjectLevels = 0, memoryLevels = 0, otherPuzzles = 0;
+  for (std::size_t i : played) {
+    const std::string& location = locations[i];
     const nlohmann::json& scene = progress.at("scenes").at(location);
     EXPECT_TRUE(scene.value("isComplete", false)) << location;
-    EXPECT_EQ(scene.at("levelProgress").size(), mainLevels(location).size()) << location << ": every level has its result";
+    const std::vector<std::string> modes = mainLevels(location);
+    EXPECT_EQ(scene.at("levelProgress").size(), modes.size()) << location << ": every level has its result";
     for (const nlohmann::json& result : scene.at("levelProgress"))
       if (result.value("gameMode", "") == "memorymatch" && !result.value("isSkipped", false)) ++memoryResults;
+    for (const std::string& mode : modes)
+      ++(!isPuzzle(mode) ? hiddenObjectLevels : mode == "GameModes/memorymatch" ? memoryLevels : otherPuzzles);
   }
   EXPECT_EQ(memoryResults, memoryWon) << "a won Memory level stores its result";
-  EXPECT_GE(levelsPlayed, static_cast<int>(locations.size()) * 8);
-  EXPECT_GE(levelsSkipped, static_cast<int>(locations.size()));
-  EXPECT_GE(memoryWon, 1);
-  if (locations.size() < 8) return;
+  EXPECT_EQ(levelsPlayed, hiddenObjectLevels);
+  EXPECT_EQ(levelsSkipped, otherPuzzles);
+  EXPECT_EQ(memoryWon, memoryLevels);
+  if (played.size() < locations.size()) return;
 
   // Every shield and robot found: both unlocks, announced on the map and stored.
   EXPECT_TRUE(unlockNoticeShown);
   EXPECT_TRUE(progress.value("isUnlimitedModeUnlocked", false)) << progress.dump();
   EXPECT_TRUE(progress.value("isBonusMiniGamesUnlocked", false)) << progress.dump();
   // The main menu's unlimited mode opens the unlimited map; its first card's level is played.
-  const std::string enter = "4 click " + At(size, 320, 475) + "\n9 click " + At(size, kSlots[0][0], kSlots[0][1]) +
+  const std::string enter = "4 click " + At(size, 320, 475) + "\n9 click " + At(size, cardAt(0).first, cardAt(0).second) +
                             "\n11 click " + At(size, kPlayX, kPlayY) + "\n";
   const auto r = playLevel("mainMenu", locations[0], enter, 11);
   EXPECT_TRUE(r.GetHasOutput("map ready: UnlimitedMode")) << r.output;

@@ -118,6 +118,23 @@ TEST(Generator, TheBytesDoNotDependOnTheNumberOfThreads) {
   }
 }
 
+// The level set's configuration and the world map's pages follow from the locations there are:
+// the game multiplies the per-location maxima by the count, and slot i of the map shows location i.
+TEST(Generator, TheLevelSetWritesTheConfigurationAndAMapSlotPerLocation) {
+  Json entries = Json::parse(TwoLocations());
+  entries[0]["mapLayout"] = Json::parse(R"({"path": "UI/Map/pages", "cardsPerPage": 1, "spacing": [9, 8], "margin": [7, 6]})");
+  TempFolder out;
+  Generator generator({out.Path()});
+  generator.AddEntries(entries, "test.json");
+  generator.Run();
+  EXPECT_EQ(Json::parse(ReadFile(out / "Resources/Levels.SE/Scenes/scene_config.json")),
+            Json::parse(R"({"$type": "Game.SceneConfig", "totalScenes": 2, "maxSpecialItemsInScene": 1,
+                            "maxBonusItemsInScene": 1, "maxHiddenItemsInScene": 1})"));
+  EXPECT_EQ(Json::parse(ReadFile(out / "Resources/UI/Map/pages.json")),
+            Json::parse(R"({"$type": "Layout.MapLayout", "spacing": [9, 8], "margin": [7, 6],
+                            "mapLayoutInfos": [{"group": 0}, {"group": 1}]})"));
+}
+
 TEST(Generator, WritesPicturesAndSoundsAtTheirResourcePaths) {
   TempFolder out;
   const std::vector<std::string> files = Generate(out.Path(), kEveryKind);
@@ -249,6 +266,7 @@ TEST(Generator, BadDescriptionsNameTheEntryAndTheFault) {
       {R"([{"compose": "C", "background": "B", "items": [{"item": "B", "at": [1, 2], "spin": 3}]},
           {"background": "B", "colors": ["#fff"], "size": [8, 8]}])", "items[0]: unknown key \"spin\""},
       {R"({"panel": "UI/a"})", "JSON array"},
+      {R"([{"levelset": "L", "mapLayout": {"path": "UI/map", "perPage": 4}}])", "mapLayout: unknown key \"perPage\""},
       {R"([{"levelset": "Levels.SE", "languages": ["en-US"], "maxSpecialItemsInScene": 0, "maxBonusItemsInScene": 0,
            "maxHiddenItemsInScene": 0, "levels": [{"mode": "word"}, {"mode": "sequence", "time": 0}]}])",
        "the level in mode \"sequence\" has \"time\" 0: a level's time limit is a number of seconds above 0"},

@@ -45,20 +45,18 @@ TEST_P(RestartSceneLevels, ExactlyTheFirstFoundIconsShowTheFilledPicture) {
   Settle();
   const Views::DialogRestartSceneLevels* view = Dialog().DialogView();
   ASSERT_NE(view, nullptr);
-  // One place per shield (3) and per robot (2) of a location of the pack.
+  // One place per shield (3) and per robot (3) of a location of the pack.
   ASSERT_EQ(view->specialItemsFilled.size(), 3u);
-  ASSERT_EQ(view->bonusItemsFilled.size(), 2u);
+  ASSERT_EQ(view->bonusItemsFilled.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(view->specialItemsFilled[i]->OverrideSprite(), i < shields ? view->specialItemFilledSprite : nullptr);
-    if (i < 2) {
-      EXPECT_EQ(view->bonusItemsFilled[i]->OverrideSprite(), i < robots ? view->bonusItemFilledSprite : nullptr);
-    }
+    EXPECT_EQ(view->bonusItemsFilled[i]->OverrideSprite(), i < robots ? view->bonusItemFilledSprite : nullptr);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestartSceneLevels,
-                         ::testing::Values(std::pair{0, 0}, std::pair{1, 2}, std::pair{3, 1}, std::pair{5, 3}),
+                         ::testing::Values(std::pair{0, 0}, std::pair{1, 2}, std::pair{3, 1}, std::pair{5, 4}),
                          Testkit::NameBy([](const std::pair<int, int>& c) {
                            return fmt::format("{}_shields_{}_robots", c.first, c.second);
                          }));
@@ -101,8 +99,8 @@ class LevelsCompleted : public MenuFixture {
 };
 
 TEST_F(LevelsCompleted, SetupShowsWhatIsStillAheadAndTheModesPanels) {
-  ASSERT_EQ(Game().MaxTotalSpecialItems(), 24) << "the level set's own totals";
-  ASSERT_EQ(Game().MaxTotalBonusItems(), 16);
+  ASSERT_EQ(Game().MaxTotalSpecialItems(), 81) << "the level set's own totals: 3 shields and 3 robots in each of 27 locations";
+  ASSERT_EQ(Game().MaxTotalBonusItems(), 81);
   struct Case {
     const char* name;
     bool unlimitedRecorded, bonusRecorded, foundEverything;
@@ -137,12 +135,12 @@ TEST_F(LevelsCompleted, SetupShowsWhatIsStillAheadAndTheModesPanels) {
 TEST_F(LevelsCompleted, TheNoticesAndTheFinaleShowTheirNumbersInTheLanguage) {
   Dialog().Load().SetSceneName("Harbor", false).Setup(2, 6, true, false);
   const Views::DialogSceneLevelsCompleted* view = View();
-  EXPECT_EQ(view->unlimitedMode->Target()->GetText(), "Find all 24 shields to unlock the unlimited mode.");
-  EXPECT_EQ(view->bonusGamesMode->Target()->GetText(), "Find all 16 robots to unlock the bonus games.");
+  EXPECT_EQ(view->unlimitedMode->Target()->GetText(), "Find all 81 shields to unlock the unlimited mode.");
+  EXPECT_EQ(view->bonusGamesMode->Target()->GetText(), "Find all 81 robots to unlock the bonus games.");
   EXPECT_EQ(view->finale->Target()->GetText(), "On the way to the finale: 2 of 6 locations");
   ASSERT_TRUE(localization.SetCurrentLanguageCode("de"));
   EXPECT_EQ(view->finale->Target()->GetText(), "Auf dem Weg zum Finale: 2 von 6 Orten");
-  EXPECT_EQ(view->unlimitedMode->Target()->GetText(), "Finde alle 24 Schilde, um den Endlosmodus freizuschalten.");
+  EXPECT_EQ(view->unlimitedMode->Target()->GetText(), "Finde alle 81 Schilde, um den Endlosmodus freizuschalten.");
 }
 
 TEST_F(LevelsCompleted, ReplaySetsTheFlagAndTheNextOpeningClosedOtherwiseClearsIt) {

@@ -75,7 +75,7 @@ TEST_F(AllFound, AllRobotsTellsTheShieldsMissingAndTheBonusGamesWhileLocked) {
 
 TEST_F(AllFound, AllShieldsTellsTheRobotsMissingAndTheUnlimitedModeWhileLocked) {
   const int max = Game().MaxBonusItemsInScene();
-  ASSERT_EQ(max, 2);
+  ASSERT_EQ(max, 3);
   struct Case {
     const char* name;
     int robotsHere;
@@ -83,7 +83,7 @@ TEST_F(AllFound, AllShieldsTellsTheRobotsMissingAndTheUnlimitedModeWhileLocked) 
     int missing;
     bool notice;
   };
-  const Case cases[] = {{"none found", 0, false, 2, true}, {"one found", 1, true, 1, false}};
+  const Case cases[] = {{"none found", 0, false, 3, true}, {"one found", 1, true, 2, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     progress = Player::PlayerProgress();

@@ -133,18 +133,16 @@ TEST_F(SceneComplete, TheShieldAndRobotRowsShowTheFoundIconsAndBothRowsPlayTheir
   OpenAndTally(v);
   const Views::DialogSceneComplete* view = View();
   ASSERT_EQ(view->specialItemsFilled.size(), 3u);
-  ASSERT_EQ(view->bonusItemsFilled.size(), 2u);
+  ASSERT_EQ(view->bonusItemsFilled.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(Shown(view->specialItemsFilled[i].Get()), i < 2);
     if (i < 2) {
       EXPECT_NEAR(view->specialItemsFilled[i]->Owner()->GetTransform()->LocalScale().x, 1, 1e-4);
     }
+    EXPECT_EQ(Shown(view->bonusItemsFilled[i].Get()), i < 1);
+    EXPECT_FLOAT_EQ(view->bonusItems[i]->GetColor().a, i < 1 ? 0 : 1) << "the empty robot under a found one fades out";
   }
-  EXPECT_TRUE(Shown(view->bonusItemsFilled[0].Get()));
-  EXPECT_FALSE(Shown(view->bonusItemsFilled[1].Get()));
-  EXPECT_FLOAT_EQ(view->bonusItems[0]->GetColor().a, 0) << "the empty robot under a found one fades out";
-  EXPECT_FLOAT_EQ(view->bonusItems[1]->GetColor().a, 1);
   EXPECT_EQ(sfx.Count(Views::DialogSceneComplete::RewardsSfx), 2);
 }
 

@@ -227,7 +227,7 @@ TEST_P(SceneEnterItems, ShieldsAndRobotsShowWhatIsLeftToFindAndTheFoundCount) {
        View()->robotFilled.Get(), View()->bonusItemsCount.Get(), View()->bonusItemCount.Get()},
   };
   ASSERT_EQ(Game().MaxSpecialItemsInScene(), 3) << "the level set's own maxima";
-  ASSERT_EQ(Game().MaxBonusItemsInScene(), 2);
+  ASSERT_EQ(Game().MaxBonusItemsInScene(), 3);
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.name);
     // -1 stands for the location's maximum.

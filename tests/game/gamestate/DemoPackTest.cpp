@@ -1,15 +1,19 @@
 // The demo pack's level data as the game reads it: every play mode with its help menu, the level
 // set's configuration and location list, each location's level list, state card, item layout and
 // item texts, loaded without a warning; every text key a level can show exists in every language,
-// and every location holds the configured shields, robots and hidden characters.
+// every location holds the configured shields, robots and hidden characters, and the locations
+// together hold enough of them for every achievement that counts finds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/authoring/Instantiate.h"
 #include "engine/core/SceneObject.h"
@@ -26,6 +30,7 @@
 #include "game/Game/Item.h"
 #include "game/Game/ItemBase.h"
 #include "game/Game/Scene.h"
+#include "game/Game/SceneAchievementChecks.h"
 #include "game/Game/SceneConfig.h"
 #include "game/Game/SceneInfos.h"
 #include "game/Game/SceneLevels.h"
@@ -34,6 +39,8 @@
 #include "game/Game/SpecialItem.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/Player/PlayerHighScoresTable.h"
+#include "game/Player/PlayerItemCount.h"
+#include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
 #include "testkit/Stepper.h"
 #include "testkit/TestLog.h"
@@ -103,7 +110,7 @@ TEST_F(DemoPack, EveryPlayModeLoadsWithItsHelpMenu) {
 
 TEST_F(DemoPack, EachLocationHasLevelsInEveryModeAndARealStateCard) {
   EXPECT_EQ(config->TotalScenes(), static_cast<int>(names.size()));
-  EXPECT_EQ(infos->Count(false), 8);
+  EXPECT_EQ(infos->Count(false), 27);
   std::set<std::string> states;
   std::set<std::string> puzzles;
   for (const auto& name : names) {
@@ -230,6 +237,81 @@ TEST_F(DemoPack, EveryLocationHoldsItsCollectiblesAndFindableItems) {
     Engine::SceneObject::DestroyImmediate(scene->Owner());
   }
   EXPECT_GE(withDragSets, 2);
+  ExpectNoWarnings();
+}
+
+// A description file of the generator: JSON with line comments.
+nlohmann::json ReadDescription(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+}
+
+// Ten achievements count distinct finds over every location: 500 and 800 items, 20, 40 and 80
+// shields and robots, and one ninja, bear and cat in each location. A player who has found
+// everything the pack holds, recorded as the play screen records a find (the found object's id
+// under its kind, location by location), earns each of them. The totals the progress then gives
+// are the ones the descriptions make: a location's items, three per triple and its drag item, and
+// the level set's shields, robots and characters per location. (The time, accuracy and score
+// achievements ask nothing of the pack's size: any level can earn them, and replays add up.)
+TEST_F(DemoPack, EveryAchievementCanBeEarnedWithThePacksLocations) {
+  const std::filesystem::path descriptions = std::filesystem::path(SEEKSCAPE_SOURCE_DIR) / "content" / "gen";
+  const nlohmann::json levelSet = ReadDescription(descriptions / "levelset.json").at(0);
+  int describedItems = 0, describedLocations = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(descriptions)) {
+    if (entry.path().filename().string().rfind("location_", 0) != 0) continue;
+    const nlohmann::json location = ReadDescription(entry.path()).at(0);
+    describedItems += static_cast<int>(location.at("items").size() + 3 * location.value("triples", nlohmann::json::array()).size() +
+                                       (location.contains("drag") ? 1 : 0));
+    ++describedLocations;
+  }
+  ASSERT_EQ(describedLocations, static_cast<int>(names.size()));
+  const int shields = levelSet.at("maxSpecialItemsInScene").get<int>() * describedLocations;
+  const int robots = levelSet.at("maxBonusItemsInScene").get<int>() * describedLocations;
+
+  Player::PlayerProgress progress;
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    Game::Scene* scene = Layout(name);
+    ASSERT_NE(scene, nullptr);
+    Player::PlayerItemCount items(std::string(Player::PlayerItemCount::Items)), special(std::string(Player::PlayerItemCount::SpecialItems)),
+        bonus(std::string(Player::PlayerItemCount::BonusItems)), hidden(std::string(Player::PlayerItemCount::HiddenItems));
+    for (const auto& set : scene->Sets())
+      for (const Game::Item* item : set->Items()) items.OnFound(item->Id());
+    for (const auto* item : scene->SpecialItems()) special.OnFound(item->Id());
+    for (const auto* item : scene->BonusItems()) bonus.OnFound(item->Id());
+    for (const auto* item : scene->HiddenItems()) hidden.OnFound(item->Id());
+    for (const Player::PlayerItemCount* found : {&items, &special, &bonus, &hidden}) progress.SetPlayerItemCount(name, *found);
+    Engine::SceneObject::DestroyImmediate(scene->Owner());
+  }
+  EXPECT_EQ(progress.GetTotalItemCount(), describedItems);
+  EXPECT_EQ(progress.GetSpecialItemCount(), shields);
+  EXPECT_EQ(progress.GetBonusItemCount(), robots);
+  EXPECT_EQ(describedItems, 833) << "30 or 31 items in each of 27 locations";
+  EXPECT_EQ(shields, 81);
+  EXPECT_EQ(robots, 81);
+
+  struct Goal {
+    const char* achievement;
+    int found;
+    int needed;
+  };
+  const Goal goals[] = {{"found_500_items", progress.GetTotalItemCount(), 500},   {"found_800_items", progress.GetTotalItemCount(), 800},
+                        {"found_20_shields", progress.GetSpecialItemCount(), 20}, {"found_40_shields", progress.GetSpecialItemCount(), 40},
+                        {"found_80_shields", progress.GetSpecialItemCount(), 80}, {"found_20_robots", progress.GetBonusItemCount(), 20},
+                        {"found_40_robots", progress.GetBonusItemCount(), 40},    {"found_80_robots", progress.GetBonusItemCount(), 80}};
+  for (const Goal& goal : goals) EXPECT_GE(goal.found, goal.needed) << goal.achievement << " cannot be earned";
+
+  // A character of each kind in every location, as many locations as the configuration counts.
+  ASSERT_EQ(config->TotalScenes(), describedLocations);
+  const int maxTotalHidden = config->MaxHiddenItemsInScene() * config->TotalScenes();
+  const std::pair<const char*, int> characters[] = {
+      {"ninja", progress.GetNinjaCount()}, {"bear", progress.GetBearCount()}, {"zubbo", progress.GetZubboCount()}};
+  for (const auto& [kind, found] : characters) {
+    EXPECT_EQ(found, describedLocations) << kind;
+    EXPECT_TRUE(Game::SceneAchievementChecks::FoundAllOfKind(true, found, maxTotalHidden, config->MaxHiddenItemsInScene())) << kind;
+    EXPECT_FALSE(Game::SceneAchievementChecks::FoundAllOfKind(true, found - 1, maxTotalHidden, config->MaxHiddenItemsInScene()))
+        << kind << ": one location short is not all";
+  }
   ExpectNoWarnings();
 }
 

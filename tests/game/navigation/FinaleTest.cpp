@@ -95,8 +95,8 @@ TEST_F(FinaleRun, ATotalNearTheIntLimitStaysThereInsteadOfWrappingNegative) {
 TEST_F(FinaleRun, EveryQuestionIsAnsweredToTheEndAndTheQuizScoreJoinsTheTotalOnce) {
   OpenFromTheMenu(1000);
   const int total = Quiz()->Quiz()->Total();
-  ASSERT_EQ(total, 8);
-  EXPECT_EQ(Text(View().panelQuestions), "1 / 8");
+  ASSERT_EQ(total, 27) << "a question per location";
+  EXPECT_EQ(Text(View().panelQuestions), "1 / 27");
   EXPECT_EQ(Text(View().panelCorrect), "0%");
   int expected = 0;
   for (int q = 0; q < total; ++q) {
@@ -133,14 +133,14 @@ TEST_F(FinaleRun, EveryQuestionIsAnsweredToTheEndAndTheQuizScoreJoinsTheTotalOnc
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Quiz()->Quiz()->Score(), expected);
     if (q + 1 < total) {
-      EXPECT_EQ(Text(View().panelQuestions), std::to_string(q + 2) + " / 8");
+      EXPECT_EQ(Text(View().panelQuestions), std::to_string(q + 2) + " / 27");
       EXPECT_EQ(Quiz()->Quiz()->Current()->question == question, false);
       // Every button takes clicks again on the next question.
       for (int i = 0; i < View().AnswerCount(); ++i) EXPECT_TRUE(View().GetIsAnswerInteractable(i));
     }
   }
   EXPECT_EQ(Text(View().panelCorrect), "100%");
-  EXPECT_EQ(Text(View().panelQuestions), "8 / 8");
+  EXPECT_EQ(Text(View().panelQuestions), "27 / 27");
   EXPECT_EQ(Count("Finale", "FINALE COMPLETE!"), 1);
   EXPECT_EQ(Progress().TotalScore(), 1000 + expected);
   // The save is written behind the frames.

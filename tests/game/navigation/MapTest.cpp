@@ -98,8 +98,8 @@ TEST_F(MapRun, OpensFromTheMainMenuWithTheFirstPageOfCardsAndItsCounter) {
   ASSERT_TRUE(OpenMap());
   EXPECT_THAT(LoadedScenes(), ElementsAre("main", "mapBack", "map"));
   EXPECT_EQ(Game().Map(), "map");
-  EXPECT_EQ(View().TotalGroups(), 2);
-  EXPECT_EQ(View().GroupsCountText(), "1 / 2");
+  EXPECT_EQ(View().TotalGroups(), 7);
+  EXPECT_EQ(View().GroupsCountText(), "1 / 7");
   EXPECT_THAT(CardNames(), ElementsAre("harbor", "canyon", "bayou", "orchard"));
   EXPECT_FALSE(View().PrevButton()->Interactable());
   EXPECT_TRUE(View().NextButton()->Interactable());
@@ -138,21 +138,22 @@ TEST_F(MapRun, PagingKeepsEachBuiltPageAndStoresTheCurrentOne) {
   ASSERT_TRUE(OpenMap());
   Views::SceneCard* harbor = Card("harbor");
   View().NextButton()->Click();
-  ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText() == "2 / 2" && View().GetIsInteractable(); }));
+  ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText() == "2 / 7" && View().GetIsInteractable(); }));
   EXPECT_THAT(CardNames(), ElementsAre("ranch", "boardwalk", "lakeside", "keys"));
   EXPECT_EQ(Progress().GetMapGroup(false), 1);
-  EXPECT_FALSE(View().NextButton()->Interactable());
+  EXPECT_TRUE(View().PrevButton()->Interactable());
   View().PrevButton()->Click();
-  ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText() == "1 / 2" && View().GetIsInteractable(); }));
+  ASSERT_TRUE(StepUntil([&] { return View().GroupsCountText() == "1 / 7" && View().GetIsInteractable(); }));
   EXPECT_EQ(Card("harbor"), harbor) << "the page built first is restored, not made again";
   EXPECT_EQ(Progress().GetMapGroup(false), 0);
 }
 
 TEST_F(MapRun, AStoredPagePastTheLastOneShowsTheLastPage) {
   ASSERT_TRUE(OpenMap(false, [&] { Progress().SetMapGroup(false, 7); }));
-  EXPECT_EQ(View().GroupsCountText(), "2 / 2");
-  EXPECT_THAT(CardNames(), ElementsAre("ranch", "boardwalk", "lakeside", "keys"));
-  EXPECT_EQ(Progress().GetMapGroup(false), 1);
+  EXPECT_EQ(View().GroupsCountText(), "7 / 7");
+  EXPECT_THAT(CardNames(), ElementsAre("market", "dunes", "speedway")) << "the last page holds the last three";
+  EXPECT_EQ(Progress().GetMapGroup(false), 6);
+  EXPECT_FALSE(View().NextButton()->Interactable());
 }
 
 TEST_F(MapRun, AStoredLevelIndexPastTheListShowsAFullMeterNotMoreThanTheList) {

@@ -106,10 +106,10 @@ MenuTexts TextsOf(const Views::MainMenu& view) {
           view.labelParams->Target()->GetText()};
 }
 
-// The pack: 8 locations of 3 shields and 2 robots each.
-constexpr int kLocations = 8;
+// The pack: 27 locations of 3 shields and 3 robots each.
+constexpr int kLocations = 27;
 constexpr int kShields = 3 * kLocations;
-constexpr int kRobots = 2 * kLocations;
+constexpr int kRobots = 3 * kLocations;
 
 TEST_F(NewPlayerFlow, ANewPlayerIsWelcomedWithItsCountsShownAndNotWelcomedBack) {
   ASSERT_TRUE(OpenMenu(true, "mapBack"));
@@ -135,8 +135,8 @@ TEST_F(NewPlayerFlow, APlayerWhoHasPlayedBeforeIsWelcomedBackInEitherLanguage) {
     const char* language;
     MenuTexts texts;
   } cases[] = {
-      {"en-US", {"Welcome back,", "Player", "Shields 2 / 24", "Robots 1 / 16", "Places 0 / 8", "1 of 8 places visited"}},
-      {"de", {"Willkommen zurück,", "Player", "Schilde 2 / 24", "Roboter 1 / 16", "Orte 0 / 8", "1 von 8 Orten besucht"}},
+      {"en-US", {"Welcome back,", "Player", "Shields 2 / 81", "Robots 1 / 81", "Places 0 / 27", "1 of 27 places visited"}},
+      {"de", {"Willkommen zurück,", "Player", "Schilde 2 / 81", "Roboter 1 / 81", "Orte 0 / 27", "1 von 27 Orten besucht"}},
   };
   ASSERT_TRUE(OpenMenu(false, "map", [&] {
     // The first difficulty page seen in an earlier run, one location done with two shields and a robot.

@@ -129,7 +129,7 @@ TEST_P(ScreenTexts, NoFrameOfANewPlayersRoadShowsAnUnfilledTextOrAKey) {
   // The watch saw the screens: texts of the menu, the loading card and the postcard were drawn.
   const bool english = language == "en-US";
   for (const char* text : {english ? "Welcome!" : "Willkommen!", english ? "Welcome back," : "Willkommen zurück,",
-                           "Ann", "Maine", "Augusta", english ? "Shields 0 / 24" : "Schilde 0 / 24"})
+                           "Ann", "Maine", "Augusta", english ? "Shields 0 / 81" : "Schilde 0 / 81"})
     EXPECT_TRUE(watch.GetHasDrawn(text)) << text;
 }
 

@@ -184,7 +184,11 @@ std::vector<std::string> TitleCaseWords(const std::string& text) {
                                               // The demo locations' states, their cities and mottoes.
                                               "Arizona", "Florida", "Louisiana", "Maine", "Michigan", "Texas",
                                               "Washington", "New", "Jersey", "City", "Orleans", "Rouge",
-                                              "Rapids", "Prosperity"};
+                                              "Rapids", "Prosperity", "Alaska", "California", "Carolina", "Colorado",
+                                              "Georgia", "Illinois", "Indiana", "Iowa", "Kansas", "Kentucky",
+                                              "Minnesota", "Missouri", "Nevada", "North", "Oregon", "Utah", "Vermont",
+                                              "Wisconsin", "Wyoming", "York", "Angeles", "Bay", "Francisco", "Lake",
+                                              "Moines", "Paul", "Vegas", "America", "Crossroads", "Rights"};
   static const std::regex token(R"(\S+)");
   std::vector<std::string> out;
   bool start = true;

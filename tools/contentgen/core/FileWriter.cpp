@@ -1,7 +1,5 @@
 #include "tools/contentgen/core/FileWriter.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 namespace ContentGen {
@@ -12,8 +10,6 @@ constexpr size_t kMaxQueued = 8;
 }  // namespace
 
 FileWriter::FileWriter(unsigned threads) {
-  // SDL_image sets up its PNG support on first use; do it here, before any worker can race to it.
-  IMG_Init(IMG_INIT_PNG);
   threads = std::max(threads, 1u);
   for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
 }
@@ -27,7 +23,6 @@ FileWriter::~FileWriter() {
   }
   changed_.notify_all();
   threads_.clear();  // joins
-  IMG_Quit();
 }
 
 void FileWriter::Post(std::function<void()> job) {

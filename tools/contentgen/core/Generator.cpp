@@ -1002,15 +1002,40 @@ class Generator::Kinds {
       locations.emplace_back(entry.recipe.value("order", 0), std::move(info));
     }
     std::stable_sort(locations.begin(), locations.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const int totalScenes = static_cast<int>(locations.size());
     Json list = Json::array();
     for (auto& [order, info] : locations) list.push_back(std::move(info));
     Json infos = Json::object();
     infos["$type"] = "Game.SceneInfos";
     infos["sceneInfos"] = std::move(list);
     g.EmitText("Resources/" + folder + "/Scenes/scene_infos.json", infos.dump(1) + "\n");
+    // The game's totals of shields, robots and characters are these maxima times the number of
+    // locations, so the configuration is written from the same list the map shows.
+    Json config = Json::object();
+    config["$type"] = "Game.SceneConfig";
+    config["totalScenes"] = totalScenes;
+    for (const char* key : {"maxSpecialItemsInScene", "maxBonusItemsInScene", "maxHiddenItemsInScene"})
+      config[key] = f.Int(key, 0, 0, 100);
+    g.EmitText("Resources/" + folder + "/Scenes/scene_config.json", config.dump(1) + "\n");
+    // The world map shows slot i's card for location i, and a location past the last slot gets
+    // no card: the slots are one per location, a page every `cardsPerPage`.
+    if (f.Has("mapLayout")) {
+      Fields layout(f.Raw("mapLayout"), f.Origin() + " mapLayout");
+      const std::string path = layout.String("path");
+      const int perPage = layout.Int("cardsPerPage", 4, 1, 64);
+      const auto [spacingX, spacingY] = layout.Size("spacing", {0, 0}, 10000);
+      const auto [marginX, marginY] = layout.Size("margin", {0, 0}, 10000);
+      layout.CheckAllRead();
+      Json slots = Json::array();
+      for (int i = 0; i < totalScenes; ++i) slots.push_back({{"group", i / perPage}});
+      const Json asset = {{"$type", "Layout.MapLayout"},
+                          {"spacing", {spacingX, spacingY}},
+                          {"margin", {marginX, marginY}},
+                          {"mapLayoutInfos", std::move(slots)}};
+      g.EmitText("Resources/" + path + ".json", asset.dump(1) + "\n");
+    }
     // Read by the locations; marked read here.
-    for (const char* key : {"languages", "maxSpecialItemsInScene", "maxBonusItemsInScene", "maxHiddenItemsInScene", "levels",
-                            "findArea", "findCuts"})
+    for (const char* key : {"languages", "levels", "findArea", "findCuts"})
       if (f.Has(key)) f.Raw(key);
     // The Timed mode counts a level down from its limit: one of 0 would end the level at once.
     for (const Json& plan : f.Has("levels") ? f.Raw("levels") : Json::array()) {

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -76,27 +78,9 @@ uint8_t ToByte(float value, float dither) {
 
 }  // namespace
 
-Pixel Premultiply(const Color& color) {
-  return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
-}
-
-Pixel Over(const Pixel& dst, const Pixel& src) {
-  const float keep = 1.0f - src.a;
-  return {src.r + dst.r * keep, src.g + dst.g * keep, src.b + dst.b * keep, src.a + dst.a * keep};
-}
-
-Pixel Scale(const Pixel& pixel, float factor) {
-  return {pixel.r * factor, pixel.g * factor, pixel.b * factor, pixel.a * factor};
-}
-
 Image::Image(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
-
-Pixel Image::Get(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-  return At(x, y);
-}
 
 Pixel Image::Sample(float x, float y) const {
   const float fx = x - 0.5f;
@@ -272,14 +256,42 @@ void SavePng(const Image& image, const std::filesystem::path& path, bool dither)
   SaveRgba8Png(ToRgba8(image, dither), image.Width(), image.Height(), path);
 }
 
+namespace {
+
+// Writes the rows with libpng; on a failure libpng jumps back here, so the function holds only
+// plain values across the setjmp.
+bool WritePngFile(const uint8_t* rgba, int width, int height, const char* path) {
+  std::FILE* file = std::fopen(path, "wb");
+  if (file == nullptr) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // The pack's large pictures make most of the generator's time go into deflate: the one "sub"
+  // filter and level 4 write them about four times faster than libpng's defaults (every filter
+  // tried per row, level 6), for files a few per cent larger.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_compression_level(png, 4);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, const_cast<png_bytep>(rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0;
+}
+
+}  // namespace
+
 void SaveRgba8Png(const std::vector<uint8_t>& rgba, int width, int height, const std::filesystem::path& path) {
-  // SDL only reads the pixels; the surface borrows them.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
-                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (surface == nullptr) throw Error(std::string("cannot make a surface: ") + SDL_GetError());
-  const int result = IMG_SavePNG(surface, path.string().c_str());
-  SDL_FreeSurface(surface);
-  if (result != 0) throw Error("cannot write " + path.string() + ": " + IMG_GetError());
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+    throw Error("cannot write " + path.string() + ": no pixels");
+  if (!WritePngFile(rgba.data(), width, height, path.string().c_str())) throw Error("cannot write " + path.string());
 }
 
 Image LoadPng(const std::filesystem::path& path) {

@@ -16,10 +16,16 @@ struct Pixel {
   float a = 0.0f;
 };
 
-Pixel Premultiply(const Color& color);
+// Inline: every drawing and sampling loop of the pack calls them per pixel.
+inline Pixel Premultiply(const Color& color) { return {color.r * color.a, color.g * color.a, color.b * color.a, color.a}; }
 // Source-over: `src` drawn on top of `dst`.
-Pixel Over(const Pixel& dst, const Pixel& src);
-Pixel Scale(const Pixel& pixel, float factor);
+inline Pixel Over(const Pixel& dst, const Pixel& src) {
+  const float keep = 1.0f - src.a;
+  return {src.r + dst.r * keep, src.g + dst.g * keep, src.b + dst.b * keep, src.a + dst.a * keep};
+}
+inline Pixel Scale(const Pixel& pixel, float factor) {
+  return {pixel.r * factor, pixel.g * factor, pixel.b * factor, pixel.a * factor};
+}
 
 // Pixel rows run top to bottom, as in the PNG.
 class Image {
@@ -34,7 +40,10 @@ class Image {
   Pixel& At(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   const Pixel& At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   // Transparent outside the picture.
-  Pixel Get(int x, int y) const;
+  Pixel Get(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    return At(x, y);
+  }
   // Bilinear sample at a point in pixel space (pixel centres at +0.5).
   Pixel Sample(float x, float y) const;
 
@@ -65,7 +74,7 @@ Image Blur(const Image& source, int radius);
 std::vector<uint8_t> ToRgba8(const Image& image, bool dither);
 Image FromRgba8(const uint8_t* rgba, int width, int height);
 
-// Written through SDL_image; throws ContentGen::Error when it fails.
+// Written with libpng (read with SDL_image); throws ContentGen::Error when it fails.
 void SavePng(const Image& image, const std::filesystem::path& path, bool dither);
 void SaveRgba8Png(const std::vector<uint8_t>& rgba, int width, int height, const std::filesystem::path& path);
 Image LoadPng(const std::filesystem::path& path);
