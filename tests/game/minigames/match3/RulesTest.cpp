@@ -46,7 +46,7 @@ TEST(Match3Rules, AMatchingSwapClearsScoresUsesAMoveAndTheRefillFillsEveryHole) 
   p.Swap(1, 0, 0, 0);  // the 'a' above comes down into the bottom row: a a a
   ASSERT_TRUE(p.Settle());
   EXPECT_EQ(p->NumMoves(), 4);
-  EXPECT_GE(p->Score(), 50);
+  EXPECT_EQ(p->Score(), 50);  // the one line of three; the refill lines up nothing
   EXPECT_GE(p.Sounds("match3_match_single"), 1);
   EXPECT_GE(p->GetGoal().TileTargets()[0].clearedCount, 3);
   EXPECT_EQ(CountPieces(p), 12);
@@ -324,6 +324,8 @@ TEST(Match3Rules, ATapModeBoardWithoutAPowerUpLeftEndsForWantOfPowerUps) {
   DropsOnTop(level);
   level.oneClickPowerUps = true;
   At(level, 0, 1)->matchType = MatchType::MatchV;
+  // Only the fired line scores: whatever the refill lines up earns nothing.
+  level.scores = {{MatchType::MatchV, 40}};
   Play p(level);
   p->Start();
   ASSERT_EQ(p->AvailableMatches().size(), 1u);
@@ -332,7 +334,7 @@ TEST(Match3Rules, ATapModeBoardWithoutAPowerUpLeftEndsForWantOfPowerUps) {
   EXPECT_EQ(p->GetOutcome(), Rules::Outcome::Lost);
   EXPECT_EQ(p->GetLoss(), Rules::Loss::NoPowerUps);
   EXPECT_TRUE(p.Said("no power-ups left score " + std::to_string(p->Score())));
-  EXPECT_GT(p->Score(), 0) << "the power-up scored before the end";
+  EXPECT_EQ(p->Score(), 40) << "the power-up scored before the end";
 }
 
 TEST(Match3Rules, TheHintCyclesStrongestFirstAndLeavesWhenAPieceIsPressed) {
