@@ -7,25 +7,30 @@
 namespace Game {
 
 std::vector<std::string> SetTexts::ShownTextKeys(const Set& set, bool withAlternatives) {
+  const bool isInteractive = dynamic_cast<const InteractiveSet*>(&set) != nullptr;
+  std::vector<std::string> itemIds;
+  for (const Item* item : set.Items()) itemIds.push_back(item ? item->Id() : std::string());
+  return ShownTextKeys(set.Id(), itemIds, isInteractive, withAlternatives);
+}
+
+std::vector<std::string> SetTexts::ShownTextKeys(const std::string& id, const std::vector<std::string>& itemIds,
+                                                 bool isInteractive, bool withAlternatives) {
   std::vector<std::string> keys;
   const auto add = [&keys, withAlternatives](const std::string& key) {
     keys.push_back(key);
     if (withAlternatives) keys.push_back(key + "Alt");
   };
-  if (const auto* interactive = dynamic_cast<const InteractiveSet*>(&set)) {
-    // A drag-to-target set is never split or trimmed and always shows its plain key.
-    add(interactive->GetTextId());
-    return keys;
-  }
-  if (set.Count() < 2) {
-    add(set.Id());
+  // A drag-to-target set is never split or trimmed and always shows its plain key.
+  const int count = static_cast<int>(itemIds.size());
+  if (isInteractive || count < 2) {
+    add(id);
     return keys;
   }
   // A set of n items counts down from n to 1 as it is found; a trim keeps the id and fewer items.
-  for (int count = 1; count <= set.Count(); ++count) add(set.Id() + std::to_string(count));
+  for (int n = 1; n <= count; ++n) add(id + std::to_string(n));
   // A split, or a trim down to one item, names the set after that item.
-  for (const Item* item : set.Items())
-    if (item) add(item->Id());
+  for (const std::string& item : itemIds)
+    if (!item.empty()) add(item);
   return keys;
 }
 

@@ -15,6 +15,10 @@ class SetTexts {
  public:
   // The text keys a set can show; the alternative forms ("...Alt") only when the level can show them.
   static std::vector<std::string> ShownTextKeys(const Set& set, bool withAlternatives);
+  // The same from what a set is: its id, its items' ids (an empty one for an item the layout
+  // does not hold) and whether it is a drag-to-target set.
+  static std::vector<std::string> ShownTextKeys(const std::string& id, const std::vector<std::string>& itemIds,
+                                                bool isInteractive, bool withAlternatives);
   // Any Unicode punctuation character (connector, dash, open, close, quotes, other).
   static bool ContainsPunctuation(std::string_view text);
 };

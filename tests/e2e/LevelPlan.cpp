@@ -6,11 +6,14 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/Game/LevelChoices.h"
+#include "game/Game/SetTexts.h"
+#include "game/Player/PlayerSettings.h"
 #include "tests/e2e/PngCompare.h"
 
 namespace E2e {
@@ -139,16 +142,82 @@ std::vector<std::string> SelectedItems(const std::string& log) {
   return items;
 }
 
+namespace {
+
+Json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return Json::parse(in);
+}
+
+// The item texts of a location in every language its list can show: the pack's languages and the
+// player's.
+std::vector<Json> LocationTexts(const std::filesystem::path& resources, const std::string& location,
+                                const std::string& language) {
+  std::vector<std::string> languages = ReadJson(resources / "config.json").at("supportedLanguageCodes").get<std::vector<std::string>>();
+  if (std::find(languages.begin(), languages.end(), language) == languages.end() && !language.empty())
+    languages.push_back(language);
+  std::vector<Json> texts;
+  for (const std::string& code : languages) texts.push_back(ReadJson(resources / "Locale" / (code + "." + location + ".json")));
+  return texts;
+}
+
+}  // namespace
+
+LevelEntry MapLevel(const std::filesystem::path& content, const std::filesystem::path& profile,
+                    const std::string& location, std::uint32_t seed, bool unlimited, int skipped) {
+  LevelEntry entry;
+  entry.location = location;
+  entry.seed = seed;
+  entry.unlimited = unlimited;
+  entry.progress = std::make_shared<Player::PlayerProgress>();
+  entry.progress->Load(profile);
+  Player::PlayerSettings settings;
+  settings.Load(profile);
+  entry.hintsOn = settings.CurrentHintMode() != Player::PlayerSettings::HintMode::None;
+  entry.language = settings.LanguageCode();
+  // The enabled levels, the main game's before the unlimited map's.
+  const Json list = ReadJson(content / "Resources" / "Levels.SE" / "Scenes" / (location + "_levels.json"));
+  std::vector<Json> enabled;
+  int mainLevels = 0;
+  for (const Json& level : list.at("levelInfos")) {
+    if (!level.value("isEnabled", true)) continue;
+    enabled.push_back(level);
+    if (!level.value("isUnlimited", false)) ++mainLevels;
+  }
+  const int count = static_cast<int>(enabled.size());
+  const int index = entry.progress->GetLevelIndex(location, unlimited) + skipped + (unlimited ? mainLevels : 0);
+  entry.levelIndex = (index % count + count) % count;
+  const Json& level = enabled[static_cast<std::size_t>(entry.levelIndex)];
+  entry.mode = level.at("gameMode").get<std::string>().substr(std::string("GameModes/").size());
+  // The entry dialog offers the word variants on a word level, the one played last chosen; before
+  // the first, the player's default word mode.
+  if (entry.mode == "word") {
+    using WordMode = Player::PlayerSettings::DefaultWordMode;
+    const WordMode byDefault = settings.CurrentDefaultWordMode();
+    entry.mode = !entry.progress->CurrentModeSelectMode().empty() ? entry.progress->CurrentModeSelectMode()
+                 : byDefault == WordMode::FiftyFifty              ? "5050"
+                 : byDefault == WordMode::Riddle                  ? "riddle"
+                                                                  : "word";
+  }
+  entry.modeInfo = level.value("sceneModeInfo", Json::object());
+  return entry;
+}
+
 std::string ChoicesLog(const std::filesystem::path& content, const std::string& location, std::uint32_t seed,
-                       const std::string& modeOfEntry) {
+                       const std::string& mode) {
+  LevelEntry entry;
+  entry.location = location;
+  entry.seed = seed;
+  entry.mode = mode;
+  return ChoicesLog(content, entry);
+}
+
+std::string ChoicesLog(const std::filesystem::path& content, const LevelEntry& entry) {
+  const std::string& location = entry.location;
   const std::filesystem::path resources = content / "Resources";
-  auto read = [](const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return Json::parse(in);
-  };
-  const Json file = read(resources / "Scenes" / (location + ".json"));
+  const Json file = ReadJson(resources / "Scenes" / (location + ".json"));
   // The objects with an item of some kind, in hierarchy order, and the layout's sets; the
-  // screen's controller has the level's mode and settings.
+  // screen's controller has the level's mode and settings when no level list gives them.
   struct Object {
     std::string name, type;
     bool hasSilhouette = false;
@@ -166,36 +235,60 @@ std::string ChoicesLog(const std::filesystem::path& content, const std::string& 
     for (const Json& child : node.value("children", Json::array())) walk(child);
   };
   walk(file.at("$template"));
-  const Json screen = read(content / "Scenes" / (location + ".json"));
+  const Json screen = ReadJson(content / "Scenes" / (location + ".json"));
   for (const Json& object : screen.at("objects"))
     for (const Json& component : object.value("components", Json::array()))
       if (component.value("type", "") == "Controllers.Scene") controller = component;
 
-  const std::string modeName = !modeOfEntry.empty()
-                                   ? modeOfEntry
+  const std::string modeName = !entry.mode.empty()
+                                   ? entry.mode
                                    : controller.at("gameMode").get<std::string>().substr(std::string("GameModes/").size());
-  const Json mode = read(resources / "GameModes" / (modeName + ".json"));
-  const Json& info = controller.at("sceneModeInfo");
+  const Json mode = ReadJson(resources / "GameModes" / (modeName + ".json"));
+  const Json& info = entry.modeInfo.is_null() ? controller.at("sceneModeInfo") : entry.modeInfo;
   const int sceneMode = mode.value("sceneMode", 0);
-  const bool isSequence = modeName == "sequence";
+  const bool isSequence = modeName == "sequence" || modeName == "sequence_unlimited";
   Game::LevelChoices::Level level;
+  std::vector<std::vector<std::string>> setItemIds;  // "" for an item the layout does not hold
   for (const Json& set : sets) {
     Game::LevelChoices::Set facts;
     facts.id = set.at("id");
     facts.isInteractive = set.value("type", "") == "InteractiveSet";
+    std::vector<std::string> ids;
     for (const Json& id : set.at("itemsById")) {
       const auto object = std::find_if(objects.begin(), objects.end(), [&](const Object& o) { return o.name == id; });
-      if (object != objects.end()) facts.items.push_back({object->name, false, object->hasSilhouette});
+      if (object == objects.end()) {
+        facts.items.push_back({{}, true, false});
+        ids.emplace_back();
+      } else {
+        facts.items.push_back({object->name, false, object->hasSilhouette});
+        ids.push_back(object->name);
+      }
     }
     level.sets.push_back(std::move(facts));
+    setItemIds.push_back(std::move(ids));
   }
   level.isSilhouette = sceneMode == 4;
   level.dropsPunctuation = sceneMode == 2 || sceneMode == 3 || sceneMode == 5;
-  level.listsInteractive = sceneMode == 1 && !isSequence;
+  level.listsInteractive = sceneMode == 1 && !isSequence && !entry.mobile && !entry.unlimited;
+  level.isMobile = entry.mobile;
   level.splitWeighting = level.isSilhouette ? 1.0f : info.value("splitWeighting", 0.0f);
   level.usesMostFrequent = level.dropsPunctuation || isSequence;
   level.totalSets = info.value("totalSets", 0);
   level.isInteractiveInFirstGroup = controller.value("isInteractiveInFirstGroup", false);
+  if (level.dropsPunctuation) {
+    const std::vector<Json> texts = LocationTexts(resources, location, entry.language);
+    const bool withAlternatives = info.value("altWeighting", 0.0f) > 0;
+    level.hasPunctuation = [&, texts, withAlternatives](int set) {
+      const auto& s = level.sets[static_cast<std::size_t>(set)];
+      for (const std::string& key :
+           Game::SetTexts::ShownTextKeys(s.id, setItemIds[static_cast<std::size_t>(set)], s.isInteractive, withAlternatives))
+        for (const Json& language : texts)
+          if (const auto text = language.find(key); text != language.end() && text->is_string() &&
+                                                     Game::SetTexts::ContainsPunctuation(text->get<std::string>()))
+            return true;
+      return false;
+    };
+  }
   // A drag set is moved among the first group of the desktop's word list, which it can only be
   // listed on.
   std::function<int(const Json&)> slots = [&](const Json& node) {
@@ -205,21 +298,41 @@ std::string ChoicesLog(const std::filesystem::path& content, const std::string& 
       if (const int n = slots(child)) return n;
     return 0;
   };
-  level.displayCount = slots(read(resources / "UI" / "Hud" / "HudSceneDesktop.json").at("$template"));
+  level.displayCount = slots(ReadJson(resources / "UI" / "Hud" / "HudSceneDesktop.json").at("$template"));
 
-  Game::LevelChoices rules(Game::LevelChoices::LevelSeed(seed, location, 0));
-  const Game::LevelChoices::Choice choice = rules.ChooseSets(level, Player::PlayerItemCount("items"));
-  // Then one of each kind the level places, the shield by a random pick (a new profile's hint
-  // mode is not None).
+  Player::PlayerProgress none;
+  Player::PlayerProgress& progress = entry.progress ? *entry.progress : none;
+  Game::LevelChoices rules(Game::LevelChoices::LevelSeed(entry.seed, location, entry.levelIndex));
+  const Game::LevelChoices::Choice choice =
+      rules.ChooseSets(level, progress.GetPlayerItemCount(location, Player::PlayerItemCount::Items));
+  // Then one of each kind the level places among those not found here yet: the shield by a random
+  // pick while the location has fewer than its most (in the stored order when hints are off),
+  // the robot and the character by a random pick.
+  const int maxShields = ReadJson(resources / "Levels.SE" / "Scenes" / "scene_config.json").at("maxSpecialItemsInScene").get<int>();
   std::string placed;
-  for (const auto& [type, flag] : {std::pair{"Game.SpecialItem", "specialItem"}, {"Game.BonusItem", "bonusItem"},
-                                    {"Game.HiddenItem", "hiddenItem"}}) {
+  const auto place = [&placed](const std::string& id) { placed += (placed.empty() ? "" : " ") + id; };
+  for (const auto& [type, flag, kind] :
+       {std::tuple{"Game.SpecialItem", "specialItem", Player::PlayerItemCount::SpecialItems},
+        {"Game.BonusItem", "bonusItem", Player::PlayerItemCount::BonusItems},
+        {"Game.HiddenItem", "hiddenItem", Player::PlayerItemCount::HiddenItems}}) {
     if (!info.value(flag, false)) continue;
+    const Player::PlayerItemCount& found = progress.GetPlayerItemCount(location, kind);
     std::vector<std::string> candidates;
     for (const Object& o : objects)
-      if (o.type == type) candidates.push_back(o.name);
-    if (const auto pick = rules.PickRandom(std::vector<bool>(candidates.size(), true)))
-      placed += (placed.empty() ? "" : " ") + candidates[*pick];
+      if (o.type == type && !found.GetIsPreviouslyFound(o.name)) candidates.push_back(o.name);
+    const bool isShield = kind == Player::PlayerItemCount::SpecialItems;
+    if (isShield && !entry.hintsOn) {
+      for (const int n : progress.GetSpecialItemOrder(location, maxShields, rules.Generator())) {
+        const std::string id = "sc_" + location + "_specialitem" + std::to_string(n);
+        if (std::find(candidates.begin(), candidates.end(), id) != candidates.end()) {
+          place(id);
+          break;
+        }
+      }
+      continue;
+    }
+    if (isShield && (candidates.empty() || static_cast<int>(found.size()) >= maxShields)) continue;
+    if (const auto pick = rules.PickRandom(std::vector<bool>(candidates.size(), true))) place(candidates[*pick]);
   }
   return "selected sets " + choice.Describe(level) + "\nScene \u25BA placed " + placed + "\n";
 }

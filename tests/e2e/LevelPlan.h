@@ -1,14 +1,19 @@
 #pragma once
-// A hidden-object level played through the binary by taps computed from what the run logs: the
+// A hidden-object level played through the binary by taps computed from the lines a run logs: the
 // sets it lists ("selected sets <id>=<item>,<item> ...") and what it placed ("placed <id> ..."),
-// with the items' places read from the location's layout. A seeded run with the same data logs
-// the same lines again, so a first run tells the second where to tap.
+// with the items' places read from the location's layout. The level's rules give both lines in
+// process from the pack, the player's files and the seed, so the taps are known before the run.
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/Player/PlayerProgress.h"
 
 namespace E2e {
 
@@ -30,12 +35,36 @@ std::vector<std::string> Words(const std::string& text, char separator);
 // The items of the sets the run names, in list order.
 std::vector<std::string> SelectedItems(const std::string& log);
 
-// The two lines a seeded desktop run logs of a location's first level on a new profile, "selected
-// sets ..." and "Scene \u25BA placed ...", worked out in process by the level's rules
-// (Game::LevelChoices) from the layout, the level's settings and the run's seed, as TapsFor reads
-// them. Every object is taken as on screen: the pack keeps the listed items, shields, robots and
-// characters clear of the display on every supported screen. `mode` is the play mode the entry
-// dialog chose (`GameModes/<mode>`); empty: the screen's own, as a location opened on its own plays.
+// A hidden-object level as a run opens it, with what its choices depend on beyond the layout.
+struct LevelEntry {
+  std::string location;
+  std::uint32_t seed = 0;  // the run's `--seed`
+  int levelIndex = 0;      // among the level list's enabled levels (a location opened on its own: 0)
+  std::string mode;        // the play mode (`GameModes/<mode>`); empty: the screen's own
+  nlohmann::json modeInfo;  // the level list's settings of the level; null: the screen's own
+  bool mobile = false;
+  bool unlimited = false;   // a level of the unlimited map
+  bool hintsOn = true;      // the player's hint mode is not None: the shield is a random pick
+  std::string language = "en-US";
+  std::shared_ptr<Player::PlayerProgress> progress;  // what the player found; none: a new profile
+};
+
+// The level the world map (or the unlimited map) opens at `location` for the player of the
+// profile folder, as the card and the entry dialog choose it: `skipped` levels past the stored
+// progress's level index (the dialog's skips before its play), the list's level there and, for a
+// word level, the variant the player last played (a new profile's is its default word mode); the
+// player's finds and settings from the profile's files.
+LevelEntry MapLevel(const std::filesystem::path& content, const std::filesystem::path& profile,
+                    const std::string& location, std::uint32_t seed, bool unlimited = false, int skipped = 0);
+
+// The two lines a seeded run logs of a level, "selected sets ..." and "Scene \u25BA placed ...",
+// worked out in process by the level's rules (Game::LevelChoices) from the layout, the level's
+// settings, the player's finds and the run's seed, as TapsFor reads them. Every object is taken as
+// on screen: the pack keeps the listed items, shields, robots and characters clear of the display
+// on every supported screen, and the screen's smallest listed size is 0.
+std::string ChoicesLog(const std::filesystem::path& content, const LevelEntry& entry);
+// A location's first level on a new profile, opened on its own on a desktop. `mode` is the play
+// mode the entry dialog chose (`GameModes/<mode>`); empty: the screen's own.
 std::string ChoicesLog(const std::filesystem::path& content, const std::string& location, std::uint32_t seed,
                        const std::string& mode = {});
 

@@ -247,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, MapShots,
 
 // From the world map into the harbor's first level by its card and the entry dialog's play, the
 // level played to its result by taps computed in process by the level's rules, and back to the map
-// through the postcard, which then decides what the level changed.
+// through the postcard, which then decides what the level changed; then the next level's entry,
+// whose sets the same rules work out from the stored progress.
 TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   const Size size{1280, 800};
   const fs::path prepared = PreparedPlayer("map-road-data", "en-US");
@@ -291,13 +292,25 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   EXPECT_EQ(harbor.at("levelIndex").get<int>(), 1);
   EXPECT_GT(harbor.at("levelProgress").at(0).at("score").get<int>(), 0);
   EXPECT_EQ(progress.at("currentSceneName").get<std::string>(), "harbor");
+
+  // The next level, with the first one's finds in the profile: the level, its variant, its sets
+  // and what it places, worked out in process from the stored files, are what the binary logs.
+  const E2e::LevelEntry next = E2e::MapLevel(SEEKSCAPE_CONTENT_DIR, profile, "harbor", 11);
+  const std::string expected = E2e::ChoicesLog(SEEKSCAPE_CONTENT_DIR, next);
+  const auto second = run(data, 16, enter);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_EQ(next.levelIndex, 1);
+  EXPECT_TRUE(second.GetHasOutput("Map \u25BA enter harbor level 1 (" + next.mode + ")")) << second.output;
+  EXPECT_EQ(E2e::LineAfter(second.output, "selected sets "), E2e::LineAfter(expected, "selected sets ")) << second.output;
+  EXPECT_EQ(E2e::LineAfter(second.output, "Scene \u25BA placed "), E2e::LineAfter(expected, "Scene \u25BA placed "))
+      << second.output;
 }
 
 // The whole main game of the demo pack through the binary, one level a run: the location the
 // stored progress is at, its card, the entry dialog (Memory levels are won from their logged deal,
-// the other puzzle levels skipped: their own runs win them), the level by taps computed from a
-// first run's log, back through the postcard to the
-// map and its completion decision; then the unlocks, and a level of the unlimited map entered
+// the other puzzle levels skipped: their own runs win them), the level by taps computed in process
+// from the stored progress and the level's rules, back through the postcard to the map and its
+// completion decision; then the unlocks, and a level of the unlimited map entered
 // from the main menu, over the simulated publisher. Under the address sanitizer it plays two
 // of the locations (a few minutes instead of the debug build's quarter of an hour): the unlocks
 // need every location, so that run ends with the played locations' levels.
@@ -343,6 +356,8 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
                   "--log-level", logLevel, "--seconds", std::to_string(seconds)},
                  script, size);
   };
+  // The Memory deal is drawn from the engine's random source, whose draws depend on everything the
+  // run did before: a probe run on a copy of the data logs it.
   auto probeRun = [&](const std::string& scene, float seconds, const std::string& script, const std::string& logLevel) {
     const fs::path probeData = E2e::FreshFolder("whole-game-probe");
     fs::copy(data, probeData, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -351,16 +366,19 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
     EXPECT_EQ(probe.exitCode, 0) << probe.output;
     return probe;
   };
-  // `enter` reaches the level's play button at `playAt`: a probe run on a copy logs the level's
-  // sets, the real run taps them, and the back key closes what follows the result.
-  auto playLevel = [&](const std::string& scene, const std::string& location, const std::string& enter, float playAt) {
-    const auto probe = probeRun(scene, playAt + 6, enter, "Information");
-    EXPECT_TRUE(probe.GetHasOutput("selected sets ")) << probe.output;
-    const E2e::LevelPlan plan = E2e::TapsFor(content, location, probe.output, false, playAt + 7);
+  // `enter` reaches the level's play button at `playAt` after `skipped` puzzle levels: the level's
+  // sets come from the stored progress and the level's rules, the run taps them, and the back key
+  // closes what follows the result.
+  auto playLevel = [&](const std::string& scene, const std::string& location, const std::string& enter, float playAt,
+                       bool unlimited, int skipped) {
+    const E2e::LevelPlan plan =
+        E2e::TapsFor(content, location, E2e::ChoicesLog(content, E2e::MapLevel(content, profile, location, 5, unlimited, skipped)),
+                     false, playAt + 7);
     std::ostringstream after;
     for (float extra = 8; extra <= 20; extra += 2) after << plan.endsAt + extra << " key Escape\n";
     const auto r = run(data, scene, plan.endsAt + 22, enter + plan.script + after.str());
     EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(E2e::SelectedItems(r.output), plan.listItems) << "the sets worked out here are the run's";
     EXPECT_FALSE(GetHasErrors(r.output)) << r.output;
     EXPECT_TRUE(r.GetHasOutput("ReturnToMap outcome Completed")) << plan.script << r.output;
     return r;
@@ -410,7 +428,8 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
     if (index < 0) break;
     const std::string location = locations[static_cast<std::size_t>(index)];
     const std::vector<std::string> modes = mainLevels(location);
-    int level = scenes.value(location, nlohmann::json::object()).value("levelIndex", 0);
+    const int stored = scenes.value(location, nlohmann::json::object()).value("levelIndex", 0);
+    int level = stored;
     SCOPED_TRACE(location + " level " + std::to_string(level));
     ASSERT_LT(level, static_cast<int>(modes.size())) << "the map ends a pass before its index runs past the list";
 
@@ -449,7 +468,7 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
       ++memoryWon;
       continue;
     }
-    const auto r = playLevel("map", location, enter.str(), t);
+    const auto r = playLevel("map", location, enter.str(), t, false, level - stored);
     unlockNoticeShown = unlockNoticeShown || r.GetHasOutput("notice UNLOCKED_");
     ++levelsPlayed;
   }
@@ -480,7 +499,7 @@ TEST(WholeGame, EveryLocationIsPlayedToItsEndAndTheUnlocksFollow) {
   // The main menu's unlimited mode opens the unlimited map; its first card's level is played.
   const std::string enter = "4 click " + At(size, 320, 475) + "\n9 click " + At(size, cardAt(0).first, cardAt(0).second) +
                             "\n11 click " + At(size, kPlayX, kPlayY) + "\n";
-  const auto r = playLevel("mainMenu", locations[0], enter, 11);
+  const auto r = playLevel("mainMenu", locations[0], enter, 11, true, 0);
   EXPECT_TRUE(r.GetHasOutput("map ready: UnlimitedMode")) << r.output;
   const nlohmann::json after = readJson(profile / "player_progress.json");
   const nlohmann::json& first = after.at("scenes").at(locations[0]);

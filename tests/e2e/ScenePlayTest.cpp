@@ -1,6 +1,6 @@
 // Hidden-object levels played through the binary to their result, one of each mode, on desktop and
-// with touch: the run names the sets it selected and what it placed, the taps come from the
-// location's layout, and the stored score is checked against the one worked out here from the
+// with touch: the sets the level lists and what it places are worked out in process by the level's
+// rules (the run names them too), the taps come from the location's layout, and the stored score is checked against the one worked out here from the
 // scoring rules and the moves the script made. The helps are pressed (the hint, the super hint),
 // a touch misses and taps an item the level does not list, and the Timed preset plays a level to
 // its win and lets one run out. Every run goes on past the way back to the main menu, which the
@@ -217,7 +217,12 @@ Played Play(const Case& c, int seed, const ScriptMaker& makeScript = {}) {
   settings["sequenceDifficulty"] = c.preset.sequenceDifficulty;
   WriteJson(profile / "player_settings.json", settings);
 
-  played.plan = E2e::TapsFor(kContent, c.location, run(0.3f, "").output, c.mobile, 1.0f, true);
+  E2e::LevelEntry entry;
+  entry.location = c.location;
+  entry.seed = static_cast<std::uint32_t>(seed);
+  entry.mobile = c.mobile;
+  entry.hintsOn = c.preset.hintMode != 0;
+  played.plan = E2e::TapsFor(kContent, c.location, E2e::ChoicesLog(content, entry), c.mobile, 1.0f, true);
   std::string script = played.plan.script;
   // The moves as the scoring rules see them: the finds, and what the case does between them.
   for (const auto& find : played.plan.finds) played.moves.push_back({find.at, KindOf(find.target)});
@@ -289,6 +294,7 @@ TEST_P(ScenePlay, PlaysTheLevelToItsResultAndStoresTheScoreItsMovesEarn) {
   const std::string& out = p.run.output;
   ASSERT_EQ(p.run.exitCode, 0) << out;
   ASSERT_FALSE(p.plan.listItems.empty()) << out;
+  EXPECT_EQ(E2e::SelectedItems(out), p.plan.listItems) << "the sets worked out here are the run's";
   ExpectTheRunGoesOnAfterTheWayBack(p.run, "Completed");
 
   const Json& location = p.progress.at("scenes").at(c.location);
