@@ -67,9 +67,12 @@ bool TileNeighbour::Build() {
   return true;
 }
 
-void TileNeighbour::OnFadeInComplete() {
+// The help, when due, shows over the whole picture; the tiles are mixed when it closes.
+void TileNeighbour::OnFadeInComplete() { ShowFirstRunHelp(); }
+
+void TileNeighbour::ShowOpening(std::function<void()> begin) {
   Shuffle();
-  ShowFirstRunHelp();
+  begin();
 }
 
 void TileNeighbour::Shuffle() {

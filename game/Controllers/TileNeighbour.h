@@ -46,6 +46,8 @@ class TileNeighbour final : public TileBase {
   bool Build() override;
   int LockPoints() const override { return lockedScore; }
   void OnFadeInComplete() override;
+  // After the first-run help: the exchanges and turns that mix the board, then play.
+  void ShowOpening(std::function<void()> begin) override;
 
  private:
   void Shuffle();

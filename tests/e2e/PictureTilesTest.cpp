@@ -180,6 +180,12 @@ class PictureTilesRun : public ::testing::TestWithParam<Size> {
                                        std::to_string((closeAt > 0 ? closeAt + 2.0f : helpAt + 0.5f)));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.GetHasOutput("DialogHelp")) << run.output;
+    if (closeAt > 0) {
+      // The help opens over the whole picture: the board is mixed (its tile lines) only after.
+      const std::size_t help = run.output.find("DialogHelp"), shuffle = run.output.find("► tile 0 home ");
+      EXPECT_NE(shuffle, std::string::npos) << run.output;
+      EXPECT_LT(help, shuffle) << run.output;
+    }
     ExpectAPicture(helpShot, size);
     return ReadArrangement(run.output);
   }
@@ -278,7 +284,8 @@ TEST_P(PictureTilesRun, TileRotationTurnsEveryTileUpright) {
 
 TEST_P(PictureTilesRun, TileNeighbourExchangesAndTurnsToTheWin) {
   const Size size = GetParam();
-  const Arrangement a = FirstRun("tileneighbour", 1.5f);
+  // As in tile swap, the help comes before the exchanges and turns that mix the board.
+  const Arrangement a = FirstRun("tileneighbour", 1.5f, 1.8f);
   const Json level = ReadLevel("tileneighbour");
   const Tile::Point tileSize{level["tileSize"][0], level["tileSize"][1]};
   const float rowOffset = level["offset"];

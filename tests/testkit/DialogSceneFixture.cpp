@@ -1,17 +1,13 @@
 #include "testkit/DialogSceneFixture.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 #include <utility>
 
 #include "engine/authoring/SceneBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/di/ProjectContext.h"
-#include "engine/platform/Paths.h"
 #include "engine/text/TermsFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,30 +47,19 @@ void DialogSceneFixture::TearDown() {
   // would then touch what they freed.
   stepper.Frames(1);
   if (usesLocalization_) Engine::Text::Localization::SetCurrent(nullptr);
-  if (usesDataFolder_) {
+  if (dataFolder_) {
     Engine::Preferences::SetCurrent(nullptr);
     preferences.reset();
-    Engine::Paths::SetPersistentDataPath(previousDataPath_);
-    std::error_code ec;
-    std::filesystem::remove_all(dataRoot_, ec);
+    dataFolder_.reset();
   }
 }
 
 std::filesystem::path DialogSceneFixture::UseDataFolder(const std::string& name, const std::string& sub) {
-  std::string pattern = (std::filesystem::path(::testing::TempDir()) / ("seekscape-" + name + "-XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) {
-    ADD_FAILURE() << "no temporary folder " << pattern;
-    return {};
-  }
-  dataRoot_ = pattern;
-  const std::filesystem::path data = sub.empty() ? dataRoot_ : dataRoot_ / sub;
-  std::filesystem::create_directories(data);
-  usesDataFolder_ = true;
-  previousDataPath_ = Engine::Paths::PersistentDataPath();
-  Engine::Paths::SetPersistentDataPath(data);
-  preferences = std::make_unique<Engine::Preferences>(data);
+  dataFolder_.emplace(name, sub);
+  if (dataFolder_->Root().empty()) return {};
+  preferences = std::make_unique<Engine::Preferences>(dataFolder_->Data());
   Engine::Preferences::SetCurrent(preferences.get());
-  return dataRoot_;
+  return dataFolder_->Root();
 }
 
 void DialogSceneFixture::UseLocalization() {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/text/Localization.h"
 #include "game/UI/ISfxPlayer.h"
+#include "testkit/DataFolder.h"
 #include "testkit/Stepper.h"
 #include "testkit/TestLog.h"
 
@@ -54,6 +56,11 @@ class RecordingSfx : public UI::ISfxPlayer {
 };
 
 class DialogSceneFixture : public ::testing::Test {
+ public:
+  // A current player over `settings` and `progress` in the persistent-data folder, made by the
+  // profiles as at a first start.
+  static Player::PlayerProfiles* SetUpPlayers(Player::PlayerSettings& settings, Player::PlayerProgress& progress);
+
  protected:
   // `content` is the pack the scenes and resources come from (a fixture may set `content` again
   // before SetUp); frames are `frame` seconds long on a screen of `screen` pixels.
@@ -78,8 +85,6 @@ class DialogSceneFixture : public ::testing::Test {
   void BuildScreen();
   // Finishes the container and injects the canvas with it.
   void FinishScreen();
-  // A current player over `settings` and `progress`, made by the profiles as at a first start.
-  static Player::PlayerProfiles* SetUpPlayers(Player::PlayerSettings& settings, Player::PlayerProgress& progress);
 
   // The scene's first root component T after loading `scene` as the binary loads it: single, with
   // a project context first when `bindProject` is given (it binds the context's services).
@@ -130,9 +135,7 @@ class DialogSceneFixture : public ::testing::Test {
 
   float frame_;
   bool usesLocalization_ = false;
-  bool usesDataFolder_ = false;
-  std::filesystem::path dataRoot_;
-  std::filesystem::path previousDataPath_;
+  std::optional<DataFolder> dataFolder_;
 };
 
 }  // namespace Testkit

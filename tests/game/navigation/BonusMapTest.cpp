@@ -13,6 +13,7 @@
 #include "NavigationRun.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "game/Controllers/BonusMap.h"
 #include "game/Controllers/Dialogs/DialogConfirmation.h"
@@ -291,10 +292,20 @@ TEST_F(BonusMapRun, AReplayedLevelIsUnwonUntilItIsWonAgainAndComesBackWithItsBad
   std::map<int, std::vector<MiniGames::MemoryMatch::Tile*>> pairs;
   for (MiniGames::MemoryMatch::Tile* tile : game()->Tiles())
     pairs[game()->GetRules()->Cards()[static_cast<std::size_t>(tile->Index())].matchIndex].push_back(tile);
+  const int before = Progress().TotalBonusScore();
+  const int matchScore = game()->matchScore, speedBonus = game()->speedBonus;
+  const float speedBonusTime = game()->speedBonusTime;
+  // Each pair scores twice the match score, and the speed bonus when its second card turns within
+  // the bonus time of the pair before's (the first pair never earns it).
+  int expected = before;
+  float lastTurn = -1;
   for (auto& [match, tiles] : pairs) {
     ASSERT_TRUE(StepUntil([&] { return game()->GetIsPlaying() && !game()->GetRules()->GetIsTurnFull(); }));
     game()->OnTileSelected(*tiles[0]);
     game()->OnTileSelected(*tiles[1]);
+    const float now = Engine::Time::TimeSinceStart();
+    expected += 2 * matchScore + (lastTurn >= 0 && now - lastTurn <= speedBonusTime ? speedBonus : 0);
+    lastTurn = now;
     stepper.Seconds(0.5f);
   }
   auto& win = *Project().Resolve<Controllers::DialogMiniGameComplete>();
@@ -304,7 +315,7 @@ TEST_F(BonusMapRun, AReplayedLevelIsUnwonUntilItIsWonAgainAndComesBackWithItsBad
                         3000));
   stepper.Seconds(2);
   EXPECT_TRUE(Progress().GetHasBonusMiniGameBeenPlayed(memory.resourcePath));
-  EXPECT_GT(Progress().TotalBonusScore(), 0);
+  EXPECT_EQ(Progress().TotalBonusScore(), expected);
   EXPECT_EQ(View().TotalLevelsText(), Of(1));
   EXPECT_EQ(Progress().BonusMapGroup(), page);
   Views::MiniGameCard* card = Card(memory.resourcePath);

@@ -162,7 +162,8 @@ TEST_F(FinaleRun, LeavingThroughThePauseMenuKeepsNoScoreAndOffersNoSkip) {
   OpenFromTheMenu(500);
   Press(RightSlot());
   ASSERT_TRUE(Settle());
-  ASSERT_GT(Quiz()->Quiz()->Score(), 0);
+  // Right at once, both wrong answers still up: 100 x (2 others left + 2).
+  ASSERT_EQ(Quiz()->Quiz()->Score(), 100 * (2 + 2));
   // The back key opens the pause menu while the view takes input; its map button is hidden.
   stepper.Key(Engine::KeyCode::Escape);
   auto* menu = Project().Resolve<Controllers::DialogMenu>();

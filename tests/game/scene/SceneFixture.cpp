@@ -26,6 +26,9 @@ SceneFixture::SceneFixture() : sprite(WorldTest::MakeSprite(100, 100)) {
   root = Engine::SceneObject::Create("harbor");
   layout = root->AddComponent<Game::Scene>();
 
+  preferences = std::make_unique<Engine::Preferences>(dataFolder.Data());
+  Engine::Preferences::SetCurrent(preferences.get());
+  profiles = Testkit::DialogSceneFixture::SetUpPlayers(settings, progress);
   settings.SetLanguageCode("en-US");
   config.totalScenes = 1;
   config.maxSpecialItemsInScene = 3;
@@ -39,12 +42,13 @@ SceneFixture::SceneFixture() : sprite(WorldTest::MakeSprite(100, 100)) {
 
   container.Bind<Player::PlayerSettings>().FromInstance(&settings);
   container.Bind<Player::PlayerProgress>().FromInstance(&progress);
+  container.Bind<Player::PlayerProfiles>().FromInstance(profiles);
   container.Bind<Game::GameManager>().FromInstance(manager);
   container.Bind<UI::ISfxPlayer>().FromInstance(&sfx);
   container.FinishInstall();
 }
 
-SceneFixture::~SceneFixture() = default;
+SceneFixture::~SceneFixture() { Engine::Preferences::SetCurrent(nullptr); }
 
 Engine::SceneObject* SceneFixture::MakeItemObject(const std::string& name, Engine::Vector2 at) {
   auto* o = Engine::SceneObject::Create(name, root);

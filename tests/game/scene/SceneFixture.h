@@ -1,8 +1,9 @@
 #pragma once
 // A hidden-object location in miniature on the frame stepper: a camera that shows 25.6 x 16 units
 // on a 1280 x 800 screen (50 pixels a unit), a layout root "harbor" with items of one unit square,
-// the player's settings and progress, the game state with its per-location maxima, a recording
-// sound player, and the scene controller made on request with a fixed seed.
+// a player with their settings and progress in a data folder of the test's own, the game state with
+// its per-location maxima, a recording sound player, and the scene controller made on request with
+// a fixed seed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/di/Container.h"
+#include "engine/platform/Preferences.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/Controllers/Scene.h"
 #include "game/Game/GameManager.h"
@@ -20,8 +22,10 @@
 #include "game/Game/SceneConfig.h"
 #include "game/Game/SceneInfos.h"
 #include "game/Game/Set.h"
+#include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "testkit/DataFolder.h"
 #include "testkit/DialogSceneFixture.h"
 #include "testkit/Stepper.h"
 #include "tests/engine/authoring/ContentFolder.h"
@@ -56,6 +60,8 @@ class SceneFixture : public ::testing::Test {
   static Engine::Vector2 Screen(Engine::Vector2 world) { return {640 + world.x * 50, 400 - world.y * 50}; }
   void Tap(Engine::Vector2 world);
 
+  // First in, last out: whatever the scene saves as it goes lands in it.
+  Testkit::DataFolder dataFolder{"scene"};
   Testkit::Stepper stepper;
   AuthoringTest::ContentFolder content;
   std::unique_ptr<Engine::Sprite> sprite;
@@ -63,6 +69,8 @@ class SceneFixture : public ::testing::Test {
   Game::Scene* layout = nullptr;
   Player::PlayerSettings settings;
   Player::PlayerProgress progress;
+  std::unique_ptr<Engine::Preferences> preferences;
+  Player::PlayerProfiles* profiles = nullptr;
   Game::SceneConfig config;
   Game::SceneInfos infos;
   Game::GameManager* manager = nullptr;

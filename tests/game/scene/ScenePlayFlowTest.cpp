@@ -4,11 +4,14 @@
 // time really played.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/input/Input.h"
 #include "game/Game/ItemList.h"
 #include "game/Player/PlayerSettings.h"
+#include "testkit/SandboxRun.h"
 #include "testkit/TestLog.h"
 #include "tests/game/scene/SceneFixture.h"
 
@@ -94,6 +97,11 @@ TEST_F(ScenePlayFlow, FindsScoreSoundAndCompleteTheLevelIntoTheProgress) {
   EXPECT_GT(result->Time(), 1.5f);
   EXPECT_EQ(progress.GetPlayerItemCount("harbor", Player::PlayerItemCount::Items).size(), 2u);
   EXPECT_TRUE(manager->IsSceneOrMiniGameCompleted()) << "the postcard is told the level was completed";
+  // Stored in the player's folder, inside the test's own data folder.
+  ASSERT_EQ(profiles->GetPlayerProfileDataPath().parent_path(), dataFolder.Data());
+  const std::optional<std::string> saved = Testkit::ReadFile(profiles->GetPlayerProfileDataPath() / "player_progress.json");
+  ASSERT_TRUE(saved);
+  EXPECT_NE(saved->find("\"totalScore\": " + std::to_string(250 + 1000 + 500)), std::string::npos) << *saved;
 }
 
 void FindsThroughALabelLessList(ScenePlayFlow& t, bool throws) {
@@ -109,7 +117,8 @@ void FindsThroughALabelLessList(ScenePlayFlow& t, bool throws) {
   EXPECT_EQ(t.sfx.Count("item_found"), 2);
   EXPECT_EQ(scene.numItemFound, 2);
   EXPECT_TRUE(scene.IsCompleted());
-  EXPECT_GT(scene.Score(), 200);
+  // As through a list with its labels: 100 + 100 + 50, the hint bonus and the accuracy bonus.
+  EXPECT_EQ(scene.Score(), 250 + 1000 + 500);
   EXPECT_EQ(Testkit::CountLogEntries("Scene", throws ? "could not take the find" : "shows no label"), 2);
   scene.itemList = nullptr;
 }

@@ -72,7 +72,8 @@ TEST_F(MiniGameBaseFlow, TheFirstRunHelpOpensAfterTheSlideInAndTheClockWaitsForI
   help.Close(false);
   ASSERT_TRUE(StepUntil([&] { return GetIsPlaying(); }));
   stepper.Seconds(2);
-  EXPECT_GT(Game()->LevelTime(), 1.5f);
+  // The clock counts the seconds stepped since play began (a sum of frames: near 2, not exactly).
+  EXPECT_NEAR(Game()->LevelTime(), 2.0f, 1e-4f);
 
   // The next visit knows the page: play starts at once.
   Game()->ReturnToMap(false, false);
@@ -129,7 +130,7 @@ TEST_P(PausingDialogs, TheClockStandsStillWhileTheDialogIsOpenAndRunsAgainAfterI
   ASSERT_TRUE(WaitClosed(dialog));
   ASSERT_TRUE(StepUntil([&] { return GetIsPlaying(); }));
   stepper.Seconds(1);
-  EXPECT_GT(Game()->LevelTime(), before + 0.5f);
+  EXPECT_NEAR(Game()->LevelTime(), before + 1.0f, 1e-4f) << "the second stepped since play resumed";
   EXPECT_EQ(Returns(), 0);
 }
 
@@ -251,9 +252,13 @@ TEST_P(WinDialog, ShowsThePreviousBestAndTheNewBestBadgeAndTheWayBackRunsOnce) {
   ASSERT_TRUE(OpenFromMap(3));
   ASSERT_TRUE(StepUntil([&] { return GetIsPlaying(); }));
   ASSERT_TRUE(PlayToTheWin());
-  // Floating scores rose over the matched cards.
-  EXPECT_GT(Testkit::CountLogEntries("MemoryMatch", "MATCH!"), 0);
+  // One match a pair; each scores twice the match score, and every pair after the first, turned
+  // within the bonus time of the one before (half a second apart), the speed bonus.
+  const int pairs = static_cast<int>(Game()->Tiles().size()) / 2;
+  EXPECT_EQ(Testkit::CountLogEntries("MemoryMatch", "MATCH!"), pairs);
+  ASSERT_LE(1.0f, Game()->speedBonusTime);
   const int score = Game()->Score();
+  EXPECT_EQ(score, pairs * 2 * Game()->matchScore + (pairs - 1) * Game()->speedBonus);
   // During the completed delay nothing takes input: neither the back key nor the skip button.
   stepper.Key(Engine::KeyCode::Escape);
   View().SkipButton()->Click();

@@ -177,7 +177,8 @@ TEST_F(CardScreens, TheCountdownStandsStillWhileTheGameIsPaused) {
   const float before = game.TimeLeft();
   stepper.Seconds(2);
   const float running = game.TimeLeft();
-  EXPECT_LT(running, before - 1.5f);
+  // Two seconds off, less what the frame-by-frame subtractions round away near 300.
+  EXPECT_NEAR(running, before - 2, 0.002f);
   game.OnMenuButtonClicked();
   stepper.Seconds(5);
   EXPECT_FLOAT_EQ(game.TimeLeft(), running);

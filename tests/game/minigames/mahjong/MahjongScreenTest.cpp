@@ -76,13 +76,15 @@ TEST_F(MahjongScreen, APairLeavesOnceAndALeavingTileTakesNoSecondPress) {
   Load();
   const std::vector<int> pairs = screen->Level()->pairIndices;
   const int a = pairs[1], b = pairs[2];
+  // The first pair: the higher scoring of its two tiles' sets, and no speed bonus.
+  const int points = std::max(Rules().SetOf(a).scoring, Rules().SetOf(b).scoring);
   TileOf(a).Press();
   EXPECT_TRUE(TileOf(a).isSelected);
   EXPECT_TRUE(screen->mahjongView->selectedTile1->GetIsShown() || !screen->mahjongView->selectedTile1->Owner()->ActiveSelf());
   TileOf(b).Press();
   EXPECT_FALSE(Rules().GetIsOnBoard(a));
   const int scored = screen->Score();
-  EXPECT_GT(scored, 0);
+  EXPECT_EQ(scored, points);
   // Pressed again while it fades out: no selection, no second match.
   TileOf(a).Press();
   TileOf(b).Press();

@@ -47,8 +47,8 @@ TEST(Match3Rules, AMatchingSwapClearsScoresUsesAMoveAndTheRefillFillsEveryHole) 
   ASSERT_TRUE(p.Settle());
   EXPECT_EQ(p->NumMoves(), 4);
   EXPECT_EQ(p->Score(), 50);  // the one line of three; the refill lines up nothing
-  EXPECT_GE(p.Sounds("match3_match_single"), 1);
-  EXPECT_GE(p->GetGoal().TileTargets()[0].clearedCount, 3);
+  EXPECT_EQ(p.Sounds("match3_match_single"), 1);
+  EXPECT_EQ(p->GetGoal().TileTargets()[0].clearedCount, 3);
   EXPECT_EQ(CountPieces(p), 12);
   EXPECT_EQ(p->GetOutcome(), Rules::Outcome::Playing);
 }
@@ -288,7 +288,7 @@ TEST(Match3Rules, ABoardWithoutASwapIsClearedAndRefilledKeepingLocksAndGreyCells
   EXPECT_EQ(CountPieces(p), 9);
   EXPECT_TRUE(p.TileAt(0, 0)->GetIsLocked());
   EXPECT_EQ(p->NumFilled(), 1);
-  EXPECT_GE(p.Sounds("match3_no_more_moves"), 1);
+  EXPECT_EQ(p.Sounds("match3_no_more_moves"), 1);
 }
 
 TEST(Match3Rules, GreyCellsTurnNormalWhenTheirPieceClearsAndTheGoalFollows) {

@@ -161,6 +161,9 @@ TEST_F(TileSwapPlay, ASecondPressExchangesAndTheTileForTheCellGoesHome) {
   controller->OnTileSelected(At(there));  // the same tile again: still the only selection
   EXPECT_EQ(controller->SelectedTile(), &At(there));
   const int score = controller->Score();
+  // The first locks of the board: the match score for tile 0, and for `there` too when it lands
+  // home where tile 0 lay; no speed bonus before them.
+  const int locking = board.HomeOf(there) == board.CellOf(0) ? 2 : 1;
   controller->OnTileSelected(At(0));
   EXPECT_TRUE(controller->IsSwapping());
   // A press during the exchange selects nothing.
@@ -170,7 +173,7 @@ TEST_F(TileSwapPlay, ASecondPressExchangesAndTheTileForTheCellGoesHome) {
   EXPECT_FALSE(controller->IsSwapping());
   EXPECT_EQ(controller->SelectedTile(), nullptr);
   EXPECT_TRUE(At(0).IsLocked());
-  EXPECT_GE(controller->Score(), score + controller->matchScore);
+  EXPECT_EQ(controller->Score(), score + locking * controller->matchScore);
   // A locked tile takes no presses.
   controller->OnTileSelected(At(other));
   controller->OnTileSelected(At(0));
