@@ -384,6 +384,11 @@ bool SaveProgress(const PlayerProgress& progress, const std::filesystem::path& f
 }  // namespace
 
 bool PlayerProgress::Save(const std::filesystem::path& profilePath) const {
+  // Without a player there is no profile folder; an empty one would land in the working folder.
+  if (profilePath.empty()) {
+    log->Error(std::runtime_error("no profile folder"), "unable to save player progress: no profile folder");
+    return false;
+  }
   return SaveProgress(*this, GetFileName(profilePath), writeQueue_);
 }
 

@@ -329,6 +329,17 @@ TEST_F(OnGameModeComplete, AFailedSaveIsLoggedAndReported) {
   EXPECT_EQ(progress.GetLevelIndex("loc", false), 1);  // the change itself stays in memory
 }
 
+TEST_F(OnGameModeComplete, WithoutAProfileFolderNothingIsWrittenAndTheSaveFails) {
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(DataFolder());
+  const bool saved = progress.OnGameModeComplete("loc", "m", 0, {}, 1.0f, 1, 0, false, false);
+  const bool written = std::filesystem::exists(DataFolder() / "player_progress.json");
+  std::filesystem::current_path(cwd);
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(written) << "an empty profile folder is the working folder";
+  EXPECT_EQ(PlayerTest::CapturedLog::Count("unable to save", Engine::Log::LogLevel::Error), 1);
+}
+
 TEST_F(OnGameModeComplete, AQueuedSaveIsWrittenOffTheFrameAndItsFailureLoggedWhenKnown) {
   auto& writes = Engine::Runtime::Current().System<Engine::FileWriteQueue>();
   progress.SetWriteQueue(&writes);
