@@ -94,7 +94,6 @@ class PlaySession {
   // while play is begun, not paused and not ended.
   Step Advance(float dt);
   void ReleaseClock() { isClockHeld_ = false; }
-  bool GetIsClockHeld() const { return isClockHeld_; }
   bool GetIsRunning() const;
   // What the clock shows: seconds left of a countdown, else seconds played.
   float ClockTime() const { return clock_ < 0 ? 0 : clock_; }
