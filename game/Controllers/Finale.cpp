@@ -10,6 +10,7 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Random.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Format.h"
@@ -94,6 +95,11 @@ Engine::Task<void> Finale::StartFlow() {
       questions.push_back(std::move(question));
     }
   }
+  // No hint limit and no clock: only the cool-down, which keeps the button off until the dial has
+  // shrunk away.
+  Game::PlaySession::Settings settings;
+  settings.hintCooldown = view->HintCooldownSpan(hintTimer);
+  session_ = Game::PlaySession(settings);
   quiz_ = std::make_unique<Game::FinaleQuiz>(std::move(questions),
                                              Game::FinaleQuiz::Settings{view->AnswerCount(), scoreCorrect, scoreInCorrect},
                                              questionSeed_, answerSeed_);
@@ -113,7 +119,12 @@ Engine::Task<void> Finale::StartFlow() {
 
 void Finale::StartQuestions() {
   SetInteractable(false);
+  session_.Begin();
   ShowNextQuestion();
+}
+
+void Finale::Update() {
+  if (session_.Advance(Engine::Time::DeltaTime()).hintReady) UpdateHintButton();
 }
 
 void Finale::ShowNextQuestion() {
@@ -137,7 +148,7 @@ void Finale::ShowNextQuestion() {
 void Finale::OnQuestionShown() {
   Views::Finale* view = finaleView.Get();
   if (!view || !quiz_) return;
-  UpdateHintButton();
+  GiveHintButtonBack();
   view->ShowQuestionCount(quiz_->Count(), quiz_->Total());
   SetInteractable(true);
   // The buttons grew in under a pointer that may not have moved since.
@@ -148,9 +159,14 @@ void Finale::UpdateHintButton() {
   if (Views::Finale* view = finaleView.Get()) view->SetHintInteractable(quiz_ && quiz_->GetCanUseHint());
 }
 
+void Finale::GiveHintButtonBack() {
+  session_.EndHintCooldown();
+  UpdateHintButton();
+}
+
 void Finale::OnButtonClicked(int slot) {
   Views::Finale* view = finaleView.Get();
-  if (!quiz_ || !view || isFinished_ || isReturning_) return;
+  if (!quiz_ || !view || session_.GetIsCompleted() || session_.GetIsReturning()) return;
   const std::optional<Game::FinaleQuiz::Answer> answer = quiz_->Choose(slot);
   if (!answer) return;
   log->Method("correct {IsCorrect}", answer->isCorrect, "OnButtonClicked");
@@ -195,8 +211,8 @@ Engine::Task<void> Finale::RunPopup(bool isCorrect) {
   co_await Engine::Tasks::Delay(popupDelay, token);
   if (!self) co_return;
   if (UI::PopupMiniGame* shown = popup.Get()) shown->Close();
-  if (isFinished_ || isReturning_) co_return;
-  UpdateHintButton();
+  if (session_.GetIsCompleted() || session_.GetIsReturning()) co_return;
+  GiveHintButtonBack();
   if (!isCorrect) {
     SetInteractable(true);
     if (Views::Finale* v = finaleView.Get()) v->CheckIfMouseOver();
@@ -207,25 +223,25 @@ Engine::Task<void> Finale::RunPopup(bool isCorrect) {
 
 void Finale::OnHintButtonClicked() {
   Views::Finale* view = finaleView.Get();
-  if (!quiz_ || !view || !view->GetIsInteractable()) return;
+  if (!quiz_ || !view || !view->GetIsInteractable() || !session_.RequestHint(quiz_->GetCanUseHint())) return;
   const std::optional<int> removed = quiz_->RemoveInCorrectAnswer();
   if (!removed) return;
   view->SetAnswerInteractable(*removed, false);
-  view->SetHintInteractable(false);
-  if (UI::StopWatch* stopWatch = view->hintStopWatch.Get())
-    stopWatch->StartCountdown(hintTimer, [this] { UpdateHintButton(); });
+  // The session counts the cool-down; the dial shows it.
+  view->ShowHint(hintTimer);
 }
 
 void Finale::OnMenuButtonClicked() {
   Views::Finale* view = finaleView.Get();
-  if (!view || !view->GetIsInteractable() || !dialogMenu || isFinished_ || isReturning_) return;
+  if (!view || !view->GetIsInteractable() || !dialogMenu || !session_.GetCanOpenMenu()) return;
   SetInteractable(false);
+  session_.Pause();
   view->OnPause(true);
   dialogMenu->Load();
   dialogMenu->SetEnableMapButton(false);
   dialogMenu->SetOnReturnToMainMenu([this](bool isSkipped) { ReturnToMainMenu(isSkipped); });
   dialogMenu->OnAfterClose([this](DialogMenu&) {
-    if (isReturning_) return;
+    if (!session_.Resume() || session_.GetIsReturning()) return;
     if (Views::Finale* v = finaleView.Get()) v->OnPause(false);
     SetInteractable(true);
   });
@@ -233,7 +249,7 @@ void Finale::OnMenuButtonClicked() {
 }
 
 void Finale::ReturnToMainMenu(bool /*isSkipped*/) {
-  if (isReturning_) return;
+  if (session_.GetIsReturning()) return;
   PlaySfx("click");
   SetInteractable(false);
   const ScreenSwitch::Services services = ScreenSwitch::Services::From(container, nullptr, backKeyHandler);
@@ -241,8 +257,7 @@ void Finale::ReturnToMainMenu(bool /*isSkipped*/) {
 }
 
 Engine::Task<void> Finale::Return() {
-  if (isReturning_) co_return;
-  isReturning_ = true;
+  if (!session_.BeginReturn()) co_return;
   const ScreenSwitch::Services services = ScreenSwitch::Services::From(container, nullptr, backKeyHandler);
   Engine::Task<void> leave = ScreenSwitch::Leave(services, Engine::Ref<UI::UIControllerView>(finaleView.Get()),
                                                  Screens::Finale, Screens::MainMenu, false);
@@ -250,11 +265,11 @@ Engine::Task<void> Finale::Return() {
 }
 
 void Finale::Finish() {
-  if (isFinished_ || !quiz_) return;
-  isFinished_ = true;
+  if (!quiz_ || !session_.Complete()) return;
   SetInteractable(false);
-  if (playerProgress) {
-    playerProgress->SetTotalScore(Playkit::Saturating::Add(playerProgress->TotalScore(), quiz_->Score()));
+  const std::optional<Game::PlaySession::Result> result = session_.CommitResult(quiz_->Score(), false);
+  if (playerProgress && result) {
+    playerProgress->SetTotalScore(Playkit::Saturating::Add(playerProgress->TotalScore(), result->score));
     if (playerProfiles) playerProgress->Save(playerProfiles->GetPlayerProfileDataPath());
   }
   log->Information("finale score {Score} correct {Correct} of {Total} total {TotalScore}",

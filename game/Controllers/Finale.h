@@ -3,7 +3,8 @@
 // until each is answered right; wrong answers cost points and are taken away, the hint takes one
 // wrong answer away and cools down, a popup tells right from wrong. At the end the quiz score joins
 // the player's total and the player goes back to the main menu; leaving through the pause menu
-// keeps nothing.
+// keeps nothing. Its pauses, hint cool-down, end, result and way back are a play session's; it has
+// no clock.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "game/Controllers/ControllerBase.h"
 #include "game/Game/FinaleQuestionInfo.h"
 #include "game/Game/FinaleQuiz.h"
+#include "game/Game/PlaySession.h"
 #include "game/Loomlog/LogManager.h"
 
 namespace Core {
@@ -51,7 +53,8 @@ class Finale : public UI::ControllerBase {
 
   // Read by tests and scripted runs.
   const Game::FinaleQuiz* Quiz() const { return quiz_.get(); }
-  bool GetIsFinished() const { return isFinished_; }
+  bool GetIsFinished() const { return session_.GetIsCompleted(); }
+  const Game::PlaySession& Session() const { return session_; }
 
   Game::FinaleQuestions* questionInfos = nullptr;
   int scoreCorrect = 100;
@@ -68,7 +71,7 @@ class Finale : public UI::ControllerBase {
 
  protected:
   void Start() override;
-  bool GetWantsUpdate() const override { return false; }
+  void Update() override;
 
  private:
   Engine::Task<void> StartFlow();
@@ -77,6 +80,9 @@ class Finale : public UI::ControllerBase {
   void OnQuestionShown();
   Engine::Task<void> RunPopup(bool isCorrect);
   void UpdateHintButton();
+  // A question appeared or an answer's popup ended: the button is given back now, if the question
+  // leaves a wrong answer to take away, whether or not its cool-down is over.
+  void GiveHintButtonBack();
   void Finish();
   Engine::Task<void> Return();
   void SetInteractable(bool isInteractable);
@@ -85,8 +91,7 @@ class Finale : public UI::ControllerBase {
   // Two draws of the engine's source, one per generator, so --seed repeats both and they differ.
   std::int32_t questionSeed_;
   std::int32_t answerSeed_;
-  bool isFinished_ = false;
-  bool isReturning_ = false;
+  Game::PlaySession session_{Game::PlaySession::Settings{}};
   Core::BackKeyHandler* backKeyHandler = nullptr;
   DialogMenu* dialogMenu = nullptr;
   DialogNotification* dialogNotification = nullptr;

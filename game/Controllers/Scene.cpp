@@ -21,6 +21,7 @@
 #include "game/Controllers/Dialogs/DialogMenu.h"
 #include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/Controllers/Dialogs/DialogSceneComplete.h"
+#include "game/Controllers/ScenePlayDisplay.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
 #include "game/Core/TransitionManager.h"
@@ -183,7 +184,8 @@ Engine::Task<void> Scene::StartFlow() {
                SceneName(), gameMode ? gameMode->Name() : std::string());
     levelTimeMode_ = TimeMode::Relaxed;
   }
-  session = Game::PlaySession(SessionSettings(levelTimeMode_, sceneModeInfo.timeLimit));
+  session = Game::PlaySession(SessionSettings(levelTimeMode_, sceneModeInfo.timeLimit, PlayDisplay::HintCooldown(*this, hintTimer),
+                                              PlayDisplay::SuperHintCooldown(*this, superHintTimer)));
   SetupDisplay(levelTimeMode_);
   SetIsPaused(true);
 

@@ -182,9 +182,13 @@ class Scene final : public UI::ControllerBase {
   void OnSuperHintButtonClicked();
   void ShowHint(Game::Item& item);
   void ShowSuperHint(Game::Item& item);
+  // Asked when the hint cool-down ends: true makes the button usable again.
   bool ShowOutOfHints();
+  // Run when the super-hint cool-down ends.
   void UpdateSuperHint();
   void CheckSuperHint();
+  // Each frame: the dials follow the session's cool-downs, and at their ends the buttons come back.
+  void ShowHintCooldowns(const Game::PlaySession::Step& step);
   void InstantiateHintEffect(Game::Item& item, const Engine::Template* effect);
   void ClearHintEffect(const std::string& id);
 
@@ -192,7 +196,10 @@ class Scene final : public UI::ControllerBase {
   // The level's clock is the session's: a countdown from the time limit that holds at 30, 15, 10
   // and 5 seconds left for their notices (Timed), a count-up that times out at 59:59 (Relaxed),
   // or the play time alone (None).
-  static Game::PlaySession::Settings SessionSettings(Player::PlayerSettings::TimeMode timeMode, float timeLimit);
+  // The hint and super-hint cool-downs are the seconds their buttons stay off (`hintTimer`,
+  // `superHintTimer` and their dials' grow-in and shrink-out).
+  static Game::PlaySession::Settings SessionSettings(Player::PlayerSettings::TimeMode timeMode, float timeLimit,
+                                                     float hintCooldown, float superHintCooldown);
   // A countdown step reached a notice: the clock holds until the display has shown it.
   void ShowCountdownNotice(int remaining);
   void ShowTime();
@@ -461,8 +468,8 @@ class Scene final : public UI::ControllerBase {
   bool isInteractiveInFirstGroup = false;
   bool skipDialogs = false;
 
-  // Not of the first design: the level's session (clock, pauses, completion), made when the level
-  // is set up and begun at its start, and the sets that the filters made, which only the
+  // Not of the first design: the level's session (clock, pauses, hint cool-downs, completion), made
+  // when the level is set up and begun at its start, and the sets that the filters made, which only the
   // controller holds.
   Game::PlaySession session{Game::PlaySession::Settings{}};
   std::vector<std::unique_ptr<Game::Set>> madeSets;

@@ -68,7 +68,7 @@ bool Scene::GetCanUseHint() const {
 }
 
 void Scene::OnHintButtonClicked() {
-  // The session counts the hint; the display runs its cool-down.
+  // The session counts the hint and its cool-down; the display shows them.
   if (!hintEffect || !GetCanUseHint() || !session.RequestHint(true)) return;
   EnableMagnify(false, false).Forget();
   ClearInactiveTimer();
@@ -85,7 +85,7 @@ void Scene::ShowHint(Game::Item& item) {
   if (const auto* start = dynamic_cast<const Game::InteractiveStartItem*>(&item))
     if (Game::InteractiveEndItem* end = start->EndItem()) InstantiateHintEffect(*end, hintEffect);
   PlayDisplay::PanTo(*this, item.Owner()->GetTransform()->Position());
-  PlayDisplay::ShowHint(*this, hintTimer, [this] { return ShowOutOfHints(); });
+  PlayDisplay::ShowHint(*this, hintTimer);
 }
 
 bool Scene::ShowOutOfHints() {
@@ -137,7 +137,17 @@ void Scene::ShowSuperHint(Game::Item& item) {
   item.ShowHintOutline(true, true);
   InstantiateHintEffect(item, superHintEffect);
   PlayDisplay::PanTo(*this, item.Owner()->GetTransform()->Position());
-  PlayDisplay::ShowSuperHint(*this, superHintTimer, [this] { UpdateSuperHint(); });
+  PlayDisplay::ShowSuperHint(*this, superHintTimer);
+}
+
+void Scene::ShowHintCooldowns(const Game::PlaySession::Step& step) {
+  if (step.hintReady || session.HintCooldownLeft() > 0) PlayDisplay::ShowHintLeft(*this, hintTimer, session.HintCooldownLeft());
+  if (step.superHintReady || session.SuperHintCooldownLeft() > 0)
+    PlayDisplay::ShowSuperHintLeft(*this, superHintTimer, session.SuperHintCooldownLeft());
+  // A countdown that ran out in the same step has ended the level: no button comes back then.
+  if (IsCompleted()) return;
+  if (step.hintReady) PlayDisplay::SetHintInteractable(*this, ShowOutOfHints());
+  if (step.superHintReady) UpdateSuperHint();
 }
 
 void Scene::UpdateSuperHint() {

@@ -85,14 +85,36 @@ void SetupSuperHint(Scene& scene, bool isEnabled) {
   if (auto* hud = Hud(scene)) hud->SetupSuperHint(isEnabled);
 }
 
-void ShowHint(Scene& scene, float seconds, std::function<bool()> isHintAvailable) {
-  Scene::log->Debug("hint cool-down {Seconds}", seconds);
-  if (auto* hud = Hud(scene)) hud->ShowHint(seconds, std::move(isHintAvailable));
+float HintCooldown(const Scene& scene, float seconds) {
+  const auto* hud = Hud(scene);
+  return hud ? hud->HintCooldownSpan(seconds) : seconds;
 }
 
-void ShowSuperHint(Scene& scene, float seconds, std::function<void()> onCooldownEnd) {
+float SuperHintCooldown(const Scene& scene, float seconds) {
+  const auto* hud = Hud(scene);
+  return hud ? hud->SuperHintCooldownSpan(seconds) : seconds;
+}
+
+void ShowHint(Scene& scene, float seconds) {
+  Scene::log->Debug("hint cool-down {Seconds}", seconds);
+  ShowHintLeft(scene, seconds, HintCooldown(scene, seconds));
+}
+
+void ShowSuperHint(Scene& scene, float seconds) {
   Scene::log->Debug("super hint cool-down {Seconds}", seconds);
-  if (auto* hud = Hud(scene)) hud->ShowSuperHint(seconds, std::move(onCooldownEnd));
+  ShowSuperHintLeft(scene, seconds, SuperHintCooldown(scene, seconds));
+}
+
+void ShowHintLeft(Scene& scene, float seconds, float left) {
+  if (auto* hud = Hud(scene)) hud->ShowHint(seconds, left);
+}
+
+void ShowSuperHintLeft(Scene& scene, float seconds, float left) {
+  if (auto* hud = Hud(scene)) hud->ShowSuperHint(seconds, left);
+}
+
+void SetHintInteractable(Scene& scene, bool value) {
+  if (auto* hud = Hud(scene)) hud->SetHintInteractable(value);
 }
 
 void HideSuperHint(Scene& scene) {
@@ -108,8 +130,7 @@ bool GetIsSuperHintInteractable(const Scene& scene) {
 }
 
 void SetSuperHintInteractable(Scene& scene, bool value) {
-  const auto* hud = Hud(scene);
-  if (UI::UIButton* button = hud ? hud->SuperHintButton() : nullptr) button->SetInteractable(value);
+  if (auto* hud = Hud(scene)) hud->SetSuperHintInteractable(value);
 }
 
 void ShowSpecialItemFound(Scene& scene, int found, int maxInScene) {

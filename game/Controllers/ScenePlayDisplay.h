@@ -4,8 +4,6 @@
 // completion show them through this piece, so they read the same whichever display variant the
 // location carries, or none (the display's set-up is SceneDisplay.cpp's).
 // What is shown is also logged at debug level.
-#include <functional>
-
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -36,9 +34,17 @@ bool GetIsTouched(const Scene& scene, Engine::Vector2 point);
 
 void SetupHint(Scene& scene, bool isEnabled);
 void SetupSuperHint(Scene& scene, bool isEnabled);
-// The hint dial runs `seconds`; at its end `isHintAvailable` says whether the button is usable.
-void ShowHint(Scene& scene, float seconds, std::function<bool()> isHintAvailable);
-void ShowSuperHint(Scene& scene, float seconds, std::function<void()> onCooldownEnd);
+// How long a cool-down of `seconds` keeps its button off, its dial's grow-in and shrink-out
+// included: the session counts this span.
+float HintCooldown(const Scene& scene, float seconds);
+float SuperHintCooldown(const Scene& scene, float seconds);
+// A hint's cool-down of `seconds` begins: the button goes off and the dial comes up.
+void ShowHint(Scene& scene, float seconds);
+void ShowSuperHint(Scene& scene, float seconds);
+// The dials as the session's cool-downs stand, `left` of their spans to go.
+void ShowHintLeft(Scene& scene, float seconds, float left);
+void ShowSuperHintLeft(Scene& scene, float seconds, float left);
+void SetHintInteractable(Scene& scene, bool value);
 void HideSuperHint(Scene& scene);
 bool GetIsSuperHintInteractable(const Scene& scene);
 void SetSuperHintInteractable(Scene& scene, bool value);

@@ -18,7 +18,12 @@
 namespace Controllers {
 
 void Scene::Update() {
-  if (IsCompleted() || IsPaused() || IsTimedOut()) return;
+  if (IsCompleted() || IsPaused()) return;
+  // Play goes on past the relaxed clock's end; the hint cool-downs with it.
+  if (IsTimedOut()) {
+    ShowHintCooldowns(session.Advance(Engine::Time::DeltaTime()));
+    return;
+  }
   if (GetIsDisplayInteractable() && GetCanOpenOrCloseMagnify()) {
     if (GetIsMagnifyShowing())
       EnableMagnify(false, false).Forget();
@@ -26,14 +31,18 @@ void Scene::Update() {
       OnMagnifyButtonClicked();
   }
   const Game::PlaySession::Step step = session.Advance(Engine::Time::DeltaTime());
+  ShowHintCooldowns(step);
   if (step.countdownNotice) ShowCountdownNotice(*step.countdownNotice);
   if (step.outOfTime) OnOutOfTime();
   if (levelTimeMode_ != Player::PlayerSettings::TimeMode::None) ShowTime();
 }
 
-Game::PlaySession::Settings Scene::SessionSettings(Player::PlayerSettings::TimeMode timeMode, float timeLimit) {
+Game::PlaySession::Settings Scene::SessionSettings(Player::PlayerSettings::TimeMode timeMode, float timeLimit,
+                                                  float hintCooldown, float superHintCooldown) {
   using TimeMode = Player::PlayerSettings::TimeMode;
   Game::PlaySession::Settings settings;
+  settings.hintCooldown = hintCooldown;
+  settings.superHintCooldown = superHintCooldown;
   if (timeMode == TimeMode::Timed) {
     settings.timeLimit = timeLimit;
     settings.countdownNotices = {30, 15, 10, 5};

@@ -70,11 +70,6 @@ void HudSceneBase::ShowItemCount(int itemTotal, int itemCount) {
   if (Engine::UI::Label* label = itemCountLabel.Get()) label->SetText(FormatItemCount(itemTotal, itemCount));
 }
 
-void HudSceneBase::OnPause(bool isPaused) {
-  if (UI::StopWatch* watch = superHintStopWatch.Get()) watch->Pause(isPaused);
-  if (UI::StopWatch* watch = hintStopWatch.Get()) watch->Pause(isPaused);
-}
-
 void HudSceneBase::SetupTime(float time, bool isEnabled) {
   if (!isEnabled) return;
   int min = 0;
@@ -115,22 +110,29 @@ void HudSceneBase::SetupSuperHint(bool isEnabled) {
   if (UI::UIButtonContainer* container = superHintButtonContainer.Get()) container->SetActive(isEnabled);
 }
 
-void HudSceneBase::ShowHint(float t, std::function<bool()> checkIsHintAvailable) {
-  if (UI::UIButton* button = HintButton()) button->SetInteractable(false);
-  UI::StopWatch* watch = hintStopWatch.Get();
-  if (!watch) return;
-  watch->StartCountdown(t, [this, check = std::move(checkIsHintAvailable)] {
-    if (UI::UIButton* button = HintButton()) button->SetInteractable(check ? check() : true);
-  });
+namespace {
+
+void ShowDial(UI::StopWatch* watch, UI::UIButton* button, float t, float left) {
+  if (button && left > 0) button->SetInteractable(false);
+  if (watch) watch->ShowLeft(t, left);
 }
 
-void HudSceneBase::ShowSuperHint(float t, std::function<void()> checkIsSuperHintAvailable) {
-  if (UI::UIButton* button = SuperHintButton()) button->SetInteractable(false);
-  UI::StopWatch* watch = superHintStopWatch.Get();
-  if (!watch) return;
-  watch->StartCountdown(t, [check = std::move(checkIsSuperHintAvailable)] {
-    if (check) check();
-  });
+}  // namespace
+
+void HudSceneBase::ShowHint(float t, float left) { ShowDial(hintStopWatch.Get(), HintButton(), t, left); }
+
+void HudSceneBase::ShowSuperHint(float t, float left) { ShowDial(superHintStopWatch.Get(), SuperHintButton(), t, left); }
+
+float HudSceneBase::HintCooldownSpan(float t) const { return UI::StopWatch::SpanOf(hintStopWatch.Get(), t); }
+
+float HudSceneBase::SuperHintCooldownSpan(float t) const { return UI::StopWatch::SpanOf(superHintStopWatch.Get(), t); }
+
+void HudSceneBase::SetHintInteractable(bool isInteractable) {
+  if (UI::UIButton* button = HintButton()) button->SetInteractable(isInteractable);
+}
+
+void HudSceneBase::SetSuperHintInteractable(bool isInteractable) {
+  if (UI::UIButton* button = SuperHintButton()) button->SetInteractable(isInteractable);
 }
 
 void HudSceneBase::HideSuperHint() {

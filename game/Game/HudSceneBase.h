@@ -56,7 +56,8 @@ class HudSceneBase : public Panekit::CanvasGroupBehaviour {
   virtual void ShowHiddenItemFound(int hiddenItemCount, int maxHiddenItemsInScene) = 0;
   // itemCount is the number of sets still to find.
   virtual void ShowItemCount(int itemTotal, int itemCount);
-  virtual void OnPause(bool isPaused);
+  // The hint dials need no pause: they show the session's cool-downs, which stand still then.
+  virtual void OnPause(bool /*isPaused*/) {}
   virtual void EnableMagnify(bool /*isEnabled*/) {}
   virtual void SetupMagnify(Engine::Camera* /*magnifyCamera*/, float /*currentOrthographicSize*/) {}
   virtual void UpdateMagnify() {}
@@ -77,8 +78,16 @@ class HudSceneBase : public Panekit::CanvasGroupBehaviour {
   void ShowScore(int newScore);
   void SetupHint(bool isEnabled);
   void SetupSuperHint(bool isEnabled);
-  void ShowHint(float t, std::function<bool()> checkIsHintAvailable);
-  void ShowSuperHint(float t, std::function<void()> checkIsSuperHintAvailable);
+  // The dial of a hint cool-down of `t` seconds that the play session counts, `left` of its span
+  // to go; the button is not usable until the controller gives it back at the cool-down's end.
+  void ShowHint(float t, float left);
+  void ShowSuperHint(float t, float left);
+  // How long a cool-down of `t` seconds keeps its button off: the dial's grow-in, count and
+  // shrink-out (`t` without a dial).
+  float HintCooldownSpan(float t) const;
+  float SuperHintCooldownSpan(float t) const;
+  void SetHintInteractable(bool isInteractable);
+  void SetSuperHintInteractable(bool isInteractable);
   void HideSuperHint();
   // The low-time notice, with the whole seconds left.
   void ShowTimerCountdown(int remaining, std::function<void()> onComplete);

@@ -84,7 +84,6 @@ bool PlaySession::GetCanUseHint(bool isHintAvailable) const {
 bool PlaySession::RequestHint(bool isHintAvailable) {
   if (!GetIsRunning() || hint_.GetIsRunning() || !GetCanUseHint(isHintAvailable)) return false;
   ++hintCount_;
-  isHintUsed_ = true;
   hint_.Start(settings_.hintCooldown);
   return true;
 }

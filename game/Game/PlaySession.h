@@ -16,6 +16,8 @@ class Cooldown {
   void Start(float seconds);
   // True in the step in which it ends.
   bool Advance(float dt);
+  // Over at once, without the end a step reports.
+  void End() { running_ = false; }
   bool GetIsRunning() const { return running_; }
   float Remaining() const { return running_ ? remaining_ : 0.0f; }
 
@@ -92,7 +94,6 @@ class PlaySession {
   // while play is begun, not paused and not ended.
   Step Advance(float dt);
   void ReleaseClock() { isClockHeld_ = false; }
-  bool GetIsClockHeld() const { return isClockHeld_; }
   bool GetIsRunning() const;
   // What the clock shows: seconds left of a countdown, else seconds played.
   float ClockTime() const { return clock_ < 0 ? 0 : clock_; }
@@ -109,12 +110,13 @@ class PlaySession {
   bool RequestHint(bool isHintAvailable);
   // The super hint has no count; it marks the play as helped and has its own cool-down.
   bool RequestSuperHint(bool isHintAvailable);
-  // Marks the play as helped without counting a hint (a game whose help ends its bonuses).
-  void MarkHintUsed() { isHintUsed_ = true; }
+  // The hint button comes back before its cool-down is over (the finale's, when a new question
+  // appears or an answer's popup ends): the next press is taken, and no `hintReady` follows.
+  void EndHintCooldown() { hint_.End(); }
   // At the end of the hint cool-down; `noticesShown` is how often this profile saw the notice.
   HintButton ResolveHintButton(bool isHintAvailable, int noticesShown) const;
   int HintCount() const { return hintCount_; }
-  bool GetIsHintUsed() const { return isHintUsed_ || isSuperHintUsed_ || hintCount_ > 0; }
+  bool GetIsHintUsed() const { return isSuperHintUsed_ || hintCount_ > 0; }
   bool GetIsSuperHintUsed() const { return isSuperHintUsed_; }
   float HintCooldownLeft() const { return hint_.Remaining(); }
   float SuperHintCooldownLeft() const { return superHint_.Remaining(); }
@@ -150,7 +152,6 @@ class PlaySession {
   bool begun_ = false;
   bool isClockHeld_ = false;
   bool isTimedOut_ = false;
-  bool isHintUsed_ = false;
   bool isSuperHintUsed_ = false;
   bool isCompleted_ = false;
   bool isResultCommitted_ = false;

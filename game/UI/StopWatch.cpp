@@ -1,10 +1,12 @@
 #include "game/UI/StopWatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/text/Format.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Tweens.h"
@@ -48,6 +50,28 @@ void StopWatch::StartCountdown(float duration, std::function<void()> onComplete)
   sequence_.OnComplete([done = std::move(onComplete)] {
     if (done) done();
   });
+}
+
+float StopWatch::Span(float duration) const { return duration + (GetLayoutRect() ? 2 * scaleDuration : 0.0f); }
+
+void StopWatch::ShowLeft(float duration, float left) {
+  sequence_.Kill();
+  const float grow = Span(duration) - duration > 0 ? scaleDuration : 0.0f;
+  const float elapsed = Span(duration) - std::max(left, 0.0f);
+  const float drained = std::clamp(elapsed - grow, 0.0f, duration);
+  const float fill = (duration - drained) / FullDialSeconds;
+  if (Engine::UI::Image* dial = progress.Get()) dial->SetFillAmount(fill);
+  if (Engine::UI::Label* l = label.Get()) l->SetText(FormatSeconds(fill * FullDialSeconds));
+  Engine::LayoutRect* rect = RectTransform();
+  if (!rect) return;
+  float scale = 1;
+  if (left <= 0)
+    scale = 0;
+  else if (grow > 0 && elapsed < grow)
+    scale = Tw::EvaluateEase(Tw::Ease::OutBack, elapsed / grow);
+  else if (grow > 0 && left < grow)
+    scale = 1 - Tw::EvaluateEase(Tw::Ease::InBack, 1 - left / grow);
+  rect->SetLocalScale(initialScale_ * scale);
 }
 
 void StopWatch::Pause(bool isPaused) {

@@ -24,6 +24,15 @@ class StopWatch : public Panekit::UIBehaviour {
   void Pause(bool isPaused);
   bool GetIsRunning() const;
 
+  // How long a countdown of `duration` keeps the dial up: its grow-in, the count and its
+  // shrink-out; StartCountdown calls back at its end.
+  float Span(float duration) const;
+  // The same of a dial that may be missing: then the countdown alone.
+  static float SpanOf(const StopWatch* watch, float duration) { return watch ? watch->Span(duration) : duration; }
+  // The dial of a countdown of `duration` that another clock counts, `left` of its Span to go: it
+  // grows in, drains and shrinks away as StartCountdown's would, and 0 left hides it.
+  void ShowLeft(float duration, float left);
+
   // The label text for a number of seconds: rounded, at least two digits.
   static std::string FormatSeconds(float seconds);
 

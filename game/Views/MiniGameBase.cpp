@@ -46,6 +46,8 @@ void MiniGameBase::ShowHint(float t) {
   if (UI::StopWatch* stopWatch = hintStopWatch.Get()) stopWatch->StartCountdown(t, nullptr);
 }
 
+float MiniGameBase::HintCooldownSpan(float t) const { return UI::StopWatch::SpanOf(hintStopWatch.Get(), t); }
+
 void MiniGameBase::SetHintInteractable(bool isInteractable) {
   if (UI::UIButton* button = HintButton()) button->SetInteractable(isInteractable);
 }

@@ -31,6 +31,8 @@ class MiniGameBase : public UI::UIControllerView {
   // The hint button stops taking clicks while the stopwatch counts `t` seconds down; the caller
   // decides what the button becomes at the end (SetHintInteractable).
   void ShowHint(float t);
+  // How long the dial of a `t` seconds' countdown stays up, its grow-in and shrink-out included.
+  float HintCooldownSpan(float t) const;
   void SetHintInteractable(bool isInteractable);
   bool GetIsHintInteractable() const;
   void ShowScore(int newScore, bool animate);

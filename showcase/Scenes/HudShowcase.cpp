@@ -61,9 +61,15 @@ class HudShowcase : public Engine::Component {
     Game::HudSceneBase* hud = variants_ ? variants_->Current() : nullptr;
     if (!hud) return;
     if (step_ == 0 && (!gameManager_ || gameManager_->GetSceneInfos())) Fill(*hud), ++step_;
+    // The dials count down from their start, as a play session's cool-downs would.
+    if (step_ >= 2) {
+      hud->ShowHint(30, hud->HintCooldownSpan(30) - (t - dialsAt_));
+      hud->ShowSuperHint(45, hud->SuperHintCooldownSpan(45) - (t - dialsAt_));
+    }
     if (step_ == 1 && t > 1.0f) {
-      hud->ShowHint(30, [] { return true; });
-      hud->ShowSuperHint(45, [] {});
+      dialsAt_ = t;
+      hud->ShowHint(30, hud->HintCooldownSpan(30));
+      hud->ShowSuperHint(45, hud->SuperHintCooldownSpan(45));
       hud->ShowTimerCountdown(30, [] { Report("low-time notice over"); });
       hud->OnItemClicked();
       hud->OnItemClicked();
@@ -135,6 +141,7 @@ class HudShowcase : public Engine::Component {
   std::string gameMode_ = "word";
   Engine::Tweening::Sequence sequence_;
   float started_ = 0;
+  float dialsAt_ = 0;
   int step_ = 0;
   int total_ = 0;
 };

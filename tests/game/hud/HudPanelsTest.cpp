@@ -11,6 +11,7 @@
 #include "engine/text/Localization.h"
 #include "game/Game/HudSceneDesktop.h"
 #include "game/Game/HudSceneMobile.h"
+#include "game/Game/PlaySession.h"
 #include "game/Game/PanelTime.h"
 #include "game/UI/Localize.h"
 #include "game/UI/StopWatch.h"
@@ -247,31 +248,51 @@ TEST_F(MobilePanels, AHintOrTheEndDropsTheComboAtOnceAndAPauseHoldsIt) {
   EXPECT_EQ(mobile->GetComboScore(), 1);
 }
 
-// The hint's dial on the virtual clock: grow, count, shrink, then the button's answer.
-TEST_F(DesktopPanels, TheHintDialCountsItsSecondsDownAndThenAsksForTheButton) {
+// The hint's dial shows the session's cool-down: it grows in, counts, stands while play is paused,
+// shrinks away, and the button stays off until the controller gives it back.
+TEST_F(DesktopPanels, TheHintDialShowsTheSessionsCooldown) {
   UI::StopWatch* dial = desktop->hintStopWatch.Get();
   const float grow = dial->scaleDuration;
-  int asked = 0;
-  desktop->ShowHint(30, [&] {
-    ++asked;
-    return true;
-  });
+  ASSERT_GT(grow, 0);
+  const float span = desktop->HintCooldownSpan(30);
+  EXPECT_FLOAT_EQ(span, 30 + 2 * grow);
+  Game::PlaySession::Settings settings;
+  settings.hintCooldown = span;
+  Game::PlaySession session(settings);
+  session.Begin();
+  ASSERT_TRUE(session.RequestHint(true));
+  const auto show = [&] { desktop->ShowHint(30, session.HintCooldownLeft()); };
+  show();
   EXPECT_FALSE(desktop->HintButton()->Interactable());
   EXPECT_EQ(Text(dial->label.Get()), "30");
   EXPECT_FLOAT_EQ(dial->progress->FillAmount(), 0.5f) << "a full dial is a minute";
-  stepper.Seconds(grow + 15);
+  EXPECT_NEAR(dial->GetLayoutRect()->LocalScale().x, 0, 1e-4f) << "it grows in from nothing";
+
+  session.Advance(grow + 15);
+  show();
   EXPECT_EQ(Text(dial->label.Get()), "15");
-  desktop->OnPause(true);
-  stepper.Seconds(20);
-  EXPECT_EQ(Text(dial->label.Get()), "15") << "a paused dial stands";
-  desktop->OnPause(false);
-  stepper.Seconds(15 - 0.2f);
-  EXPECT_EQ(asked, 0);
+  EXPECT_FLOAT_EQ(dial->progress->FillAmount(), 0.25f);
+  const float full = dial->GetLayoutRect()->LocalScale().x;
+  ASSERT_GT(full, 0);
+  session.Pause();
+  session.Advance(20);
+  show();
+  EXPECT_EQ(Text(dial->label.Get()), "15") << "a paused session's dial stands";
+  session.Resume();
+
+  // Half way out of its shrink: the in-back ease at one half, 1.70158 of overshoot.
+  session.Advance(15 + grow / 2);
+  show();
+  const float s = 1.70158f;
+  EXPECT_NEAR(dial->GetLayoutRect()->LocalScale().x, full * (1 - ((s + 1) * 0.125f - s * 0.25f)), 1e-4f);
   EXPECT_EQ(Text(dial->label.Get()), "00");
-  stepper.Seconds(0.2f + grow + 0.05f);
-  EXPECT_EQ(asked, 1);
-  EXPECT_TRUE(desktop->HintButton()->Interactable());
+  EXPECT_FALSE(desktop->HintButton()->Interactable());
+  EXPECT_TRUE(session.Advance(grow / 2).hintReady);
+  show();
   EXPECT_NEAR(dial->GetLayoutRect()->LocalScale().x, 0, 1e-4f) << "hidden between countdowns";
+  EXPECT_FALSE(desktop->HintButton()->Interactable()) << "the controller decides what the button becomes";
+  desktop->SetHintInteractable(true);
+  EXPECT_TRUE(desktop->HintButton()->Interactable());
 }
 
 TEST_F(DesktopPanels, ANewCountdownReplacesTheRunningOneWhoseAnswerNeverComes) {
@@ -289,13 +310,20 @@ TEST_F(DesktopPanels, ANewCountdownReplacesTheRunningOneWhoseAnswerNeverComes) {
   EXPECT_EQ(first, 0);
 }
 
-TEST_F(DesktopPanels, TheSuperHintAsksItsCallbackAndHidingShrinksItsButtonAway) {
-  int asked = 0;
-  desktop->ShowSuperHint(2, [&] { ++asked; });
+TEST_F(DesktopPanels, TheSuperHintDialGrowsInAndHidingShrinksItsButtonAway) {
+  UI::StopWatch* dial = desktop->superHintStopWatch.Get();
+  const float grow = dial->scaleDuration;
+  desktop->ShowSuperHint(2, desktop->SuperHintCooldownSpan(2) - grow / 2);
   EXPECT_FALSE(desktop->SuperHintButton()->Interactable());
-  stepper.Seconds(2 + 2 * desktop->superHintStopWatch->scaleDuration + 0.1f);
-  EXPECT_EQ(asked, 1);
+  // Half way into its grow: the out-back ease at one half, 1.70158 of overshoot.
+  const float s = 1.70158f;
+  const float halfGrown = dial->GetLayoutRect()->LocalScale().x;
+  desktop->ShowSuperHint(2, 2 + grow);
+  EXPECT_NEAR(halfGrown, dial->GetLayoutRect()->LocalScale().x * (1 - (s + 1) * 0.125f + s * 0.25f), 1e-4f);
+  EXPECT_EQ(Text(dial->label.Get()), "02");
+  desktop->SetSuperHintInteractable(true);
   desktop->HideSuperHint();
+  EXPECT_FALSE(desktop->SuperHintButton()->Interactable());
   stepper.Seconds(desktop->hideHintDelay + desktop->hideHintDuration + 0.05f);
   EXPECT_FALSE(desktop->superHintButtonContainer->Owner()->ActiveSelf());
   desktop->SetupSuperHint(false);

@@ -198,6 +198,48 @@ TEST_F(FinaleRun, ResumingFromThePauseMenuGivesTheQuestionBack) {
   EXPECT_EQ(Quiz()->Quiz()->Correct(), 1);
 }
 
+// The hint's cool-down is the session's: it lasts the dial's whole run, stands behind the pause
+// menu, and ends early when the next question appears, which gives the button back.
+TEST_F(FinaleRun, TheHintCooldownStandsBehindTheMenuAndEndsWhenTheNextQuestionAppears) {
+  constexpr float dt = 1.0f / 50;
+  stepper.SetDeltaTime(dt);
+  OpenFromTheMenu(0);
+  const Game::PlaySession& session = Quiz()->Session();
+  const float span = Quiz()->hintTimer + 2 * View().hintStopWatch->scaleDuration;
+  View().HintButton()->Click();
+  EXPECT_FLOAT_EQ(session.HintCooldownLeft(), span);
+  EXPECT_EQ(session.HintCount(), 1);
+  stepper.Frames(30);
+  const float left = session.HintCooldownLeft();
+  EXPECT_NEAR(left, span - 30 * dt, 1e-4f);
+  View().MenuButton()->Click();
+  EXPECT_TRUE(session.GetIsPaused());
+  auto* menu = Project().Resolve<Controllers::DialogMenu>();
+  ASSERT_TRUE(StepUntil([&] { return menu->State() == States::Open; }));
+  stepper.Seconds(span);
+  EXPECT_FLOAT_EQ(session.HintCooldownLeft(), left) << "it stands behind the menu";
+  menu->DialogView()->ResumeButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return View().GetIsInteractable(); }));
+  EXPECT_FALSE(View().GetIsHintInteractable()) << "one wrong answer left: nothing to take away";
+  const float resumed = session.HintCooldownLeft();
+  Press(RightSlot());
+  // Frame by frame: the answer's popup ends the cool-down at once, long before it would run out.
+  int frames = 0;
+  float before = resumed;
+  while (session.HintCooldownLeft() > 0 && frames < 2000) {
+    before = session.HintCooldownLeft();
+    stepper.Frames(1);
+    ++frames;
+  }
+  ASSERT_FLOAT_EQ(session.HintCooldownLeft(), 0);
+  EXPECT_NEAR(before, resumed - static_cast<float>(frames - 1) * dt, 1e-3f);
+  EXPECT_GT(before, dt) << "it ended early, it did not run out";
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(View().GetIsHintInteractable()) << "the next question gives the button back";
+  View().HintButton()->Click();
+  EXPECT_EQ(session.HintCount(), 2) << "and takes the press";
+}
+
 TEST_F(FinaleRun, ALockedFinaleButtonOpensNothing) {
   ASSERT_TRUE(OpenMenu(false));
   ASSERT_FALSE(Progress().IsFinaleUnlocked());

@@ -230,6 +230,50 @@ TEST(PlaySession, TheHintCooldownStandsStillWhilePausedAndBlocksAnotherHint) {
   EXPECT_FALSE(session.RequestHint(true)) << "no hint while a dialog is open";
 }
 
+TEST(PlaySession, AHintCooldownEndedEarlyTakesTheNextPressAndReportsNoEnd) {
+  struct Case {
+    const char* name;
+    std::function<void(PlaySession&)> before;  // then the cool-down is ended early
+    bool nextHint;                             // a press right after is taken
+    int readyAtStep;                           // the step of 1 s that reports hintReady, 0 for none in 10
+  };
+  const Case cases[] = {
+      {"half way through the cool-down",
+       [](PlaySession& s) {
+         s.RequestHint(true);
+         s.Advance(2);
+       },
+       true, 4},
+      {"with no cool-down running", [](PlaySession&) {}, true, 4},
+      {"behind the menu",
+       [](PlaySession& s) {
+         s.RequestHint(true);
+         s.Pause();
+       },
+       false, 0},
+      {"after the level ended",
+       [](PlaySession& s) {
+         s.RequestHint(true);
+         s.Complete();
+       },
+       false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlaySession::Settings settings;
+    settings.hintCooldown = 4;
+    PlaySession session = Running(settings);
+    c.before(session);
+    session.EndHintCooldown();
+    EXPECT_FLOAT_EQ(session.HintCooldownLeft(), 0);
+    EXPECT_EQ(session.RequestHint(true), c.nextHint);
+    int readyAt = 0;
+    for (int step = 1; step <= 10 && !readyAt; ++step)
+      if (session.Advance(1).hintReady) readyAt = step;
+    EXPECT_EQ(readyAt, c.readyAtStep) << "only a cool-down that runs to its end reports it";
+  }
+}
+
 TEST(PlaySession, TheSuperHintMarksThePlayWithoutCountingAHint) {
   PlaySession::Settings settings;
   settings.hintsPerLevel = 1;
@@ -252,7 +296,7 @@ TEST(PlaySession, TheSuperHintMarksThePlayWithoutCountingAHint) {
 TEST(PlaySession, TheResultIsCommittedOnce) {
   PlaySession session = Running(CountUp());
   session.Advance(1.5f);
-  session.MarkHintUsed();
+  session.RequestSuperHint(true);
   EXPECT_THROW(session.CommitResult(100, false), std::logic_error) << "not completed yet";
   EXPECT_TRUE(session.Complete());
   EXPECT_FALSE(session.Complete());
