@@ -16,7 +16,7 @@
 #include "game/Controllers/ControllerBase.h"
 #include "game/Game/FinaleQuestionInfo.h"
 #include "game/Game/FinaleQuiz.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 class BackKeyHandler;
@@ -35,7 +35,7 @@ class DialogNotification;
 
 class Finale : public UI::ControllerBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Finale");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   Finale();
 
