@@ -11,6 +11,7 @@
 #include "engine/threading/FileWriteQueue.h"
 #include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProgress.h"
+#include "game/Player/StoredFiles.h"
 
 using Player::PlayerProgress;
 

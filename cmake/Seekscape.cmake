@@ -1,5 +1,6 @@
-# The heavy library headers most files reach (the log's values carry JSON), compiled once per
-# library instead of once per file.
+# The heavy library headers most files reach, compiled once per library instead of once per file.
+# JSON stays: the log's values only declare it, but most game files read authored fields through
+# it (a component's Deserialize), and those would each parse it again.
 set(SEEKSCAPE_PCH <nlohmann/json.hpp> <fmt/format.h> <functional> <memory> <string> <string_view>
     <unordered_map> <variant> <vector>)
 

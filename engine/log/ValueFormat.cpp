@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/LogValue.h"
 
 namespace Engine::Log::Format {
@@ -468,7 +470,7 @@ void AppendValue(const LogValue& value, std::string_view format, bool literal, s
       out += *s;
     else
       AppendQuoted(*s, out);
-  } else if (const nlohmann::json* j = std::get_if<nlohmann::json>(&storage)) {
+  } else if (const nlohmann::json* j = value.GetStructured()) {
     // Replace bad UTF-8 rather than throw: a log line never fails.
     out += j->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   }

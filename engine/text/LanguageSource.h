@@ -18,7 +18,7 @@
 // The CSV header is Key,Type,Desc and then one column per language, named by its code ("de"),
 // its name ("German") or both ("German [de]"). Languages the source does not know are added.
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>

@@ -6,11 +6,14 @@
 #include "engine/authoring/Registry.h"
 #include "engine/di/Container.h"
 #include "game/Core/App.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProgress.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Achievements::AchievementsManager, "AchievementsManager");
 
 namespace Achievements {
+
+const std::shared_ptr<Loomlog::ILog> AchievementsManager::log = Loomlog::LogManager::GetLogger("AchievementsManager");
 
 namespace {
 constexpr bool kSupported = Core::App::IsAchievementsSupported;

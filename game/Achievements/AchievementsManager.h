@@ -20,7 +20,7 @@
 #include "game/Achievements/Achievement.h"
 #include "game/Achievements/AchievementDeclarations.h"
 #include "game/Achievements/AchievementRules.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Player {
 class PlayerProgress;
@@ -33,7 +33,7 @@ class AchievementsManager final : public Engine::Component {
   // The notices waiting to be shown: the notice takes them out one after another.
   using BadgeQueue = std::queue<const Achievement*>;
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("AchievementsManager");
+  static const std::shared_ptr<Loomlog::ILog> log;
   // The game's code module, as the registration names it.
   static constexpr std::string_view AssemblyFullName = "seekscape_game";
 

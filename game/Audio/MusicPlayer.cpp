@@ -8,6 +8,7 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweening.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/Playkit/EnumerableEx.h"
 #include "game/Playkit/Random.h"
@@ -15,6 +16,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Audio::MusicPlayer, "MusicPlayer");
 
 namespace Audio {
+
+const std::shared_ptr<Loomlog::ILog> MusicPlayer::log = Loomlog::LogManager::GetLogger("MusicPlayer");
 
 namespace {
 

@@ -22,7 +22,7 @@ namespace Audio {
 class MusicPlayer final : public AudioPlayerBase, public Core::IMusicPlayer {
  public:
   static constexpr const char* VolumeParameter = "musicVol";
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("MusicPlayer");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   MusicPlayer() : AudioPlayerBase(VolumeParameter, log) {}
 

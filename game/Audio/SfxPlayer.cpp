@@ -1,11 +1,14 @@
 #include "game/Audio/SfxPlayer.h"
 
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerSettings.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Audio::SfxPlayer, "SfxPlayer");
 
 namespace Audio {
+
+const std::shared_ptr<Loomlog::ILog> SfxPlayer::log = Loomlog::LogManager::GetLogger("SfxPlayer");
 
 Engine::AudioSource* SfxPlayer::Find(const std::string& sfxId) const {
   Engine::AudioSource* source = FindSource(sfxId);

@@ -15,7 +15,7 @@ namespace Audio {
 class SfxPlayer final : public AudioPlayerBase, public UI::ISfxPlayer {
  public:
   static constexpr const char* VolumeParameter = "sfxVol";
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("SfxPlayer");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   SfxPlayer() : AudioPlayerBase(VolumeParameter, log) {}
 

@@ -2,6 +2,7 @@
 
 #include "engine/authoring/Registry.h"
 #include "game/Achievements/Achievement.h"
+#include "game/Loomlog/ILog.h"
 #include "game/UI/Localize.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::BadgeAchievementUnlocked, "Controllers.BadgeAchievementUnlocked");

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/BlockSlide/Block.h"
 #include "game/MiniGames/BlockSlide/BlockSlideLayout.h"
 #include "game/MiniGames/BlockSlide/HintBlock.h"
@@ -20,6 +21,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::BlockSlide, "Controllers.BlockSlide");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> BlockSlide::log = Loomlog::LogManager::GetLogger("BlockSlide");
 
 using MiniGames::BlockSlide::Block;
 using MiniGames::BlockSlide::Slide;

@@ -34,7 +34,7 @@ namespace Controllers {
 
 class BlockSlide final : public MiniGameBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("BlockSlide");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr const char* HelpId = "blockslide";
 
   BlockSlide();

@@ -29,6 +29,7 @@
 #include "game/Game/SceneInfos.h"
 #include "game/Game/SceneLevels.h"
 #include "game/Game/SceneLevelsCache.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/AdSupport.h"
 #include "game/Monetization/IMonetizationStartup.h"
 #include "game/Player/PlayerProfiles.h"
@@ -43,6 +44,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::BonusMap, "Controllers.BonusMap");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> BonusMap::log = Loomlog::LogManager::GetLogger("BonusMap");
 
 namespace {
 

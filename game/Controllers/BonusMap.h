@@ -13,7 +13,7 @@
 #include "game/Controllers/ControllerBase.h"
 #include "game/Controllers/ScreenSwitch.h"
 #include "game/Game/BonusMapOrder.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 class BackKeyHandler;
@@ -44,7 +44,7 @@ class DialogOptions;
 
 class BonusMap : public UI::ControllerBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("BonusMap");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   Core::BackKeyHandler* backKeyHandler = nullptr;
   UI::BusyIndicator* busyIndicator = nullptr;

@@ -20,6 +20,7 @@
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
 #include "game/Game/ScoreFloatManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Playkit/Saturating.h"
@@ -30,6 +31,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::Finale, "Controllers.Finale");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> Finale::log = Loomlog::LogManager::GetLogger("Finale");
 
 namespace {
 std::int32_t DrawSeed() { return Engine::Random::Range(0, INT_MAX); }

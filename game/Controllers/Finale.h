@@ -18,7 +18,7 @@
 #include "game/Game/FinaleQuestionInfo.h"
 #include "game/Game/FinaleQuiz.h"
 #include "game/Game/PlaySession.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 class BackKeyHandler;
@@ -37,7 +37,7 @@ class DialogNotification;
 
 class Finale : public UI::ControllerBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Finale");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   Finale();
 

@@ -9,6 +9,7 @@
 #include "game/Core/App.h"
 #include "game/Core/TransitionManager.h"
 #include "game/Game/GameManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/BusyIndicator.h"
 #include "game/UI/LoadingProgressManager.h"
 #include "game/Views/Greetings.h"
@@ -16,6 +17,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::Greetings, "Controllers.Greetings");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> Greetings::log = Loomlog::LogManager::GetLogger("Greetings");
 
 void Greetings::Inject(Engine::Di::Container& c) {
   ControllerBase::Inject(c);

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "game/Controllers/ControllerBase.h"
 #include "game/Controllers/ScreenSwitch.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace UI {
 class BusyIndicator;
@@ -22,7 +22,7 @@ namespace Controllers {
 
 class Greetings : public UI::ControllerBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Greetings");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   UI::LoadingProgressManager* loadingProgressManager = nullptr;
   UI::BusyIndicator* busyIndicator = nullptr;

@@ -15,6 +15,7 @@
 #include "engine/tween/Tweening.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/Jigsaw/JigsawLayout.h"
 #include "game/MiniGames/Jigsaw/JigsawPiece.h"
 #include "game/MiniGames/Jigsaw/JigsawPieces.h"
@@ -24,6 +25,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::Jigsaw, "Controllers.Jigsaw");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> Jigsaw::log = Loomlog::LogManager::GetLogger("Jigsaw");
 
 using MiniGames::Jigsaw::JigsawPiece;
 using MiniGames::Jigsaw::JigsawTray;

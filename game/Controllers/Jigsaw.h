@@ -33,7 +33,7 @@ namespace Controllers {
 
 class Jigsaw final : public MiniGameBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Jigsaw");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr const char* HelpId = "jigsaw";
 
   Jigsaw();

@@ -16,6 +16,7 @@
 #include "game/Core/App.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/Mahjong/Tile.h"
 #include "game/MiniGames/Mahjong/TileLayout.h"
 #include "game/Playkit/EnumerableEx.h"
@@ -26,6 +27,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::Mahjong, "Controllers.Mahjong");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> Mahjong::log = Loomlog::LogManager::GetLogger("Mahjong");
 
 namespace Tw = Engine::Tweening;
 namespace Mj = MiniGames::Mahjong;

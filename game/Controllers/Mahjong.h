@@ -38,7 +38,7 @@ namespace Controllers {
 
 class Mahjong final : public MiniGameBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Mahjong");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr const char* HelpId = "mahjong";
 
   Mahjong();

@@ -22,6 +22,7 @@
 #include "game/Controllers/Dialogs/DialogSettingsDifficultySet2.h"
 #include "game/Core/App.h"
 #include "game/Core/BackKeyHandler.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/IMonetizationCore.h"
 #include "game/Monetization/IMonetizationEvents.h"
 #include "game/Monetization/IMonetizationStartup.h"
@@ -39,6 +40,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::MainMenu, "Controllers.MainMenu");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> MainMenu::log = Loomlog::LogManager::GetLogger("MainMenu");
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/Controllers/ControllerBase.h"
 #include "game/Controllers/ScreenSwitch.h"
 #include "game/Game/GameManager.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 class BackKeyHandler;
@@ -41,7 +41,7 @@ class DialogSettingsDifficultySet2;
 
 class MainMenu : public UI::ControllerBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("MainMenu");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   Core::BackKeyHandler* backKeyHandler = nullptr;
   UI::BusyIndicator* busyIndicator = nullptr;

@@ -30,6 +30,7 @@
 #include "game/Core/RateUs.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/SceneLevelsCache.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/IMonetizationEvents.h"
 #include "game/Monetization/AdSupport.h"
 #include "game/Monetization/IMonetizationStartup.h"
@@ -46,6 +47,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::Map, "Controllers.Map");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> Map::log = Loomlog::LogManager::GetLogger("Map");
 
 namespace {
 

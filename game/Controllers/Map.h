@@ -22,7 +22,7 @@
 #include "game/Game/MapRules.h"
 #include "game/Game/SceneInfos.h"
 #include "game/Game/SceneLevelInfo.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 class BackKeyHandler;
@@ -63,7 +63,7 @@ class DialogSettings;
 
 class Map : public UI::ControllerBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Map");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   Core::BackKeyHandler* backKeyHandler = nullptr;
   // A component of the screen that binds it, which may go before this map does.

@@ -7,11 +7,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "game/Core/App.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Views/MapBack.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::MapBack, "Controllers.MapBack");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> MapBack::log = Loomlog::LogManager::GetLogger("MapBack");
 
 void MapBack::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   ctx.ReadRef(data, "mapBackView", mapBackView);

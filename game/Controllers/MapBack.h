@@ -13,7 +13,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "game/Controllers/ControllerBase.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Views {
 class MapBack;
@@ -40,7 +40,7 @@ class MapBack : public UI::ControllerBase {
  private:
   static Engine::Task<void> Run(Engine::Ref<MapBack> self, Engine::CancellationToken destroyed);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("MapBack");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Controllers

@@ -20,6 +20,7 @@
 #include "game/Game/ScoreFloatManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/Match3/Match3Layout.h"
 #include "game/UI/AuthoredValues.h"
 #include "game/UI/Localize.h"
@@ -28,6 +29,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::Match3, "Controllers.Match3");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> Match3::log = Loomlog::LogManager::GetLogger("Match3");
 
 namespace M3 = MiniGames::Match3;
 namespace Tw = Engine::Tweening;

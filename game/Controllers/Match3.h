@@ -40,7 +40,7 @@ class DialogMatchThreeGoal;
 
 class Match3 final : public MiniGameBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Match3");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr const char* HelpId = "match3";
 
   Match3();

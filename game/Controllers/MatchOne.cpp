@@ -15,6 +15,7 @@
 #include "game/Core/App.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/MatchOne/Item.h"
 #include "game/MiniGames/MatchOne/MatchOneLayout.h"
 #include "game/Views/MatchOne.h"
@@ -22,6 +23,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::MatchOne, "Controllers.MatchOne");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> MatchOne::log = Loomlog::LogManager::GetLogger("MatchOne");
 
 namespace Tw = Engine::Tweening;
 using MiniGames::MatchOne::Item;

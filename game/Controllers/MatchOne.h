@@ -37,7 +37,7 @@ namespace Controllers {
 
 class MatchOne final : public MiniGameBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("MatchOne");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr const char* HelpId = "matchone";
 
   MatchOne();

@@ -13,6 +13,7 @@
 #include "game/Core/App.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/MemoryMatch/MemoryMatchLayout.h"
 #include "game/MiniGames/MemoryMatch/Tile.h"
 #include "game/Playkit/EnumerableEx.h"
@@ -22,6 +23,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::MemoryMatch, "Controllers.MemoryMatch");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> MemoryMatch::log = Loomlog::LogManager::GetLogger("MemoryMatch");
 
 using MiniGames::MemoryMatch::Tile;
 

@@ -32,7 +32,7 @@ namespace Controllers {
 
 class MemoryMatch final : public MiniGameBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("MemoryMatch");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr const char* HelpId = "memorymatch";
 
   MemoryMatch();

@@ -24,6 +24,7 @@
 #include "game/Game/SceneAchievementChecks.h"
 #include "game/Game/ScoreFloatManager.h"
 #include "game/HelpInfo/HelpMenu.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/MiniGameEnd.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
@@ -34,6 +35,8 @@
 #include "game/Views/MiniGameBase.h"
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> MiniGameBase::log = Loomlog::LogManager::GetLogger("MiniGameBase");
 
 namespace {
 std::int32_t DrawSeed() { return Engine::Random::Range(0, INT_MAX); }

@@ -25,7 +25,7 @@
 #include "game/Core/TransitionManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/PlaySession.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILog.h"
 #include "game/MiniGames/SpeedBonus.h"
 #include "game/Playkit/Random.h"
 
@@ -57,7 +57,7 @@ class DialogSkip;
 
 class MiniGameBase : public UI::ControllerBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("MiniGameBase");
+  static const std::shared_ptr<Loomlog::ILog> log;
   // The game argument that names the level (a resource path) a screen opened on its own plays.
   static constexpr const char* LevelArgument = "--minigame-level";
 

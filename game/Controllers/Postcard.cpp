@@ -8,6 +8,7 @@
 #include "game/Core/TransitionManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/IMonetizationAds.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/UI/BusyIndicator.h"
@@ -16,6 +17,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::Postcard, "Controllers.Postcard");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> Postcard::log = Loomlog::LogManager::GetLogger("Postcard");
 
 void Postcard::Inject(Engine::Di::Container& c) {
   ControllerBase::Inject(c);

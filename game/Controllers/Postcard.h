@@ -8,7 +8,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "game/Controllers/ControllerBase.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace UI {
 class BusyIndicator;
@@ -21,7 +21,7 @@ namespace Controllers {
 
 class Postcard : public UI::ControllerBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Postcard");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   Engine::Ref<Views::Postcard> postcardView;
 

@@ -6,12 +6,15 @@
 #include "engine/di/Container.h"
 #include "engine/threading/FileWriteQueue.h"
 #include "game/Controllers/Dialogs/DialogNotification.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/Localize.h"
 #include "game/UI/UICanvasGroup.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(UI::SaveFailedNotice, "UI.SaveFailedNotice");
 
 namespace UI {
+
+const std::shared_ptr<Loomlog::ILog> SaveFailedNotice::log = Loomlog::LogManager::GetLogger("SaveFailedNotice");
 
 void SaveFailedNotice::Inject(Engine::Di::Container& container) {
   writes_ = container.TryResolve<Engine::FileWriteQueue>();

@@ -17,7 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Engine {
 class FileWriteQueue;
@@ -61,7 +61,7 @@ class SaveFailedNotice : public Engine::Component {
   // Seconds a close whose view is gone may take to finish before its state counts as left over.
   static constexpr double kClosingAtMost = 3.0;
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("SaveFailedNotice");
+  static const std::shared_ptr<Loomlog::ILog> log;
   Engine::FileWriteQueue* writes_ = nullptr;
   std::set<std::filesystem::path> failing_;
   bool isPending_ = false;

@@ -32,6 +32,7 @@
 #include "game/Game/SequenceTimings.h"
 #include "game/Game/Set.h"
 #include "game/HelpInfo/HelpMenu.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/UI/BusyIndicator.h"
@@ -39,6 +40,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::Scene, "Controllers.Scene");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> Scene::log = Loomlog::LogManager::GetLogger("Scene");
 
 Scene::Scene() = default;
 Scene::~Scene() = default;

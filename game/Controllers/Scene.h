@@ -31,7 +31,7 @@
 #include "game/Game/SceneLevelInfo.h"
 #include "game/Game/SceneLocale.h"
 #include "game/Game/SpecialItem.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Player/PlayerItemCount.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/Playkit/BoundsUtility.h"
@@ -77,7 +77,7 @@ class DialogSceneComplete;
 
 class Scene final : public UI::ControllerBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Scene");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   // The one information line naming the sets a level lists, in list order (see game/README.md).
   static constexpr const char* SelectedSetsFormat = "selected sets {SelectedSets}";

@@ -22,6 +22,7 @@
 #include "game/Game/Scene.h"
 #include "game/Game/Set.h"
 #include "game/Game/SpecialItem.h"
+#include "game/Loomlog/ILog.h"
 #include "game/Player/PlayerSettings.h"
 
 namespace Controllers {

@@ -4,6 +4,7 @@
 #include "game/Controllers/Dialogs/DialogMenu.h"
 #include "game/Controllers/Scene.h"
 #include "game/Core/App.h"
+#include "game/Loomlog/ILog.h"
 #include "game/Player/PlayerSettings.h"
 
 namespace Controllers {

@@ -7,6 +7,7 @@
 #include "game/Game/HudSceneBase.h"
 #include "game/Game/PinchZoom.h"
 #include "game/Game/ScoreFloatManager.h"
+#include "game/Loomlog/ILog.h"
 #include "game/UI/UIButton.h"
 
 namespace Controllers::PlayDisplay {

@@ -9,6 +9,7 @@
 #include "game/Controllers/Scene.h"
 #include "game/Game/Item.h"
 #include "game/Game/Set.h"
+#include "game/Loomlog/ILog.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"

@@ -12,6 +12,7 @@
 #include "engine/text/Format.h"
 #include "game/Controllers/Dialogs/DialogNotification.h"
 #include "game/Game/GameManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/Solitaire/SolitaireLayout.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/UI/Localize.h"
@@ -20,6 +21,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::Solitaire, "Controllers.Solitaire");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> Solitaire::log = Loomlog::LogManager::GetLogger("Solitaire");
 
 using MiniGames::Solitaire::CardRef;
 using MiniGames::SolitaireBase::GoalFlag;

@@ -27,7 +27,7 @@ namespace Controllers {
 
 class Solitaire final : public SolitaireBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Solitaire");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr const char* InvalidNotice = "solitaire_invalid";
 
   Solitaire();

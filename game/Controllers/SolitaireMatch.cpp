@@ -5,6 +5,7 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "game/Game/GameManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/SolitaireMatch/SolitaireMatchLayout.h"
 #include "game/UI/Localize.h"
 #include "game/Views/SolitaireBase.h"
@@ -12,6 +13,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::SolitaireMatch, "Controllers.SolitaireMatch");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> SolitaireMatch::log = Loomlog::LogManager::GetLogger("SolitaireMatch");
 
 using Outcome = MiniGames::SolitaireMatch::Rules::Outcome;
 

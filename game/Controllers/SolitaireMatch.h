@@ -23,7 +23,7 @@ namespace Controllers {
 
 class SolitaireMatch final : public SolitaireBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("SolitaireMatch");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   SolitaireMatch();
   ~SolitaireMatch() override;

@@ -22,6 +22,7 @@
 #include "game/Game/Scene.h"
 #include "game/Game/Set.h"
 #include "game/Game/SpecialItem.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/SpotTheDifference/SpotTheDifferenceCursorRegion.h"
 #include "game/MiniGames/SpotTheDifference/SpotTheDifferenceLayout.h"
 #include "game/Views/SpotTheDifference.h"
@@ -29,6 +30,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::SpotTheDifference, "Controllers.SpotTheDifference");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> SpotTheDifference::log = Loomlog::LogManager::GetLogger("SpotTheDifference");
 
 namespace Std = MiniGames::SpotTheDifference;
 

@@ -41,7 +41,7 @@ namespace Controllers {
 
 class SpotTheDifference final : public MiniGameBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("SpotTheDifference");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr const char* HelpId = "std";
 
   SpotTheDifference();

@@ -4,6 +4,7 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/TileNeighbour/Tile.h"
 #include "game/MiniGames/TileNeighbour/TileLayout.h"
 #include "game/Views/TileNeighbour.h"
@@ -11,6 +12,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::TileNeighbour, "Controllers.TileNeighbour");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> TileNeighbour::log = Loomlog::LogManager::GetLogger("TileNeighbour");
 
 namespace Tile = MiniGames::Tile;
 using NeighbourTile = MiniGames::TileNeighbour::Tile;

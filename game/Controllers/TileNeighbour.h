@@ -19,7 +19,7 @@ namespace Controllers {
 
 class TileNeighbour final : public TileBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TileNeighbour");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   TileNeighbour() : TileBase("tileneighbour") {}
 

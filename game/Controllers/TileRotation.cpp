@@ -2,6 +2,7 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/TileRotation/Tile.h"
 #include "game/MiniGames/TileRotation/TileLayout.h"
 #include "game/Views/TileRotation.h"
@@ -9,6 +10,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::TileRotation, "Controllers.TileRotation");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> TileRotation::log = Loomlog::LogManager::GetLogger("TileRotation");
 
 namespace Tile = MiniGames::Tile;
 using RotationTile = MiniGames::TileRotation::Tile;

@@ -16,7 +16,7 @@ namespace Controllers {
 
 class TileRotation final : public TileBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TileRotation");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   TileRotation() : TileBase("tilerotation") {}
 

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/SolverPopup.h"
 #include "game/MiniGames/TileSlide/Tile.h"
 #include "game/MiniGames/TileSlide/TileSlideLayout.h"
@@ -19,6 +20,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::TileSlide, "Controllers.TileSlide");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> TileSlide::log = Loomlog::LogManager::GetLogger("TileSlide");
 
 using MiniGames::TileSlide::Cell;
 using MiniGames::TileSlide::Tile;

@@ -34,7 +34,7 @@ namespace Controllers {
 
 class TileSlide final : public MiniGameBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TileSlide");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr const char* HelpId = "tileslide";
 
   TileSlide();

@@ -5,6 +5,7 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/TileSwap/Tile.h"
 #include "game/MiniGames/TileSwap/TileLayout.h"
 #include "game/Views/TileSwap.h"
@@ -12,6 +13,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::TileSwap, "Controllers.TileSwap");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> TileSwap::log = Loomlog::LogManager::GetLogger("TileSwap");
 
 namespace Tile = MiniGames::Tile;
 using SwapTile = MiniGames::TileSwap::Tile;

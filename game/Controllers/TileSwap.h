@@ -16,7 +16,7 @@ namespace Controllers {
 
 class TileSwap final : public TileBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TileSwap");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   TileSwap() : TileBase("tileswap") {}
 

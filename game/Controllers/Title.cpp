@@ -6,12 +6,15 @@
 #include "engine/di/Container.h"
 #include "game/Controllers/ScreenSwitch.h"
 #include "game/Core/App.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/IMonetizationStartup.h"
 #include "game/Views/Title.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::Title, "Controllers.Title");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> Title::log = Loomlog::LogManager::GetLogger("Title");
 
 void Title::Inject(Engine::Di::Container& c) {
   app_ = c.TryResolve<Core::App>();

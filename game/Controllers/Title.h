@@ -7,7 +7,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 class App;
@@ -23,7 +23,7 @@ namespace Controllers {
 
 class Title : public Engine::Component {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Title");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   Engine::Ref<Views::Title> titleView;
 

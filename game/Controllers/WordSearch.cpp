@@ -14,6 +14,7 @@
 #include "engine/text/Localization.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/WordSearch/CharacterSet.h"
 #include "game/MiniGames/WordSearch/CharacterTile.h"
 #include "game/MiniGames/WordSearch/GridMesh.h"
@@ -25,6 +26,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Controllers::WordSearch, "Controllers.WordSearch");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> WordSearch::log = Loomlog::LogManager::GetLogger("WordSearch");
 
 using MiniGames::WordSearch::Cell;
 using MiniGames::WordSearch::CharacterTile;

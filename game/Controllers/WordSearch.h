@@ -36,7 +36,7 @@ namespace Controllers {
 
 class WordSearch final : public MiniGameBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("WordSearch");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr const char* HelpId = "wordsearch";
 
   WordSearch();

@@ -16,11 +16,14 @@
 #include "engine/text/Localization.h"
 #include "game/Core/Config.h"
 #include "game/Core/ResolutionManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProfiles.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Core::App, "Core.App");
 
 namespace Core {
+
+const std::shared_ptr<Loomlog::ILog> App::log = Loomlog::LogManager::GetLogger("App");
 
 std::string_view ToString(Engine::LoadSceneMode mode) {
   return mode == Engine::LoadSceneMode::Single ? "Single" : "Additive";

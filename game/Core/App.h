@@ -20,7 +20,7 @@
 #include "engine/log/EngineLog.h"
 #include "engine/core/Scene.h"
 #include "game/Core/BuildManifest.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Player {
 class PlayerProfiles;
@@ -123,7 +123,7 @@ class App : public Engine::Component {
   Engine::Task<void> Setup();
   void LoadLocalizationUpdates();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("App");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   bool isInitialized_ = false;
   // The first call under way, shared by the calls made meanwhile.

@@ -7,11 +7,14 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/Format.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Playkit/BoundsUtility.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Core::BoundsTEST, "Core.BoundsTEST");
 
 namespace Core {
+
+const std::shared_ptr<Loomlog::ILog> BoundsTEST::log = Loomlog::LogManager::GetLogger("BoundsTEST");
 
 namespace {
 

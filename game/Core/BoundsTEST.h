@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/world/Geometry.h"
 #include "engine/world/SpriteRenderer.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 
@@ -34,7 +34,7 @@ class BoundsTEST : public Engine::Component {
   void Update() override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("BoundsTEST");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Core

@@ -8,8 +8,11 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Format.h"
+#include "game/Loomlog/LogManager.h"
 
 namespace Core {
+
+const std::shared_ptr<Loomlog::ILog> BuildManifest::log = Loomlog::LogManager::GetLogger("BuildManifest");
 
 BuildManifest::BuildManifest(NoResource)
     : buildVersion_(DefaultVersion),

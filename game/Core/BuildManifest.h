@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 
@@ -37,7 +37,7 @@ class BuildManifest {
   explicit BuildManifest(NoResource);
   void Read(std::string_view text);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("BuildManifest");
+  static const std::shared_ptr<Loomlog::ILog> log;
   std::string buildVersion_;
   std::string buildTime_;
   std::string buildConfiguration_;

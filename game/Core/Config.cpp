@@ -18,10 +18,13 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Localization.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_ASSET(Core::Config, "Core.Config");
 
 namespace Core {
+
+const std::shared_ptr<Loomlog::ILog> Config::log = Loomlog::LogManager::GetLogger("Config");
 
 std::string_view ToString(SafeAreaMode mode) {
   switch (mode) {

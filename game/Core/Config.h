@@ -19,7 +19,7 @@
 #include "engine/core/Math.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/text/Culture.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Player/ILanguageConfig.h"
 
 namespace Core {
@@ -103,7 +103,7 @@ class Config : public Engine::DataAsset, public Player::ILanguageConfig {
 
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Config");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   // Authored (JSON keys "defaultLanguageCode", "supportedLanguageCodes", "splashScreens",
   // "numberGroupSeparator", "safeAreaMode", "debugCheats").

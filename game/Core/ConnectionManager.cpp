@@ -9,8 +9,11 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/Http.h"
+#include "game/Loomlog/LogManager.h"
 
 namespace Core {
+
+const std::shared_ptr<Loomlog::ILog> ConnectionManager::log = Loomlog::LogManager::GetLogger("ConnectionManager");
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/Core/IConnectionPanel.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 
@@ -61,7 +61,7 @@ class ConnectionManager : public Engine::Component {
   void OnCancelButtonClicked();
   Engine::Task<void> RetryAfterClose();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("ConnectionManager");
+  static const std::shared_ptr<Loomlog::ILog> log;
   std::function<void()> onSuccessAction_;
   std::function<void()> onCancelAction_;
   // The panel and, when it is an engine object, its life: a destroyed view is no view.

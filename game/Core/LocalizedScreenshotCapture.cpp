@@ -16,11 +16,15 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Localization.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerSettings.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Core::LocalizedScreenshotCapture, "Core.LocalizedScreenshotCapture");
 
 namespace Core {
+
+const std::shared_ptr<Loomlog::ILog> LocalizedScreenshotCapture::log =
+    Loomlog::LogManager::GetLogger("LocalizedScreenshotCapture");
 
 namespace {
 

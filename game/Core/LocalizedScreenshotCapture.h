@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/input/Input.h"
 #include "engine/text/DateTime.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Engine::Text {
 class Localization;
@@ -78,8 +78,7 @@ class LocalizedScreenshotCapture : public Engine::Component {
   void Finish();
   void Unsubscribe();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log =
-      Loomlog::LogManager::GetLogger("LocalizedScreenshotCapture");
+  static const std::shared_ptr<Loomlog::ILog> log;
   std::size_t it_ = 0;
   Player::PlayerSettings* playerSettings_ = nullptr;
   // The localization listened to during a capture run.

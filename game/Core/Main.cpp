@@ -6,12 +6,15 @@
 #include "engine/di/Container.h"
 #include "game/Core/App.h"
 #include "game/Core/IMusicPlayer.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerSettings.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Core::Main, "Core.Main");
 
 namespace Core {
+
+const std::shared_ptr<Loomlog::ILog> Main::log = Loomlog::LogManager::GetLogger("Main");
 
 void Main::Inject(Engine::Di::Container& container) {
   app_ = container.TryResolve<App>();

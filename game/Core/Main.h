@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Player {
 class PlayerProfiles;
@@ -32,7 +32,7 @@ class Main : public Engine::Component {
   bool GetWantsUpdate() const override { return false; }
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Main");
+  static const std::shared_ptr<Loomlog::ILog> log;
   App* app_ = nullptr;
   IMusicPlayer* musicPlayer_ = nullptr;  // optional
   Player::PlayerProfiles* playerProfiles_ = nullptr;

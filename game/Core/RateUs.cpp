@@ -4,8 +4,11 @@
 
 #include "engine/authoring/Registry.h"
 #include "engine/di/Container.h"
+#include "game/Loomlog/LogManager.h"
 
 namespace Core {
+
+const std::shared_ptr<Loomlog::ILog> RateUs::log = Loomlog::LogManager::GetLogger("RateUs");
 
 void RateUs::Inject(Engine::Di::Container& container) {
   gameManager_ = container.Resolve<IPlayedLevelsCounter>();

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "game/Core/IPlayedLevelsCounter.h"
 #include "game/Core/StoreReview.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Monetization/IMonetizationCore.h"
 
 namespace Core {
@@ -37,7 +37,7 @@ class RateUs : public Engine::Component {
  private:
   Engine::Routine RequestReviewFlow();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("RateUs");
+  static const std::shared_ptr<Loomlog::ILog> log;
   std::unique_ptr<StoreReview> reviewManager_;
   IPlayedLevelsCounter* gameManager_ = nullptr;
   Monetization::IMonetizationCore* monetizationCore_ = nullptr;

@@ -10,9 +10,12 @@
 #include "engine/authoring/Registry.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Playkit/Environment.h"
 
 namespace Core {
+
+const std::shared_ptr<Loomlog::ILog> ResolutionManager::log = Loomlog::LogManager::GetLogger("ResolutionManager");
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 
@@ -69,7 +69,7 @@ class ResolutionManager : public Engine::Component {
   static DesktopResolution GetDefaultResolution();
   bool GetIsSupportedRatio(float currentRatio) const;
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("ResolutionManager");
+  static const std::shared_ptr<Loomlog::ILog> log;
   // Each entry is a ratio x:y (16:9, 16:10); scene data.
   std::vector<Engine::Vector2> supportedAspectRatios_;
 };

@@ -9,10 +9,13 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Tweens.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Core::Splash, "Core.Splash");
 
 namespace Core {
+
+const std::shared_ptr<Loomlog::ILog> Splash::log = Loomlog::LogManager::GetLogger("Splash");
 
 void Splash::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   ctx.Read(data, "maxDelay", maxDelay);

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 
@@ -37,7 +37,7 @@ class Splash : public Engine::Component {
                                 Engine::Ref<Engine::AudioSource> jingle, float maxDelay, float fadeIn,
                                 float groupDelay, Engine::CancellationToken destroyed);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Splash");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Core

@@ -12,11 +12,14 @@
 #include "engine/tween/Tweening.h"
 #include "game/Core/App.h"
 #include "game/Core/ResolutionManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Panekit/Util.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Core::StartUp, "Core.StartUp");
 
 namespace Core {
+
+const std::shared_ptr<Loomlog::ILog> StartUp::log = Loomlog::LogManager::GetLogger("StartUp");
 
 namespace {
 

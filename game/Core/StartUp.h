@@ -9,7 +9,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/tween/TweenManager.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILog.h"
 
 namespace Core {
 
@@ -45,7 +45,7 @@ class StartUp : public Engine::Component {
   static Engine::Task<void> CorrectDesktopResolution(ResolutionManager* resolutionManager,
                                                      Engine::CancellationToken destroyed);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("StartUp");
+  static const std::shared_ptr<Loomlog::ILog> log;
   App* app_ = nullptr;
   ResolutionManager* resolutionManager_ = nullptr;
 };

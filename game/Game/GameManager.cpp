@@ -21,6 +21,7 @@
 #include "game/Game/SceneInfos.h"
 #include "game/Game/SceneLevels.h"
 #include "game/HelpInfo/HelpMenu.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/IMonetizationEvents.h"
 #include "game/Player/PlayerProfile.h"
 #include "game/Player/PlayerProfiles.h"
@@ -31,6 +32,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Game::GameManager, "GameManager");
 
 namespace Game {
+
+const std::shared_ptr<Loomlog::ILog> GameManager::log = Loomlog::LogManager::GetLogger("GameManager");
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/Core/IPlayedLevelsCounter.h"
 #include "game/Game/SceneLevelInfo.h"
 #include "game/Game/StateInfo.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILog.h"
 #include "game/Monetization/EventParams.h"
 
 namespace Core {
@@ -48,7 +48,7 @@ class GameManager final : public Engine::Component, public Core::IPlayedLevelsCo
  public:
   enum class MapMode { Normal = 0, UnlimitedMode = 1 };
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("GameManager");
+  static const std::shared_ptr<Loomlog::ILog> log;
   // Key-value preference: levels completed on this device, over every profile.
   static constexpr std::string_view PlayedLevelsKey = "currentLevel";
   static constexpr std::string_view MapName = "map";

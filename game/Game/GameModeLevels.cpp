@@ -5,12 +5,15 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Playkit/PathUtility.h"
 
 SEEKSCAPE_REGISTER_ASSET(Game::GameModeLevels, "Game.GameModeLevels");
 SEEKSCAPE_REGISTER_ASSET(Game::PuzzleLevelInfo, "Game.PuzzleLevelInfo");
 
 namespace Game {
+
+const std::shared_ptr<Loomlog::ILog> GameModeLevels::log = Loomlog::LogManager::GetLogger("GameModeLevels");
 
 std::optional<std::string> GameModeLevels::GetPathForLevel(int level) const {
   if (files.empty()) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/resources/DataAsset.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Game {
 
@@ -16,7 +16,7 @@ class GameMode;
 
 class GameModeLevels : public Engine::DataAsset {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("GameModeLevels");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   int Count() const { return static_cast<int>(files.size()); }
   // The resource path of the level's layout; none (and an authoring error logged) without files.

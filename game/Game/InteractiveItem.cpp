@@ -13,6 +13,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/SpriteTweens.h"
 #include "game/Game/ItemBase.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Game::InteractiveItem, "Game.InteractiveItem");
 SEEKSCAPE_REGISTER_COMPONENT(Game::InteractiveDragItem, "Game.InteractiveDragItem");
@@ -20,6 +21,8 @@ SEEKSCAPE_REGISTER_COMPONENT(Game::InteractiveStartItem, "Game.InteractiveStartI
 SEEKSCAPE_REGISTER_COMPONENT(Game::InteractiveEndItem, "Game.InteractiveEndItem");
 
 namespace Game {
+
+const std::shared_ptr<Loomlog::ILog> InteractiveDragItem::log = Loomlog::LogManager::GetLogger("InteractiveDragItem");
 
 namespace {
 std::string Describe(Engine::Vector3 v) {

@@ -23,7 +23,7 @@ class InteractiveItem : public Item {};
 
 class InteractiveDragItem : public InteractiveItem {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("InteractiveDragItem");
+  static const std::shared_ptr<Loomlog::ILog> log;
   enum class States { Idle = 0, Clicked = 1, Drag = 2, SnapBack = 3, Found = 4 };
 
   States State() const { return state_; }

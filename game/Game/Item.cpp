@@ -13,6 +13,7 @@
 #include "game/Game/ItemBase.h"
 #include "game/Game/ItemTint.h"
 #include "game/Game/OutlineSettings.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Playkit/Saturating.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Game::Item, "Game.Item");
@@ -20,6 +21,8 @@ SEEKSCAPE_REGISTER_COMPONENT(Game::BonusItem, "Game.BonusItem");
 SEEKSCAPE_REGISTER_COMPONENT(Game::HiddenItem, "Game.HiddenItem");
 
 namespace Game {
+
+const std::shared_ptr<Loomlog::ILog> Item::log = Loomlog::LogManager::GetLogger("Item");
 
 namespace {
 constexpr int DebugSortingOffset = 200;

@@ -15,7 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/world/Collider2D.h"
 #include "engine/world/Geometry.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Engine {
 class SpriteRenderer;
@@ -30,7 +30,7 @@ class Set;
 
 class Item : public Engine::Component, public Engine::IMouseHandler {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Item");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   using FoundAction = std::function<void(Item&, Engine::Vector3)>;
   using ClickedAction = std::function<void(Item&, bool isInteractive)>;

@@ -7,10 +7,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/SpriteTweens.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Game::ItemBase, "Game.ItemBase");
 
 namespace Game {
+
+const std::shared_ptr<Loomlog::ILog> ItemBase::log = Loomlog::LogManager::GetLogger("ItemBase");
 
 ItemBase::ItemBase() : itemFoundAnim_(Engine::Animator::StringToHash(FoundClip)) {
   RegisterAnimationEvent("OnFoundComplete", [this](const Engine::AnimationEvent&) { OnFoundComplete(); });

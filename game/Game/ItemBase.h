@@ -8,13 +8,13 @@
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/Animator.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Game {
 
 class ItemBase final : public Engine::Component, public Engine::AnimationEventHandlers {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("ItemBase");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr const char* FoundClip = "item_found";
   // The fade that stands in for a missing "item_found" clip.
   static constexpr float FallbackDuration = 0.5f;

@@ -3,10 +3,13 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "game/Game/Item.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Game::ItemVisibility, "Game.ItemVisibility");
 
 namespace Game {
+
+const std::shared_ptr<Loomlog::ILog> ItemVisibility::log = Loomlog::LogManager::GetLogger("ItemVisibility");
 
 void ItemVisibility::Start() {
   item_ = Owner()->GetComponentInParent<Item>(true);

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/world/SpriteRenderer.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Game {
 
@@ -14,7 +14,7 @@ class Item;
 
 class ItemVisibility final : public Engine::Component, public Engine::IVisibilityHandler {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("ItemVisibility");
+  static const std::shared_ptr<Loomlog::ILog> log;
   using Action = std::function<void(Item&)>;
 
   void SetOnBecameInvisibleAction(Action action) { onBecameInvisibleAction_ = std::move(action); }

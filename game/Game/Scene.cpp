@@ -8,10 +8,13 @@
 #include "game/Game/InteractiveItem.h"
 #include "game/Game/Item.h"
 #include "game/Game/SpecialItem.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Game::Scene, "Game.Scene");
 
 namespace Game {
+
+const std::shared_ptr<Loomlog::ILog> Scene::log = Loomlog::LogManager::GetLogger("Scene");
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "game/Game/Set.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Game {
 
@@ -22,7 +22,7 @@ class InteractiveStartItem;
 
 class Scene final : public Engine::Component {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Scene");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   const std::vector<std::unique_ptr<Set>>& Sets() const { return sets_; }
   void AddSet(std::unique_ptr<Set> set) { sets_.push_back(std::move(set)); }

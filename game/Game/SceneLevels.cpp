@@ -6,10 +6,13 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_ASSET(Game::SceneLevels, "Game.SceneLevels");
 
 namespace Game {
+
+const std::shared_ptr<Loomlog::ILog> SceneLevels::log = Loomlog::LogManager::GetLogger("SceneLevels");
 
 std::vector<const SceneLevelInfo*> SceneLevels::GetEnabled() const {
   std::vector<const SceneLevelInfo*> enabled;

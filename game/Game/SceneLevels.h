@@ -8,13 +8,13 @@
 #include "engine/resources/DataAsset.h"
 #include "game/Game/SceneLevelInfo.h"
 #include "game/Game/StateInfo.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Game {
 
 class SceneLevels : public Engine::DataAsset {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("SceneLevels");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   const std::vector<SceneLevelInfo>& Levels() const { return levelInfos; }
   StateInfo GetStateInfo() const { return stateInfo; }

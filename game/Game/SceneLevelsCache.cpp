@@ -7,11 +7,14 @@
 #include "engine/authoring/Registry.h"
 #include "engine/resources/Resources.h"
 #include "game/Game/SceneLevels.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Playkit/PathUtility.h"
 
 SEEKSCAPE_REGISTER_ASSET(Game::SceneLevelsCache, "Game.SceneLevelsCache");
 
 namespace Game {
+
+const std::shared_ptr<Loomlog::ILog> SceneLevelsCache::log = Loomlog::LogManager::GetLogger("SceneLevelsCache");
 
 std::string SceneLevelsCache::GetPathForScene(const std::string& sceneName) const {
   return Playkit::PathUtility::GetResourcesRelativePath(path + "/" + sceneName + "_levels");

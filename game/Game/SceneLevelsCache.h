@@ -8,7 +8,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/resources/DataAsset.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Game {
 
@@ -16,7 +16,7 @@ class SceneLevels;
 
 class SceneLevelsCache : public Engine::DataAsset {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("SceneLevelsCache");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   Engine::Task<SceneLevels*> GetSceneLevelsAsync(std::string sceneName);
   Engine::Task<SceneLevels*> LoadAsync(std::string sceneName);

@@ -7,8 +7,11 @@
 #include "engine/authoring/JsonText.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "game/Loomlog/LogManager.h"
 
 namespace Game {
+
+const std::shared_ptr<Loomlog::ILog> SceneLocale::log = Loomlog::LogManager::GetLogger("SceneLocale");
 
 namespace {
 bool Contains(const std::vector<std::string>& list, const std::string& value) {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Game {
 
 class SceneLocale {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("SceneLocale");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   SceneLocale(const std::string& languageId, const std::string& sceneName,
               const std::vector<std::string>& languageIds, const std::vector<std::string>& sceneNames);

@@ -8,6 +8,7 @@
 #include "game/Audio/MusicPlayer.h"
 #include "game/Audio/SfxPlayer.h"
 #include "game/Core/IMusicPlayer.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/IPlayerAudio.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/UI/ISfxPlayer.h"
@@ -15,6 +16,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Installers::AudioInstaller, "Installers.AudioInstaller");
 
 namespace Installers {
+
+const std::shared_ptr<Loomlog::ILog> AudioInstaller::log = Loomlog::LogManager::GetLogger("AudioInstaller");
 
 void AudioInstaller::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   ctx.ReadRef(data, "musicPlayer", musicPlayer);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/di/Installer.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Audio {
 class MusicPlayer;
@@ -24,7 +24,7 @@ class AudioInstaller : public Engine::Di::Installer {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("AudioInstaller");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Installers

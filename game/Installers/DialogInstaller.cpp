@@ -33,10 +33,13 @@
 #include "game/Controllers/Dialogs/DialogSettingsDifficultySet2.h"
 #include "game/Controllers/Dialogs/DialogSkip.h"
 #include "game/Controllers/Dialogs/DialogMatchThreeGoal.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_ASSET(Installers::DialogInstaller, "Installers.DialogInstaller");
 
 namespace Installers {
+
+const std::shared_ptr<Loomlog::ILog> DialogInstaller::log = Loomlog::LogManager::GetLogger("DialogInstaller");
 
 void DialogInstaller::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
 #define SEEKSCAPE_DIALOG_READ(Type, field) ctx.ReadAsset(data, #field, field);

@@ -10,7 +10,7 @@
 
 #include "engine/di/AssetInstaller.h"
 #include "engine/di/Container.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 // The dialog controllers: type in Controllers and field (= authored key), in binding order.
 #define SEEKSCAPE_DIALOG_CONTROLLERS(X)                          \
@@ -73,7 +73,7 @@ class DialogInstaller : public Engine::Di::AssetInstaller {
   }
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogInstaller");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Installers

@@ -6,11 +6,14 @@
 #include "game/Achievements/AchievementsManager.h"
 #include "game/Core/TransitionManager.h"
 #include "game/Game/GameManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/DebugCheats.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Installers::GameInstaller, "Installers.GameInstaller");
 
 namespace Installers {
+
+const std::shared_ptr<Loomlog::ILog> GameInstaller::log = Loomlog::LogManager::GetLogger("GameInstaller");
 
 void GameInstaller::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   ctx.ReadRef(data, "achievementsManager", achievementsManager);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/di/Installer.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Achievements {
 class AchievementsManager;
@@ -34,7 +34,7 @@ class GameInstaller : public Engine::Di::Installer {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("GameInstaller");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Installers

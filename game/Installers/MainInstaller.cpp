@@ -14,6 +14,7 @@
 #include "game/Core/BackKeyHandler.h"
 #include "game/Core/Config.h"
 #include "game/Core/ResolutionManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
@@ -21,6 +22,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Installers::MainInstaller, "Installers.MainInstaller");
 
 namespace Installers {
+
+const std::shared_ptr<Loomlog::ILog> MainInstaller::log = Loomlog::LogManager::GetLogger("MainInstaller");
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/di/Installer.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 class App;
@@ -39,7 +39,7 @@ class MainInstaller : public Engine::Di::Installer {
   static std::int64_t TotalAllocatedMemory();
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("MainInstaller");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Installers

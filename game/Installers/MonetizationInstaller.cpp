@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "engine/platform/CommandLine.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/Impl/Tovimar/InEditor/TmSdkManager.h"
 #include "game/Monetization/Impl/Tovimar/Runtime/TmSdkManager.h"
 #include "game/Monetization/Impl/Tovimar/TovimarImplAds.h"
@@ -18,6 +19,9 @@
 SEEKSCAPE_REGISTER_ASSET(Installers::MonetizationInstaller, "Installers.MonetizationInstaller");
 
 namespace Installers {
+
+const std::shared_ptr<Loomlog::ILog> MonetizationInstaller::log =
+    Loomlog::LogManager::GetLogger("MonetizationInstaller");
 
 namespace {
 

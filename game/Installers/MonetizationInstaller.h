@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/di/AssetInstaller.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Engine {
 class Component;
@@ -37,7 +37,7 @@ class MonetizationInstaller : public Engine::Di::AssetInstaller {
   static void OnInstantiated(Engine::Di::Container& context, Engine::Component& made);
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("MonetizationInstaller");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Installers

@@ -4,6 +4,7 @@
 #include "engine/authoring/Registry.h"
 #include "engine/di/Container.h"
 #include "game/Core/ConnectionManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/BusyIndicator.h"
 #include "game/UI/Dialog.h"
 #include "game/UI/DialogManager.h"
@@ -14,6 +15,9 @@
 SEEKSCAPE_REGISTER_COMPONENT(Installers::UserInterfaceInstaller, "Installers.UserInterfaceInstaller");
 
 namespace Installers {
+
+const std::shared_ptr<Loomlog::ILog> UserInterfaceInstaller::log =
+    Loomlog::LogManager::GetLogger("UserInterfaceInstaller");
 
 namespace {
 

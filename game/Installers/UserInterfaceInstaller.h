@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/di/Installer.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Core {
 class ConnectionManager;
@@ -35,8 +35,7 @@ class UserInterfaceInstaller : public Engine::Di::Installer {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log =
-      Loomlog::LogManager::GetLogger("UserInterfaceInstaller");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Installers

@@ -1,6 +1,8 @@
 #pragma once
-// Where classes get their loggers: each class keeps one, made once,
-//   static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("App");
+// Where classes get their loggers: each class keeps one, made once, declared in its header
+//   static const std::shared_ptr<Loomlog::ILog> log;
+// and defined in its .cpp (so the header needs ILog declared only)
+//   const std::shared_ptr<Loomlog::ILog> App::log = Loomlog::LogManager::GetLogger("App");
 // and the application sets the run's options once, before the first entry is written.
 #include <filesystem>
 #include <memory>

@@ -5,10 +5,13 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Player::DebugCheats, "Player.DebugCheats");
 
 namespace Player {
+
+const std::shared_ptr<Loomlog::ILog> DebugCheats::log = Loomlog::LogManager::GetLogger("DebugCheats");
 
 bool DebugCheats::ListenerInfo::IsPressed() const {
   using Engine::Input;

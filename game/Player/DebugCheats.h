@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/input/Input.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 
 namespace Player {
@@ -45,7 +45,7 @@ class DebugCheats : public Engine::Component {
   void Update() override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DebugCheats");
+  static const std::shared_ptr<Loomlog::ILog> log;
   std::vector<ListenerInfo> listeners_;
 };
 

@@ -14,14 +14,18 @@
 #include "engine/text/Format.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/ILanguageConfig.h"
 #include "game/Player/IPlayerAudio.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Player/StoredFiles.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Player::PlayerProfiles, "PlayerProfiles");
 
 namespace Player {
+
+const std::shared_ptr<Loomlog::ILog> PlayerProfiles::log = Loomlog::LogManager::GetLogger("PlayerProfiles");
 
 namespace {
 

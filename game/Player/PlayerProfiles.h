@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Player/PlayerProfile.h"
-#include "game/Player/StoredFiles.h"
+#include "game/Player/StoredFilesFwd.h"
 
 namespace Player {
 
@@ -33,7 +33,7 @@ class PlayerProfiles : public Engine::Component {
  public:
   using ProfileList = std::vector<std::shared_ptr<PlayerProfile>>;
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("PlayerProfiles");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr std::string_view ProfilesFileName = "profiles.json";
   static constexpr std::string_view PlayerIdKey = "playerId";
   static constexpr std::string_view DefaultAvatar = "zubbo";

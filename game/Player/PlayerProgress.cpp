@@ -5,11 +5,15 @@
 #include <numeric>
 
 #include "engine/platform/Random.h"
+#include "game/Loomlog/LogManager.h"
+#include "game/Player/StoredFiles.h"
 #include "game/Playkit/EnumerableEx.h"
 #include "game/Playkit/Random.h"
 #include "game/Playkit/Saturating.h"
 
 namespace Player {
+
+const std::shared_ptr<Loomlog::ILog> PlayerProgress::log = Loomlog::LogManager::GetLogger("PlayerProgress");
 
 namespace {
 const std::string kNoText;

@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Player/OrderedMap.h"
 #include "game/Player/PlayerItemCount.h"
-#include "game/Player/StoredFiles.h"
+#include "game/Player/StoredFilesFwd.h"
 
 namespace Playkit {
 class Random;
@@ -30,7 +30,7 @@ namespace Player {
 
 class PlayerProgress {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("PlayerProgress");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr std::string_view FileName = "player_progress.json";
   static constexpr std::string_view SpecialItems = PlayerItemCount::SpecialItems;
   static constexpr std::string_view BonusItems = PlayerItemCount::BonusItems;

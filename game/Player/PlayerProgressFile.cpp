@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/platform/Files.h"
+#include "game/Loomlog/ILog.h"
 #include "game/Player/PlayerProgress.h"
+#include "game/Player/StoredFiles.h"
 
 namespace Player {
 

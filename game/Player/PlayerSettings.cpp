@@ -10,10 +10,14 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
+#include "game/Loomlog/LogManager.h"
+#include "game/Player/StoredFiles.h"
 
 SEEKSCAPE_REGISTER_ASSET(Player::PlayerSettings, "PlayerSettings");
 
 namespace Player {
+
+const std::shared_ptr<Loomlog::ILog> PlayerSettings::log = Loomlog::LogManager::GetLogger("PlayerSettings");
 
 namespace {
 

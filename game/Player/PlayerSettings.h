@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "engine/resources/DataAsset.h"
-#include "game/Loomlog/LogManager.h"
-#include "game/Player/StoredFiles.h"
+#include "game/Loomlog/ILogFwd.h"
+#include "game/Player/StoredFilesFwd.h"
 
 namespace Player {
 
@@ -30,7 +30,7 @@ class PlayerSettings : public Engine::DataAsset {
   // Bit flags: 3 is both.
   enum class HelpAndTooltipsMode { None = 0, ShowHelp = 1, ShowTooltips = 2 };
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("PlayerSettings");
+  static const std::shared_ptr<Loomlog::ILog> log;
   static constexpr std::string_view FileName = "player_settings.json";
   static constexpr std::string_view DefaultResource = "player_settings";
   // The format marker of every settings object made for a new profile.

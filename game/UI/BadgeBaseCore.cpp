@@ -2,6 +2,7 @@
 
 #include "engine/authoring/ReadContext.h"
 #include "engine/core/SceneObject.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
@@ -10,6 +11,8 @@
 #include "game/UI/UICanvasGroup.h"
 
 namespace UI {
+
+const std::shared_ptr<Loomlog::ILog> BadgeBaseCore::log = Loomlog::LogManager::GetLogger("BadgeBase");
 
 void BadgeBaseCore::Inject(Engine::Di::Container& container) {
   container_ = &container;

@@ -12,7 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/resources/Template.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Player {
 class PlayerProfiles;
@@ -53,7 +53,7 @@ class BadgeBaseCore : public Engine::DataAsset {
   Player::PlayerSettings* playerSettings = nullptr;
   ISfxPlayer* sfxPlayer = nullptr;
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("BadgeBase");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
  private:
   void OnViewAfterOpen(UICanvasGroup* view);

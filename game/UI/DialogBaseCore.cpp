@@ -7,6 +7,7 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
@@ -18,6 +19,8 @@
 #include "game/UI/UICanvasGroup.h"
 
 namespace UI {
+
+const std::shared_ptr<Loomlog::ILog> DialogBaseCore::log = Loomlog::LogManager::GetLogger("DialogBase");
 
 std::string_view ToString(DialogBaseCore::States state) {
   switch (state) {

@@ -16,7 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/resources/Template.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace Player {
 class PlayerProfiles;
@@ -105,7 +105,7 @@ class DialogBaseCore : public Engine::DataAsset {
   ISfxPlayer* sfxPlayer = nullptr;
   Player::PlayerProfiles* GetPlayerProfiles() const { return playerProfiles_.Get(); }
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogBase");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
  private:
   Engine::Ref<UICanvasGroup> dialogView_;

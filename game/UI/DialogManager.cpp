@@ -9,12 +9,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/BlurPanel.h"
 #include "game/UI/UICanvasGroup.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(UI::DialogManager, "UI.DialogManager");
 
 namespace UI {
+
+const std::shared_ptr<Loomlog::ILog> DialogManager::log = Loomlog::LogManager::GetLogger("DialogManager");
 
 namespace {
 std::string NameOf(const UICanvasGroup* view) {

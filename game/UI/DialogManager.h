@@ -14,7 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 
 namespace UI {
 
@@ -79,7 +79,7 @@ class DialogManager : public Engine::Component {
   // afresh.
   void MarkBackdropDirty();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogManager");
+  static const std::shared_ptr<Loomlog::ILog> log;
   Engine::RoutineHandle checkForEscapeKeyRoutine_;
   std::vector<Engine::Ref<UICanvasGroup>> dialogs_;
   Engine::Ref<BlurPanel> blurPanel_;

@@ -2,10 +2,13 @@
 
 #include "engine/async/Waits.h"
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(UI::UIButton, "UI.UIButton");
 
 namespace UI {
+
+const std::shared_ptr<Loomlog::ILog> UIButton::log = Loomlog::LogManager::GetLogger("UIButton");
 
 void UIButton::OnPointerClick(Engine::UI::PointerEventData&) { Click(); }
 

@@ -8,7 +8,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/ui/UIEvent.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/UIButtonBehaviour.h"
 
 namespace UI {
@@ -29,7 +29,7 @@ class UIButton : public UIButtonBehaviour {
 
  private:
   void RunClick();
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("UIButton");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 // A screen's wiring: every listener of the button removed, then `handler` added (nothing without

@@ -8,11 +8,14 @@
 #include "engine/text/Format.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Tweens.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Views/ViewParts.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Views::BonusMap, "Views.BonusMap");
 
 namespace Views {
+
+const std::shared_ptr<Loomlog::ILog> BonusMap::log = Loomlog::LogManager::GetLogger("BonusMap");
 
 namespace Tw = Engine::Tweening;
 

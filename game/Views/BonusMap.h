@@ -12,7 +12,7 @@ namespace Views {
 
 class BonusMap : public Map {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("BonusMap");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   // Only the achievements button depends on the platform here.
   void Setup(bool isAchievementsSupported);

@@ -4,11 +4,14 @@
 #include "engine/authoring/Registry.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Tweens.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Panekit/RectTransformEx.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Views::Jigsaw, "Views.Jigsaw");
 
 namespace Views {
+
+const std::shared_ptr<Loomlog::ILog> Jigsaw::log = Loomlog::LogManager::GetLogger("Jigsaw");
 
 float Jigsaw::GetScale(float aspectRatio) {
   if (aspectRatio > 64.0f / 27.0f) return 0.7f;

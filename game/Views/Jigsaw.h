@@ -15,7 +15,7 @@ namespace Views {
 
 class Jigsaw : public MiniGameBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Jigsaw");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   // Wider screens than 16:9 shrink the board: 0.8, and past 64:27 0.7.
   static float GetScale(float aspectRatio);

@@ -14,6 +14,7 @@
 #include "game/Game/PanelItemCounter.h"
 #include "game/Game/PanelScore.h"
 #include "game/Layout/MapLayout.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Panekit/ContentScaleFitter.h"
 #include "game/Panekit/RectTransformEx.h"
 #include "game/UI/Panel.h"
@@ -25,6 +26,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Views::Map, "Views.Map");
 
 namespace Views {
+
+const std::shared_ptr<Loomlog::ILog> Map::log = Loomlog::LogManager::GetLogger("Map");
 
 namespace Tw = Engine::Tweening;
 

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/UIControllerView.h"
 
 namespace Game {
@@ -31,7 +31,7 @@ namespace Views {
 
 class Map : public UI::UIControllerView {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Map");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   // The card of slot `index` made under the page, or none (the slot stays empty).
   using Instantiate = std::function<Engine::LayoutRect*(int index, Engine::LayoutRect& parent)>;

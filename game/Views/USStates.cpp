@@ -5,11 +5,14 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/LayoutRect.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Views/USState.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Views::USStates, "Views.USStates");
 
 namespace Views {
+
+const std::shared_ptr<Loomlog::ILog> USStates::log = Loomlog::LogManager::GetLogger("USStates");
 
 namespace {
 

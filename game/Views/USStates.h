@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Panekit/CanvasGroupBehaviour.h"
 
 namespace Views {
@@ -31,7 +31,7 @@ class USStates : public Panekit::CanvasGroupBehaviour {
   bool GetWantsUpdate() const override { return false; }
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("USStates");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   std::vector<Engine::Ref<USState>> states_;
 };

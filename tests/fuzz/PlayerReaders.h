@@ -11,6 +11,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Player/StoredFiles.h"
 #include "game/Playkit/Random.h"
 
 namespace PlayerFuzz {

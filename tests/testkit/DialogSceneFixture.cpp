@@ -17,6 +17,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Player/StoredFiles.h"
 #include "game/UI/BlurPanel.h"
 #include "game/UI/Dialog.h"
 #include "game/UI/DialogBaseCore.h"

@@ -1,6 +1,7 @@
 #include "game/Controllers/Dialogs/DialogAchievementUnlocked.h"
 
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/ILog.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogAchievementUnlocked, "Controllers.DialogAchievementUnlocked");
 

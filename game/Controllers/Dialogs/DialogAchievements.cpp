@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/Achievements/Achievement.h"
+#include "game/Loomlog/ILog.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/UI/Localize.h"
 #include "game/UI/UICanvas.h"

@@ -1,11 +1,14 @@
 #include "game/Controllers/Dialogs/DialogConfirmation.h"
 
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/UIButton.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogConfirmation, "Controllers.DialogConfirmation");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogConfirmation::log = Loomlog::LogManager::GetLogger("DialogConfirmation");
 
 DialogConfirmation& DialogConfirmation::SetTitle(const std::string& title) {
   log->Method("SetTitle");

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/Controllers/Dialogs/DialogResult.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogConfirmation.h"
 
@@ -30,7 +30,7 @@ class DialogConfirmation : public UI::DialogBase<DialogConfirmation, Views::Dial
   void OnNoClicked();
   void OnYesClicked();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogConfirmation");
+  static const std::shared_ptr<Loomlog::ILog> log;
   DialogResult result_ = DialogResult::No;
 };
 

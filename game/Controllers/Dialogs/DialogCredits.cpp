@@ -2,6 +2,7 @@
 
 #include "engine/authoring/Registry.h"
 #include "engine/di/Container.h"
+#include "game/Loomlog/ILog.h"
 #include "game/Monetization/IMonetizationEvents.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogCredits, "Controllers.DialogCredits");

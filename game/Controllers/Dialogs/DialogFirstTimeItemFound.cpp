@@ -1,10 +1,14 @@
 #include "game/Controllers/Dialogs/DialogFirstTimeItemFound.h"
 
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogFirstTimeItemFound, "Controllers.DialogFirstTimeItemFound");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogFirstTimeItemFound::log =
+    Loomlog::LogManager::GetLogger("DialogFirstTimeItemFound");
 
 void DialogFirstTimeItemFound::Inject(Engine::Di::Container& container) {
   log->Method("Inject");

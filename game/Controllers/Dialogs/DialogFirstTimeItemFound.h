@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogFirstTimeItemFound.h"
 
@@ -44,7 +44,7 @@ class DialogFirstTimeItemFound : public UI::DialogBase<DialogFirstTimeItemFound,
   void Setup() override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogFirstTimeItemFound");
+  static const std::shared_ptr<Loomlog::ILog> log;
   bool isOpen_ = false;
 };
 

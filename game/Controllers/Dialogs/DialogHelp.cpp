@@ -8,6 +8,7 @@
 #include "engine/tween/Tweening.h"
 #include "game/HelpInfo/HelpMenu.h"
 #include "game/HelpInfo/HelpMenuButton.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/IMonetizationEvents.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Playkit/Saturating.h"
@@ -19,6 +20,8 @@
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogHelp, "Controllers.DialogHelp");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogHelp::log = Loomlog::LogManager::GetLogger("DialogHelp");
 
 void DialogHelp::Inject(Engine::Di::Container& container) {
   log->Method("Inject");

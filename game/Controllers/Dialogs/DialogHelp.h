@@ -18,7 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/resources/Template.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogHelp.h"
 
@@ -90,7 +90,7 @@ class DialogHelp : public UI::DialogBase<DialogHelp, Views::DialogHelp> {
   void OnNextClicked();
   void OnPrevClicked();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogHelp");
+  static const std::shared_ptr<Loomlog::ILog> log;
   std::vector<Engine::Ref<HelpInfo::HelpMenuButton>> menuButtons_;
   std::vector<HierarchyEntry> menuHierarchy_;
   int currentMenuIndex_ = 0;

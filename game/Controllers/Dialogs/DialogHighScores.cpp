@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/Core/Config.h"
 #include "game/Game/GameManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerHighScoresTable.h"
 #include "game/Player/PlayerProfile.h"
 #include "game/Player/PlayerProfiles.h"
@@ -22,6 +23,8 @@
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogHighScores, "Controllers.DialogHighScores");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogHighScores::log = Loomlog::LogManager::GetLogger("DialogHighScores");
 
 namespace {
 

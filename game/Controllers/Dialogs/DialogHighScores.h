@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/resources/Template.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Player/PlayerHighScoreInfo.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogHighScores.h"
@@ -60,7 +60,7 @@ class DialogHighScores : public UI::DialogBase<DialogHighScores, Views::DialogHi
  private:
   std::string CurrentPlayerId() const;
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogHighScores");
+  static const std::shared_ptr<Loomlog::ILog> log;
   std::vector<Views::PlayerHighScoresRow*> playerCells_;
   Game::GameManager* gameManager_ = nullptr;
   Core::Config* config_ = nullptr;

@@ -3,10 +3,13 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogMatchThreeGoal, "Controllers.DialogMatchThreeGoal");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogMatchThreeGoal::log = Loomlog::LogManager::GetLogger("DialogMatchThreeGoal");
 
 DialogMatchThreeGoal& DialogMatchThreeGoal::Setup(const std::vector<MiniGames::Match3::TargetPanel>& panels,
                                                   const std::vector<Engine::Sprite*>& typeSprites, const std::string& top,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/MiniGames/Match3/Goal.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogMatchThreeGoal.h"
@@ -27,7 +27,7 @@ class DialogMatchThreeGoal : public UI::DialogBase<DialogMatchThreeGoal, Views::
   void Setup() override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogMatchThreeGoal");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Controllers

@@ -7,12 +7,15 @@
 #include "game/Controllers/Dialogs/DialogSettings.h"
 #include "game/Controllers/Dialogs/DialogSkip.h"
 #include "game/Game/GameManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/Localize.h"
 #include "game/UI/UIButton.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogMenu, "Controllers.DialogMenu");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogMenu::log = Loomlog::LogManager::GetLogger("DialogMenu");
 
 void DialogMenu::Inject(Engine::Di::Container& container) {
   log->Method("Inject");

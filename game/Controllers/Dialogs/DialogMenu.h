@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogMenu.h"
 
@@ -57,7 +57,7 @@ class DialogMenu : public UI::DialogBase<DialogMenu, Views::DialogMenu> {
   void OpenSkipDialog(const std::string& titleTerm, ReturnAction returnAction);
   void SetViewInteractable(bool value);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogMenu");
+  static const std::shared_ptr<Loomlog::ILog> log;
   ReturnAction returnToMapAction_;
   ReturnAction returnToMainMenuAction_;
   Engine::Ref<Game::GameManager> gameManager_;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/tween/Tween.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogMiniGameComplete.h"
 
@@ -24,7 +24,7 @@ class DialogMiniGameComplete : public UI::DialogBase<DialogMiniGameComplete, Vie
  private:
   void OnAfterOpenEvent(UI::UICanvasGroup* view);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogMiniGameComplete");
+  static const std::shared_ptr<Loomlog::ILog> log;
   Engine::Tweening::Sequence sequence_;
 };
 

@@ -3,12 +3,15 @@
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystem.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/Localize.h"
 #include "game/UI/UIButtonContainer.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogNewPlayer, "Controllers.DialogNewPlayer");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogNewPlayer::log = Loomlog::LogManager::GetLogger("DialogNewPlayer");
 
 DialogNewPlayer& DialogNewPlayer::Init(bool isBrandNewPlayer, bool isEditing, const std::optional<std::string>& avatar,
                                        const std::optional<std::string>& playerName, Action onCreateOrEdit) {

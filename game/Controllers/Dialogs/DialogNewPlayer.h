@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogNewPlayer.h"
 
@@ -34,7 +34,7 @@ class DialogNewPlayer : public UI::DialogBase<DialogNewPlayer, Views::DialogNewP
   void OnCancelClicked();
   void OnNameEndEdit(const std::string& text);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogNewPlayer");
+  static const std::shared_ptr<Loomlog::ILog> log;
   Action onCreateOrEdit_;
 };
 

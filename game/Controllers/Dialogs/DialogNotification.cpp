@@ -1,10 +1,13 @@
 #include "game/Controllers/Dialogs/DialogNotification.h"
 
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogNotification, "Controllers.DialogNotification");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogNotification::log = Loomlog::LogManager::GetLogger("DialogNotification");
 
 DialogNotification& DialogNotification::SetTitle(const std::string& title) {
   log->Method("SetTitle");

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogNotification.h"
 
@@ -23,7 +23,7 @@ class DialogNotification : public UI::DialogBase<DialogNotification, Views::Dial
   void Setup() override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogNotification");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Controllers

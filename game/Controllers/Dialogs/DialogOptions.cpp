@@ -4,12 +4,15 @@
 #include "engine/di/Container.h"
 #include "game/Controllers/Dialogs/DialogCredits.h"
 #include "game/Controllers/Dialogs/DialogSettings.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/IMonetizationCore.h"
 #include "game/UI/UIButton.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogOptions, "Controllers.DialogOptions");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogOptions::log = Loomlog::LogManager::GetLogger("DialogOptions");
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/async/Task.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogOptions.h"
 
@@ -37,7 +37,7 @@ class DialogOptions : public UI::DialogBase<DialogOptions, Views::DialogOptions>
   void OnEscapeKey(UI::UICanvasGroup* dialogView);
   void SetViewInteractable(bool value);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogOptions");
+  static const std::shared_ptr<Loomlog::ILog> log;
   bool isWebViewOpened_ = false;
   Monetization::IMonetizationCore* monetizationCore_ = nullptr;
   DialogSettings* dialogSettings_ = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/authoring/Registry.h"
 #include "engine/di/Container.h"
 #include "game/Controllers/Dialogs/DialogSettingsLanguages.h"
+#include "game/Loomlog/ILog.h"
 #include "game/UI/UIButton.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogPrivacy, "Controllers.DialogPrivacy");

@@ -1,11 +1,14 @@
 #include "game/Controllers/Dialogs/DialogRestartOrMap.h"
 
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/UIButton.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogRestartOrMap, "Controllers.DialogRestartOrMap");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogRestartOrMap::log = Loomlog::LogManager::GetLogger("DialogRestartOrMap");
 
 std::string_view ToString(DialogRestartOrMap::DialogResult result) {
   switch (result) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogRestartOrMap.h"
 
@@ -31,7 +31,7 @@ class DialogRestartOrMap : public UI::DialogBase<DialogRestartOrMap, Views::Dial
   void OnMapClicked();
   void OnRestartClicked();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogRestartOrMap");
+  static const std::shared_ptr<Loomlog::ILog> log;
   DialogResult result_ = DialogResult::Abort;
 };
 

@@ -1,11 +1,15 @@
 #include "game/Controllers/Dialogs/DialogRestartSceneLevels.h"
 
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProgress.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogRestartSceneLevels, "Controllers.DialogRestartSceneLevels");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogRestartSceneLevels::log =
+    Loomlog::LogManager::GetLogger("DialogRestartSceneLevels");
 
 DialogRestartSceneLevels& DialogRestartSceneLevels::SetSceneName(const std::string& localizedSceneName) {
   log->Method("SetSceneName");

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogRestartSceneLevels.h"
 
@@ -19,7 +19,7 @@ class DialogRestartSceneLevels : public UI::DialogBase<DialogRestartSceneLevels,
   void Setup() override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogRestartSceneLevels");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Controllers

@@ -6,11 +6,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "game/Game/GameManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProgress.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSceneAllBonusItemsFound, "Controllers.DialogSceneAllBonusItemsFound");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSceneAllBonusItemsFound::log =
+    Loomlog::LogManager::GetLogger("DialogSceneAllBonusItemsFound");
 
 void DialogSceneAllBonusItemsFound::Inject(Engine::Di::Container& container) {
   log->Method("Inject");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSceneAllSpecialItemsFound.h"
 
@@ -29,8 +29,7 @@ class DialogSceneAllSpecialItemsFound
   void Setup() override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log =
-      Loomlog::LogManager::GetLogger("DialogSceneAllSpecialItemsFound");
+  static const std::shared_ptr<Loomlog::ILog> log;
   Engine::Ref<Game::GameManager> gameManager_;
 };
 

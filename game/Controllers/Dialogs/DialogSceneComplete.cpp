@@ -1,10 +1,13 @@
 #include "game/Controllers/Dialogs/DialogSceneComplete.h"
 
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSceneComplete, "Controllers.DialogSceneComplete");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSceneComplete::log = Loomlog::LogManager::GetLogger("DialogSceneComplete");
 
 DialogSceneComplete& DialogSceneComplete::Setup(const Values& values) {
   log->Method("Setup");

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/tween/Tween.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSceneComplete.h"
 
@@ -28,7 +28,7 @@ class DialogSceneComplete : public UI::DialogBase<DialogSceneComplete, Views::Di
  private:
   void OnViewOpened(UI::UICanvasGroup* view);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogSceneComplete");
+  static const std::shared_ptr<Loomlog::ILog> log;
   Engine::Tweening::Sequence sequence_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameMode.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/AdSupport.h"
 #include "game/Monetization/IMonetizationAds.h"
 #include "game/Player/PlayerProfiles.h"
@@ -17,6 +18,8 @@
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSceneEnter, "Controllers.DialogSceneEnter");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSceneEnter::log = Loomlog::LogManager::GetLogger("DialogSceneEnter");
 
 namespace {
 

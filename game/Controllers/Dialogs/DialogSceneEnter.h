@@ -17,7 +17,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSceneEnter.h"
 
@@ -86,7 +86,7 @@ class DialogSceneEnter : public UI::DialogBase<DialogSceneEnter, Views::DialogSc
   void OnRiddleModeSelected(bool isOn);
   void SelectVariant(bool isOn, const char* gameModeName);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogSceneEnter");
+  static const std::shared_ptr<Loomlog::ILog> log;
   std::map<std::string, Game::GameMode*, std::less<>> cachedGameModes_;
   PlayAction onPlay_;
   SkipAction onSkip_;

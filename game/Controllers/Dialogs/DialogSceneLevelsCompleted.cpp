@@ -4,12 +4,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "game/Game/GameManager.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/UI/UIButton.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSceneLevelsCompleted, "Controllers.DialogSceneLevelsCompleted");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSceneLevelsCompleted::log =
+    Loomlog::LogManager::GetLogger("DialogSceneLevelsCompleted");
 
 namespace {
 

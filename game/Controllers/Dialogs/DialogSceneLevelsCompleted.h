@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSceneLevelsCompleted.h"
 
@@ -36,7 +36,7 @@ class DialogSceneLevelsCompleted : public UI::DialogBase<DialogSceneLevelsComple
  private:
   void OnReplayClicked();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogSceneLevelsCompleted");
+  static const std::shared_ptr<Loomlog::ILog> log;
   Engine::Ref<Game::GameManager> gameManager_;
   bool isReplaySelected_ = false;
 };

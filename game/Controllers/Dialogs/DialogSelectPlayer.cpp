@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/Controllers/Dialogs/DialogConfirmation.h"
 #include "game/Controllers/Dialogs/DialogNewPlayer.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProfile.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/UI/ISfxPlayer.h"
@@ -24,6 +25,8 @@
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSelectPlayer, "Controllers.DialogSelectPlayer");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSelectPlayer::log = Loomlog::LogManager::GetLogger("DialogSelectPlayer");
 
 void DialogSelectPlayer::Inject(Engine::Di::Container& container) {
   DialogBase::Inject(container);

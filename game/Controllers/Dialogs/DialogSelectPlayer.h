@@ -14,7 +14,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/resources/Template.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSelectPlayer.h"
 #include "game/Views/PlayerProfileItem.h"
@@ -66,7 +66,7 @@ class DialogSelectPlayer : public UI::DialogBase<DialogSelectPlayer, Views::Dial
   void PruneCells();
   void PlayClick();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogSelectPlayer");
+  static const std::shared_ptr<Loomlog::ILog> log;
   std::vector<Engine::Ref<Views::PlayerProfileItem>> playerCells_;
   // Set while the select handler runs: the toggle it turns on calls back into it.
   bool isSelecting_ = false;

@@ -10,6 +10,7 @@
 #include "game/Controllers/Dialogs/DialogSettingsVideo.h"
 #include "game/Core/App.h"
 #include "game/Core/BuildManifest.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/UI/DialogManager.h"
@@ -19,6 +20,8 @@
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSettings, "Controllers.DialogSettings");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSettings::log = Loomlog::LogManager::GetLogger("DialogSettings");
 
 namespace {
 

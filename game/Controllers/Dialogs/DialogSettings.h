@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSettings.h"
 
@@ -52,7 +52,7 @@ class DialogSettings : public UI::DialogBase<DialogSettings, Views::DialogSettin
   void SetHubInteractable(bool isInteractable);
   void RestoreHub();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogSettings");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   std::string buildInfo;
   Engine::Ref<Core::App> app;

@@ -6,6 +6,7 @@
 #include "engine/text/Format.h"
 #include "game/Audio/MusicPlayer.h"
 #include "game/Audio/SfxPlayer.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/UI/UIButton.h"
@@ -13,6 +14,8 @@
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSettingsAudio, "Controllers.DialogSettingsAudio");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSettingsAudio::log = Loomlog::LogManager::GetLogger("DialogSettingsAudio");
 
 std::string DialogSettingsAudio::FormatVolume(float volume) {
   return Engine::Text::Format(Engine::Text::Culture::Current(), "{0:P0}", volume);

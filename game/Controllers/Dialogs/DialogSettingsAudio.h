@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSettingsAudio.h"
 
@@ -39,7 +39,7 @@ class DialogSettingsAudio : public UI::DialogBase<DialogSettingsAudio, Views::Di
   // The players back to the stored volumes and mute flags; the labels follow.
   void RevertPreview();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogSettingsAudio");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   Engine::Ref<Audio::MusicPlayer> musicPlayer;
   Engine::Ref<Audio::SfxPlayer> sfxVolumePlayer_;

@@ -4,12 +4,16 @@
 
 #include "engine/authoring/Registry.h"
 #include "game/Controllers/DifficultySettings.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/UI/ISfxPlayer.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSettingsDifficulty, "Controllers.DialogSettingsDifficulty");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSettingsDifficulty::log =
+    Loomlog::LogManager::GetLogger("DialogSettingsDifficulty");
 
 namespace {
 

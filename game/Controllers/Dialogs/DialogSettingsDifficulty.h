@@ -5,7 +5,7 @@
 // Escape close without storing anything.
 #include <memory>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSettingsDifficulty.h"
 
@@ -20,7 +20,7 @@ class DialogSettingsDifficulty : public UI::DialogBase<DialogSettingsDifficulty,
   void OnCancel();
   void OnToggleChanged(bool isOn);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogSettingsDifficulty");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Controllers

@@ -4,12 +4,16 @@
 
 #include "engine/authoring/Registry.h"
 #include "game/Controllers/DifficultySettings.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/UI/ISfxPlayer.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSettingsDifficultySet1, "Controllers.DialogSettingsDifficultySet1");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSettingsDifficultySet1::log =
+    Loomlog::LogManager::GetLogger("DialogSettingsDifficultySet1");
 
 namespace {
 

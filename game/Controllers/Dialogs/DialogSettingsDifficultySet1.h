@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/Controllers/DifficultySettings.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSettingsDifficultySet1.h"
 
@@ -29,8 +29,7 @@ class DialogSettingsDifficultySet1
   void OnCancel();
   void OnToggleChanged(bool isOn);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log =
-      Loomlog::LogManager::GetLogger("DialogSettingsDifficultySet1");
+  static const std::shared_ptr<Loomlog::ILog> log;
   DifficultySettings::LocalizedTitle title_;
   bool isContinueSelected_ = false;
 };

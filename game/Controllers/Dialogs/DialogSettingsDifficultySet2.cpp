@@ -4,12 +4,16 @@
 
 #include "engine/authoring/Registry.h"
 #include "game/Controllers/DifficultySettings.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Player/PlayerSettings.h"
 #include "game/UI/ISfxPlayer.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSettingsDifficultySet2, "Controllers.DialogSettingsDifficultySet2");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSettingsDifficultySet2::log =
+    Loomlog::LogManager::GetLogger("DialogSettingsDifficultySet2");
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/text/Localization.h"
 #include "game/Core/Config.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/IMonetizationEvents.h"
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerSettings.h"
@@ -14,6 +15,9 @@
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSettingsLanguages, "Controllers.DialogSettingsLanguages");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSettingsLanguages::log =
+    Loomlog::LogManager::GetLogger("DialogSettingsLanguages");
 
 void DialogSettingsLanguages::Inject(Engine::Di::Container& container) {
   DialogBase::Inject(container);

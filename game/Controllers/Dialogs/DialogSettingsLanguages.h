@@ -5,7 +5,7 @@
 // other close changes nothing.
 #include <memory>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSettingsLanguages.h"
 
@@ -30,7 +30,7 @@ class DialogSettingsLanguages : public UI::DialogBase<DialogSettingsLanguages, V
   void OnCancel();
   void OnBeforeOpen(UI::UICanvasGroup* view);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogSettingsLanguages");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   Monetization::IMonetizationEvents* monetizationEvents = nullptr;
   Core::Config* config_ = nullptr;

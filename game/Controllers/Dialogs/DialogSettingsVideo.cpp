@@ -10,12 +10,15 @@
 #include "engine/platform/Platform.h"
 #include "engine/text/Format.h"
 #include "game/Core/App.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/UIButton.h"
 #include "game/UI/UICanvasGroup.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSettingsVideo, "Controllers.DialogSettingsVideo");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSettingsVideo::log = Loomlog::LogManager::GetLogger("DialogSettingsVideo");
 
 void DialogSettingsVideo::Inject(Engine::Di::Container& container) {
   DialogBase::Inject(container);

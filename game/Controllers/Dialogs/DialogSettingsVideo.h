@@ -7,7 +7,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSettingsVideo.h"
 
@@ -32,7 +32,7 @@ class DialogSettingsVideo : public UI::DialogBase<DialogSettingsVideo, Views::Di
   void OnCancel();
   Engine::Task<void> ChangeScreenAndClose(bool isFullScreen);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogSettingsVideo");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   Engine::Ref<Core::App> app;
   bool isChangingScreen_ = false;

@@ -1,11 +1,14 @@
 #include "game/Controllers/Dialogs/DialogSkip.h"
 
 #include "engine/authoring/Registry.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/UIButton.h"
 
 SEEKSCAPE_REGISTER_ASSET(Controllers::DialogSkip, "Controllers.DialogSkip");
 
 namespace Controllers {
+
+const std::shared_ptr<Loomlog::ILog> DialogSkip::log = Loomlog::LogManager::GetLogger("DialogSkip");
 
 std::string_view ToString(DialogSkip::SkipResult result) {
   switch (result) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/DialogBase.h"
 #include "game/Views/Dialogs/DialogSkip.h"
 
@@ -30,7 +30,7 @@ class DialogSkip : public UI::DialogBase<DialogSkip, Views::DialogSkip> {
   void OnSkipClicked();
   void OnAbortClicked();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogSkip");
+  static const std::shared_ptr<Loomlog::ILog> log;
   SkipResult result_ = SkipResult::Resume;
 };
 

@@ -3,10 +3,13 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(MiniGames::TileNeighbour::Tile, "MiniGames.TileNeighbour.Tile");
 
 namespace MiniGames::TileNeighbour {
+
+const std::shared_ptr<Loomlog::ILog> Tile::log = Loomlog::LogManager::GetLogger("TileNeighbour.Tile");
 
 void Tile::ShowDebug(bool isDebug) {
   if (label) label->Owner()->SetActive(isDebug);

@@ -8,7 +8,7 @@ namespace MiniGames::TileNeighbour {
 
 class Tile : public MiniGames::Tile::TileBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TileNeighbour.Tile");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   // The tile's number, from 1 in creation order.
   int Index() const { return index_; }

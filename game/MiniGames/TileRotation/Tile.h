@@ -7,7 +7,7 @@ namespace MiniGames::TileRotation {
 
 class Tile : public MiniGames::Tile::TileBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TileRotation.Tile");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   // Position of the tile's angle in the angle table, counted up by every tap.
   int Index() const { return index_; }

@@ -7,7 +7,7 @@ namespace MiniGames::TileSwap {
 
 class Tile : public MiniGames::Tile::TileBase {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TileSwap.Tile");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   bool IsSelected() const { return isSelected_; }
   void SetIsSelected(bool isSelected) { isSelected_ = isSelected; }

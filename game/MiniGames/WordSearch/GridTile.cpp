@@ -6,11 +6,14 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Tweens.h"
 #include "game/Core/App.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/MiniGames/WordSearch/CharacterTile.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(MiniGames::WordSearch::GridTile, "MiniGames.WordSearch.GridTile");
 
 namespace MiniGames::WordSearch {
+
+const std::shared_ptr<Loomlog::ILog> GridTile::log = Loomlog::LogManager::GetLogger("WordSearch.GridTile");
 
 void GridTile::Setup(Engine::Vector2 position, Action onMouseDown, Action onMouseUp, Action onMouseEnter) {
   onMouseDownAction_ = std::move(onMouseDown);

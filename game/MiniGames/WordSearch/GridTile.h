@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Image.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/MiniGames/WordSearch/TileBase.h"
 
 namespace Engine {
@@ -26,7 +26,7 @@ class GridTile : public TileBase,
                  public Engine::UI::IPointerEnterHandler,
                  public Engine::UI::IPointerExitHandler {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("WordSearch.GridTile");
+  static const std::shared_ptr<Loomlog::ILog> log;
   using Action = std::function<void(CharacterTile&)>;
 
   void Setup(Engine::Vector2 position, Action onMouseDown, Action onMouseUp, Action onMouseEnter);

@@ -10,10 +10,13 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(MiniGames::WordSearch::WordListScroller, "MiniGames.WordSearch.WordListScroller");
 
 namespace MiniGames::WordSearch {
+
+const std::shared_ptr<Loomlog::ILog> WordListScroller::log = Loomlog::LogManager::GetLogger("WordListScroller");
 
 void WordListScroller::Setup() {
   auto* scroll = GetComponent<Engine::UI::ScrollRect>();

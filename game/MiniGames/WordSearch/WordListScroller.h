@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/HorizontalScrollSnap.h"
 #include "game/UI/UIButtonContainer.h"
 
@@ -15,7 +15,7 @@ namespace MiniGames::WordSearch {
 
 class WordListScroller : public UI::HorizontalScrollSnap {
  public:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("WordListScroller");
+  static const std::shared_ptr<Loomlog::ILog> log;
 
   // No sound on the page buttons.
   void Inject(Engine::Di::Container& /*container*/) override {}

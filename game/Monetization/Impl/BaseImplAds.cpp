@@ -1,6 +1,10 @@
 #include "game/Monetization/Impl/BaseImplAds.h"
 
+#include "game/Loomlog/LogManager.h"
+
 namespace Monetization::Impl {
+
+const std::shared_ptr<Loomlog::ILog> BaseImplAds::log = Loomlog::LogManager::GetLogger("BaseImplAds");
 
 Engine::Task<bool> BaseImplAds::GetIsRewardedHintsSupported(std::string gameId) {
   log->Method("gameId {GameId}", gameId, "GetIsRewardedHintsSupported");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Monetization/IMonetizationAds.h"
 
 namespace Monetization::Impl {
@@ -26,7 +26,7 @@ class BaseImplAds : public Engine::Component, public IMonetizationAds {
   bool GetWantsUpdate() const override { return false; }
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("BaseImplAds");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Monetization::Impl

@@ -1,6 +1,10 @@
 #include "game/Monetization/Impl/BaseImplCore.h"
 
+#include "game/Loomlog/LogManager.h"
+
 namespace Monetization::Impl {
+
+const std::shared_ptr<Loomlog::ILog> BaseImplCore::log = Loomlog::LogManager::GetLogger("BaseImplCore");
 
 void BaseImplCore::ShowError(const Loomlog::LogValue& errorId, std::function<void()> /*onComplete*/) {
   log->Debug("errorId {ErrorId}", errorId);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILog.h"
 #include "game/Monetization/IMonetizationCore.h"
 
 namespace Monetization::Impl {
@@ -28,7 +28,7 @@ class BaseImplCore : public Engine::Component, public IMonetizationCore {
   bool GetWantsUpdate() const override { return false; }
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("BaseImplCore");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Monetization::Impl

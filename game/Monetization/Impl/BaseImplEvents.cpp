@@ -1,6 +1,10 @@
 #include "game/Monetization/Impl/BaseImplEvents.h"
 
+#include "game/Loomlog/LogManager.h"
+
 namespace Monetization::Impl {
+
+const std::shared_ptr<Loomlog::ILog> BaseImplEvents::log = Loomlog::LogManager::GetLogger("BaseImplEvents");
 
 void BaseImplEvents::AppClosed() { log->Method("AppClosed"); }
 

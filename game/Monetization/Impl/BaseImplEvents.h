@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Monetization/IMonetizationEvents.h"
 
 namespace Monetization::Impl {
@@ -25,7 +25,7 @@ class BaseImplEvents : public Engine::Component, public IMonetizationEvents {
   bool GetWantsUpdate() const override { return false; }
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("BaseImplEvents");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Monetization::Impl

@@ -1,6 +1,10 @@
 #include "game/Monetization/Impl/BaseImplStartup.h"
 
+#include "game/Loomlog/LogManager.h"
+
 namespace Monetization::Impl {
+
+const std::shared_ptr<Loomlog::ILog> BaseImplStartup::log = Loomlog::LogManager::GetLogger("BaseImplStartup");
 
 Engine::Task<bool> BaseImplStartup::GetIsInitialized() {
   log->Method("GetIsInitialized");

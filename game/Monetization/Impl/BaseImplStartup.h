@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Monetization/IMonetizationStartup.h"
 
 namespace Monetization::Impl {
@@ -20,7 +20,7 @@ class BaseImplStartup : public Engine::Component, public IMonetizationStartup {
   bool GetWantsUpdate() const override { return false; }
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("BaseImplStartup");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Monetization::Impl

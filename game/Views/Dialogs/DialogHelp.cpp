@@ -15,10 +15,13 @@
 #include "game/HelpInfo/HelpMenuButton.h"
 #include "game/HelpInfo/HelpPageScroller.h"
 #include "game/HelpInfo/HelpPanel.h"
+#include "game/Loomlog/LogManager.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Views::DialogHelp, "Views.DialogHelp");
 
 namespace Views {
+
+const std::shared_ptr<Loomlog::ILog> DialogHelp::log = Loomlog::LogManager::GetLogger("DialogHelp");
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/Dialog.h"
 #include "game/UI/UIButtonContainer.h"
 
@@ -78,7 +78,7 @@ class DialogHelp : public Dialog {
  private:
   // Panels are made through it when it is bound, so their buttons get their services.
   Factory* factory_ = nullptr;
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogHelp");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Views

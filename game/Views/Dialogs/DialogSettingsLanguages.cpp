@@ -7,12 +7,16 @@
 #include "engine/authoring/Registry.h"
 #include "engine/di/Container.h"
 #include "game/Core/Config.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/Localize.h"
 #include "game/Views/SettingsCarousel.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Views::DialogSettingsLanguages, "Views.DialogSettingsLanguages");
 
 namespace Views {
+
+const std::shared_ptr<Loomlog::ILog> DialogSettingsLanguages::log =
+    Loomlog::LogManager::GetLogger("DialogSettingsLanguage");
 
 void DialogSettingsLanguages::Inject(Engine::Di::Container& container) {
   DialogSettingsBase::Inject(container);

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Template.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/UI/HorizontalScrollSnap.h"
 #include "game/Views/Dialogs/DialogSettingsBase.h"
 #include "game/Views/SettingsLanguage.h"
@@ -43,7 +43,7 @@ class DialogSettingsLanguages : public DialogSettingsBase {
   void Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("DialogSettingsLanguage");
+  static const std::shared_ptr<Loomlog::ILog> log;
   Dialog::Factory* factory_ = nullptr;
 };
 

@@ -186,6 +186,18 @@ TEST(ValueFormat, CppValuesConvertToLogValues) {
   EXPECT_EQ(*LogValue(nlohmann::json(5)).GetInt(), 5);
 }
 
+// Structured values are shared between copies: equality still compares what they hold.
+TEST(ValueFormat, StructuredValuesCompareByContent) {
+  const LogValue value(nlohmann::json{{"k", 1}});
+  const LogValue copy = value;
+  EXPECT_EQ(copy, value);
+  EXPECT_EQ(LogValue(nlohmann::json{{"k", 1}}), value);
+  EXPECT_NE(LogValue(nlohmann::json{{"k", 2}}), value);
+  EXPECT_NE(LogValue(std::numeric_limits<std::uint64_t>::max()), value);
+  EXPECT_EQ(*copy.GetStructured(), (nlohmann::json{{"k", 1}}));
+  EXPECT_EQ(copy.ToJson(), (nlohmann::json{{"k", 1}}));
+}
+
 TEST(ValueFormat, TimestampsInLocalTime) {
   const auto t = LocalTime(2024, 3, 7, 14, 5, 9, 42);
   const struct {

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "game/Player/PlayerHighScoreInfo.h"
+#include "game/Player/StoredFiles.h"
 #include "tests/game/player/ProfilesFixture.h"
 
 using namespace Player;

@@ -7,6 +7,7 @@
 #include "game/Player/PlayerProfiles.h"
 #include "game/Player/PlayerProgress.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Player/StoredFiles.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 using namespace Player;

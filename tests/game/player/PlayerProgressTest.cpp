@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/threading/FileWriteQueue.h"
 #include "game/Player/PlayerProgress.h"
+#include "game/Player/StoredFiles.h"
 #include "game/Playkit/Random.h"
 #include "tests/game/player/PlayerTestSupport.h"
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "game/Player/PlayerSettings.h"
+#include "game/Player/StoredFiles.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 using Player::PlayerSettings;

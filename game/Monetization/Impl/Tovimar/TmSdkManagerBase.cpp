@@ -2,8 +2,11 @@
 
 #include "engine/di/Container.h"
 #include "game/Core/ConnectionManager.h"
+#include "game/Loomlog/LogManager.h"
 
 namespace Monetization::Impl::Tovimar {
+
+const std::shared_ptr<Loomlog::ILog> TmSdkManagerBase::log = Loomlog::LogManager::GetLogger("TmSdkManagerBase");
 
 void TmSdkManagerBase::Inject(Engine::Di::Container& container) {
   connectionManager = container.TryResolve<Core::ConnectionManager>();

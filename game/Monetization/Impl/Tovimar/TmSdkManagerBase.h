@@ -6,7 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/sdk-binding/Types.h"
 
 namespace Core {
@@ -38,7 +38,7 @@ class TmSdkManagerBase : public Engine::Component {
   bool isInitialized = false;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TmSdkManagerBase");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Monetization::Impl::Tovimar

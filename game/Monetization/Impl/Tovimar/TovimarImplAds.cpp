@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/IMonetizationCore.h"
 #include "game/Monetization/Impl/Tovimar/ITmSdkManager.h"
 #include "game/Monetization/Impl/Tovimar/NoticeWait.h"
@@ -12,6 +13,8 @@
 #include "game/Player/PlayerSettings.h"
 
 namespace Monetization::Impl::Tovimar {
+
+const std::shared_ptr<Loomlog::ILog> TovimarImplAds::log = Loomlog::LogManager::GetLogger("TovimarImplAds");
 
 void TovimarImplAds::Inject(Engine::Di::Container& container) {
   sdkManager = container.TryResolve<ITmSdkManager>();

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Monetization/Impl/BaseImplAds.h"
 #include "game/Monetization/Impl/Tovimar/AdRules.h"
 
@@ -49,7 +49,7 @@ class TovimarImplAds : public BaseImplAds {
   // The player's own mute settings, not the state before the ad.
   void RestoreAudio();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TovimarImplAds");
+  static const std::shared_ptr<Loomlog::ILog> log;
   AdSpacing spacing_;
   bool isCompleted = false;
   bool isRewarded = false;

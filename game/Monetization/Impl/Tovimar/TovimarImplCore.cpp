@@ -3,10 +3,13 @@
 #include <variant>
 
 #include "engine/di/Container.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/Impl/Tovimar/ITmSdkManager.h"
 #include "game/Monetization/Impl/Tovimar/RemoteConfig.h"
 
 namespace Monetization::Impl::Tovimar {
+
+const std::shared_ptr<Loomlog::ILog> TovimarImplCore::log = Loomlog::LogManager::GetLogger("TovimarImplCore");
 
 void TovimarImplCore::Inject(Engine::Di::Container& container) {
   sdkManager = container.TryResolve<ITmSdkManager>();

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Monetization/Impl/BaseImplCore.h"
 
 namespace Monetization::Impl::Tovimar {
@@ -31,7 +31,7 @@ class TovimarImplCore : public BaseImplCore {
   template <class T>
   T GetValue(const std::string& paramName);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TovimarImplCore");
+  static const std::shared_ptr<Loomlog::ILog> log;
   ITmSdkManager* sdkManager = nullptr;
 };
 

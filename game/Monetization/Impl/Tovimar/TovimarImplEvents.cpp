@@ -2,11 +2,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/Impl/Tovimar/ITmSdkManager.h"
 #include "game/Monetization/Impl/Tovimar/NoticeWait.h"
 #include "game/sdk-binding/Promotion.h"
 
 namespace Monetization::Impl::Tovimar {
+
+const std::shared_ptr<Loomlog::ILog> TovimarImplEvents::log = Loomlog::LogManager::GetLogger("TovimarImplEvents");
 
 void TovimarImplEvents::Inject(Engine::Di::Container& container) {
   sdkManager = container.TryResolve<ITmSdkManager>();

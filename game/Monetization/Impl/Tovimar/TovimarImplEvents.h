@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Monetization/Impl/BaseImplEvents.h"
 #include "game/sdk-binding/PromotionEvent.h"
 #include "game/sdk-binding/Types.h"
@@ -44,7 +44,7 @@ class TovimarImplEvents : public BaseImplEvents {
   void OnApplicationQuit() override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TovimarImplEvents");
+  static const std::shared_ptr<Loomlog::ILog> log;
   bool isCompleted = false;
   // The promotion being waited for: a close notice of an earlier one (timed out) is not its close.
   int promotionId_ = 0;

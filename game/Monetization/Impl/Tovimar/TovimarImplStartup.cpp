@@ -6,11 +6,14 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/platform/Preferences.h"
 #include "game/Controllers/Dialogs/DialogPrivacy.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/Impl/Tovimar/ITmSdkManager.h"
 #include "game/Monetization/Impl/Tovimar/NoticeWait.h"
 #include "game/UI/BusyIndicator.h"
 
 namespace Monetization::Impl::Tovimar {
+
+const std::shared_ptr<Loomlog::ILog> TovimarImplStartup::log = Loomlog::LogManager::GetLogger("TovimarImplStartup");
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Monetization/Impl/BaseImplStartup.h"
 #include "game/UI/BusyIndicator.h"
 
@@ -46,7 +46,7 @@ class TovimarImplStartup : public BaseImplStartup {
   // every screen and the screens bind their own.
   UI::BusyIndicator* GetBusyIndicator() const;
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TovimarImplStartup");
+  static const std::shared_ptr<Loomlog::ILog> log;
   ITmSdkManager* sdkManager = nullptr;
   Controllers::DialogPrivacy* dialogPrivacy = nullptr;
   // A screen's overlay may go with its screen: held by reference into the object tree.

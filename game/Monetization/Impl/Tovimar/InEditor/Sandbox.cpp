@@ -10,11 +10,14 @@
 #include "engine/input/Input.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Label.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/UI/UIButton.h"
 
 SEEKSCAPE_REGISTER_COMPONENT(Monetization::Impl::Tovimar::InEditor::Sandbox, "InEditor.Sandbox");
 
 namespace Monetization::Impl::Tovimar::InEditor {
+
+const std::shared_ptr<Loomlog::ILog> Sandbox::log = Loomlog::LogManager::GetLogger("Sandbox");
 
 void Sandbox::Deserialize(const nlohmann::json& data, Engine::Authoring::ReadContext& ctx) {
   ctx.ReadRef(data, "closeButton", closeButton);

@@ -12,7 +12,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/sdk-binding/Types.h"
 
 namespace Engine {
@@ -74,7 +74,7 @@ class Sandbox : public Engine::Component {
   Engine::Task<void> NextClose();
   void EndCloseWait();
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("Sandbox");
+  static const std::shared_ptr<Loomlog::ILog> log;
   bool isTimedOut = false;
   std::optional<Engine::CompletionSource<void>> closeWait_;
   // Stops the count-down of an ad closed before its end, so it can't pay a later ad.

@@ -3,6 +3,7 @@
 #include "engine/authoring/ReadContext.h"
 #include "engine/authoring/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/Impl/Tovimar/DefaultConfig.h"
 #include "game/Monetization/Impl/Tovimar/InEditor/Sandbox.h"
 #include "game/Monetization/Impl/Tovimar/RemoteConfig.h"
@@ -10,6 +11,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Monetization::Impl::Tovimar::InEditor::TmSdkManager, "InEditor.TmSdkManager");
 
 namespace Monetization::Impl::Tovimar::InEditor {
+
+const std::shared_ptr<Loomlog::ILog> TmSdkManager::log = Loomlog::LogManager::GetLogger("TmSdkManager");
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Monetization/Impl/Tovimar/ITmSdkManager.h"
 #include "game/Monetization/Impl/Tovimar/TmSdkManagerBase.h"
 
@@ -52,7 +52,7 @@ class TmSdkManager : public TmSdkManagerBase, public ITmSdkManager {
   void Start() override;
 
  private:
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TmSdkManager");
+  static const std::shared_ptr<Loomlog::ILog> log;
 };
 
 }  // namespace Monetization::Impl::Tovimar::InEditor

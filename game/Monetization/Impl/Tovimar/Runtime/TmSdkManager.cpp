@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "game/Core/BuildManifest.h"
+#include "game/Loomlog/LogManager.h"
 #include "game/Monetization/Impl/Tovimar/DefaultConfig.h"
 #include "game/Monetization/Impl/Tovimar/RemoteConfig.h"
 #include "game/Monetization/Impl/Tovimar/SdkBuildSettings.h"
@@ -22,6 +23,8 @@
 SEEKSCAPE_REGISTER_COMPONENT(Monetization::Impl::Tovimar::TmSdkManager, "Tovimar.TmSdkManager");
 
 namespace Monetization::Impl::Tovimar {
+
+const std::shared_ptr<Loomlog::ILog> TmSdkManager::log = Loomlog::LogManager::GetLogger("TmSdkManager");
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
-#include "game/Loomlog/LogManager.h"
+#include "game/Loomlog/ILogFwd.h"
 #include "game/Monetization/Impl/Tovimar/ITmSdkManager.h"
 #include "game/Monetization/Impl/Tovimar/TmSdkManagerBase.h"
 #include "game/sdk-binding/PromotionEvent.h"
@@ -86,7 +86,7 @@ class TmSdkManager : public TmSdkManagerBase, public ITmSdkManager {
   // The cross-promotion and the support page: a promotion request whose failure is the panel.
   Engine::Task<bool> ShowPromotion(tmsdk::PromotionEvent promotionEvent);
 
-  static inline const std::shared_ptr<Loomlog::ILog> log = Loomlog::LogManager::GetLogger("TmSdkManager");
+  static const std::shared_ptr<Loomlog::ILog> log;
   bool isPrivacyOptionsFormDismissed = false;
   TmSdkConfig tmSdkConfig;
   const RemoteConfig* remoteConfig = nullptr;
