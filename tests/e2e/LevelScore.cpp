@@ -51,6 +51,14 @@ class Combo {
 
 }  // namespace
 
+Move MoveOf(const std::string& target) {
+  if (target.find("_specialitem") != std::string::npos) return Move::Shield;
+  if (target.find("_bonusitem") != std::string::npos) return Move::Robot;
+  for (const char* character : {"_ninja", "_bear", "_zubbo"})
+    if (target.rfind("sc_", 0) == 0 && target.find(character) != std::string::npos) return Move::Character;
+  return Move::Item;
+}
+
 ScoreRules ReadScoreRules(const std::filesystem::path& content, const std::string& location) {
   ScoreRules rules;
   const Json scene = ReadJson(content / "Scenes" / (location + ".json"));

@@ -34,6 +34,9 @@ ScoreRules ReadScoreRules(const std::filesystem::path& content, const std::strin
 
 enum class Move { Item, Shield, Robot, Character, Miss, Hint, SuperHint };
 
+// What finding a target is: a shield, a robot, a hidden character by its id, else a list item.
+Move MoveOf(const std::string& target);
+
 struct PlayedMove {
   float at = 0;  // seconds of the run's clock
   Move move = Move::Item;

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LevelPlan.h"
+#include "LevelScore.h"
 #include "MemoryTaps.h"
 #include "PngCompare.h"
 #include "RunBinary.h"
@@ -266,8 +267,8 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
     return RunAt(data, a, script, size);
   };
   // The entry dialog plays the word variant a new profile has (50/50).
-  const E2e::LevelPlan plan =
-      E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", E2e::ChoicesLog(SEEKSCAPE_CONTENT_DIR, "harbor", 11, "5050"), false, 20);
+  const std::string choices = E2e::ChoicesLog(SEEKSCAPE_CONTENT_DIR, "harbor", 11, "5050");
+  const E2e::LevelPlan plan = E2e::TapsFor(SEEKSCAPE_CONTENT_DIR, "harbor", choices, false, 20);
   ASSERT_FALSE(plan.listItems.empty());
 
   const fs::path data = copy("map-road-play");
@@ -290,7 +291,14 @@ TEST(MapRoad, ACardsLevelIsPlayedToItsResultAndTheMapComesBack) {
   const nlohmann::json progress = nlohmann::json::parse(in);
   const nlohmann::json& harbor = progress.at("scenes").at("harbor");
   EXPECT_EQ(harbor.at("levelIndex").get<int>(), 1);
-  EXPECT_GT(harbor.at("levelProgress").at(0).at("score").get<int>(), 0);
+  // Every tap a find, no help, the relaxed clock: the finds' points with their speed bonus, then
+  // the hint and accuracy bonuses.
+  std::vector<E2e::PlayedMove> moves;
+  for (const auto& find : plan.finds) moves.push_back({find.at, E2e::MoveOf(find.target)});
+  E2e::LevelConditions level;
+  level.listedSets = static_cast<int>(E2e::Words(E2e::LineAfter(choices, "selected sets "), ' ').size());
+  EXPECT_EQ(harbor.at("levelProgress").at(0).at("score").get<int>(),
+            E2e::ExpectedScore(E2e::ReadScoreRules(SEEKSCAPE_CONTENT_DIR, "harbor"), moves, level));
   EXPECT_EQ(progress.at("currentSceneName").get<std::string>(), "harbor");
 
   // The next level, with the first one's finds in the profile: the level, its variant, its sets

@@ -123,14 +123,6 @@ struct Played {
 using E2e::LineAfter;
 using E2e::Words;
 
-E2e::Move KindOf(const std::string& target) {
-  if (target.find("_specialitem") != std::string::npos) return E2e::Move::Shield;
-  if (target.find("_bonusitem") != std::string::npos) return E2e::Move::Robot;
-  for (const char* character : {"_ninja", "_bear", "_zubbo"})
-    if (target.rfind("sc_", 0) == 0 && target.find(character) != std::string::npos) return E2e::Move::Character;
-  return E2e::Move::Item;
-}
-
 // The layout's list items by name, world units (the Items group of `Resources/Scenes/<location>`).
 std::map<std::string, std::pair<float, float>> LayoutItems(const std::string& location) {
   std::map<std::string, std::pair<float, float>> items;
@@ -225,7 +217,7 @@ Played Play(const Case& c, int seed, const ScriptMaker& makeScript = {}) {
   played.plan = E2e::TapsFor(kContent, c.location, E2e::ChoicesLog(content, entry), c.mobile, 1.0f, true);
   std::string script = played.plan.script;
   // The moves as the scoring rules see them: the finds, and what the case does between them.
-  for (const auto& find : played.plan.finds) played.moves.push_back({find.at, KindOf(find.target)});
+  for (const auto& find : played.plan.finds) played.moves.push_back({find.at, E2e::MoveOf(find.target)});
   for (const ExtraMove& extra : c.extras) {
     const float at = played.plan.finds.at(static_cast<std::size_t>(extra.afterFind - 1)).at + 0.35f;
     const char* press = c.mobile ? " tap " : " click ";
