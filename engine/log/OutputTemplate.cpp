@@ -1,5 +1,7 @@
 #include "engine/log/OutputTemplate.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/ValueFormat.h"
 
 namespace Engine::Log {
