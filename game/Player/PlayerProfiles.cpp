@@ -362,11 +362,8 @@ void PlayerProfiles::MuteAudio(bool isMusicMuted, bool isSfxMuted) {
 
 void PlayerProfiles::UpdateModeSelect(bool forceChanges) {
   if (!forceChanges && !playerProgress_->CurrentModeSelectMode().empty()) return;
-  switch (playerSettings_->CurrentDefaultWordMode()) {
-    case PlayerSettings::DefaultWordMode::Word: playerProgress_->SetCurrentModeSelectMode("word"); break;
-    case PlayerSettings::DefaultWordMode::FiftyFifty: playerProgress_->SetCurrentModeSelectMode("5050"); break;
-    case PlayerSettings::DefaultWordMode::Riddle: playerProgress_->SetCurrentModeSelectMode("riddle"); break;
-  }
+  if (const std::string_view mode = ModeSelectName(playerSettings_->CurrentDefaultWordMode()); !mode.empty())
+    playerProgress_->SetCurrentModeSelectMode(std::string(mode));
 }
 
 void PlayerProfiles::SavePlayer() {

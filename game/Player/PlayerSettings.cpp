@@ -290,6 +290,15 @@ std::string_view ToString(PlayerSettings::MissClickPenaltyMode value) {
   return "?";
 }
 
+std::string_view ModeSelectName(PlayerSettings::DefaultWordMode value) {
+  switch (value) {
+    case PlayerSettings::DefaultWordMode::Word: return "word";
+    case PlayerSettings::DefaultWordMode::FiftyFifty: return "5050";
+    case PlayerSettings::DefaultWordMode::Riddle: return "riddle";
+  }
+  return {};
+}
+
 std::string_view ToString(PlayerSettings::DefaultWordMode value) {
   switch (value) {
     case PlayerSettings::DefaultWordMode::Word: return "Word";

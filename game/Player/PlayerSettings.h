@@ -158,5 +158,8 @@ std::string_view ToString(PlayerSettings::SuperHintMode value);
 std::string_view ToString(PlayerSettings::MissClickPenaltyMode value);
 std::string_view ToString(PlayerSettings::DefaultWordMode value);
 std::string_view ToString(PlayerSettings::HelpAndTooltipsMode value);
+// The word level's variant a default word mode plays ("word", "5050", "riddle"); empty for a
+// value out of range.
+std::string_view ModeSelectName(PlayerSettings::DefaultWordMode value);
 
 }  // namespace Player

@@ -191,14 +191,10 @@ LevelEntry MapLevel(const std::filesystem::path& content, const std::filesystem:
   entry.mode = level.at("gameMode").get<std::string>().substr(std::string("GameModes/").size());
   // The entry dialog offers the word variants on a word level, the one played last chosen; before
   // the first, the player's default word mode.
-  if (entry.mode == "word") {
-    using WordMode = Player::PlayerSettings::DefaultWordMode;
-    const WordMode byDefault = settings.CurrentDefaultWordMode();
-    entry.mode = !entry.progress->CurrentModeSelectMode().empty() ? entry.progress->CurrentModeSelectMode()
-                 : byDefault == WordMode::FiftyFifty              ? "5050"
-                 : byDefault == WordMode::Riddle                  ? "riddle"
-                                                                  : "word";
-  }
+  if (entry.mode == "word")
+    entry.mode = !entry.progress->CurrentModeSelectMode().empty()
+                     ? entry.progress->CurrentModeSelectMode()
+                     : std::string(Player::ModeSelectName(settings.CurrentDefaultWordMode()));
   entry.modeInfo = level.value("sceneModeInfo", Json::object());
   return entry;
 }
